@@ -1,0 +1,232 @@
+// The writer core: the state and procedures behind the main window's
+// "Connect" and "Transform" buttons. It finds and opens the writer's boot
+// loader, numbers and checks ISP packets, runs the connection handshake,
+// follows the writer's arrival and removal, runs every exchange on one
+// worker thread, keeps the chosen firmware image and downloads it.
+//
+// Threads. Handlers named On... run on the caller's (UI) thread; every
+// exchange with the writer runs on the worker thread. The device handle, the
+// two report buffers and the packet counter belong to the worker alone: a
+// disconnect asked for on the UI thread changes the window at once and hands
+// the device side (the farewell packet, closing the handle) to the worker,
+// which aborts an exchange in progress at its next wait slice. The UI thread
+// never waits for the worker.
+//
+// Lifetime. Create the core with std::make_shared; the worker thread co-owns
+// it, so OnDestroy can let the worker go (detached) without it touching a
+// freed object. After OnDestroy the worker sends nothing more and calls the
+// window no more.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <thread>
+
+#include "quorlex/clock.h"
+#include "quorlex/hid_backend.h"
+#include "quorlex/isp.h"
+#include "quorlex/window_port.h"
+
+namespace quorlex {
+
+// ---------------------------------------------------------------------------
+// Process-wide state of the link and the image store.
+
+// Packet-number counter: starts at 1, reset to 1 when a command starts and
+// on disconnect; advanced by every packet filled and every answer taken.
+extern std::atomic<int> g_nPacketNo;
+// Outcome of the last exchange: TRANSFER_OK, _SHORT_REPLY, _BAD_CHECKSUM,
+// _TIMEOUT.
+extern std::atomic<int> g_nTransferStatus;
+
+constexpr uint32_t IMAGE_BUFFER_SIZE = 0x1FC000;
+// The image buffer and its valid length (0: no image loaded). Written by the
+// series selection and read by the download, always under ImageLock(); the
+// download copies the image at its start, so a new selection never changes
+// the bytes of a running download.
+extern uint8_t g_byImage[IMAGE_BUFFER_SIZE];
+extern std::atomic<uint32_t> g_nImageLength;
+std::mutex& ImageLock();
+
+// The diagnostic trace: texts go nowhere unless a sink is set or
+// QUORLEX_TRACE=1 (then to standard error).
+void TraceMessage(const std::string& text);
+void SetTraceSink(std::function<void(const std::string&)> sink);
+
+// Formats like printf into a std::string.
+std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// ---------------------------------------------------------------------------
+// Firmware resources: embedded images looked up by numeric id. Tests replace
+// the table (for example to leave an id out).
+
+class IResourceTable {
+ public:
+  virtual ~IResourceTable() = default;
+  virtual std::optional<std::span<const uint8_t>> Find(int id) const = 0;
+};
+
+// The images built into the program.
+const IResourceTable& EmbeddedResources();
+
+struct SeriesEntry {
+  const char* name;  // combo box text
+  int resourceId;
+};
+// The five combo entries in their order, with their resource ids.
+const std::array<SeriesEntry, 5>& SeriesTable();
+
+// The per-user application-data folder ($XDG_DATA_HOME, else
+// ~/.local/share), created with mode 0700 when missing; empty when it cannot
+// be determined or created.
+std::string AppDataFolder();
+
+// ---------------------------------------------------------------------------
+
+class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
+ public:
+  struct Options {
+    std::shared_ptr<IHidBackend> backend;
+    std::shared_ptr<IWindowPort> window;
+    IClock* clock = nullptr;                        // default: the system clock
+    const IResourceTable* resources = nullptr;      // default: the embedded images
+    // Worker's idle poll. The link's waits use the clock above.
+    int pollIntervalMs = 10;
+  };
+
+  explicit CWriterCore(Options options);
+  ~CWriterCore();
+  CWriterCore(const CWriterCore&) = delete;
+  CWriterCore& operator=(const CWriterCore&) = delete;
+
+  // Starts the worker thread (the window's initialisation does this).
+  void StartWorker();
+
+  // --- UI-thread handlers -------------------------------------------------
+  void OnBnClickedConnect();
+  void OnBnClickedTransform();
+  void OnCbnSelchangeSeries();
+  // event: DBT_DEVICEARRIVAL or DBT_DEVICEREMOVECOMPLETE; deviceType 5 for
+  // a device interface; path: the interface's path. Always returns 1.
+  int OnDeviceChange(unsigned event, unsigned deviceType, const std::string& path);
+  // Ends the worker at once: it stops at its next poll, between packets or
+  // in its current wait slice, and is not waited for.
+  void OnDestroy();
+  // Hands a command to the worker; 1 when handed over, 0 when refused.
+  int StartCommand(int command);
+  // Leaves the boot loader if connected, closes the device and returns the
+  // window to the disconnected look.
+  void Disconnect();
+
+  // --- Link and protocol (worker thread; public for tests) ----------------
+  int FindWriterDevice();
+  int SendPacket();
+  int ReceiveReply();
+  int SendSimpleCommand(int command);
+  int ConnectHandshake();
+  int DownloadImage();
+  int QueryChecksum(uint32_t length, uint16_t* checksum);
+  int ExtractFirmwareResource(const IResourceTable& module, int resourceId, const std::string& path);
+  // Clears the output report, writes the command code and the packet
+  // number, advances the counter; returns the number written.
+  int FillPacket(int command);
+
+  // --- State (read by front ends and tests) -------------------------------
+  std::atomic<int> m_bConnected{0};
+  std::atomic<int> m_bBusy{0};
+  std::atomic<int> m_nCurrentCommand{0};
+  std::atomic<uint8_t> m_byFwVersion{0};
+  std::atomic<uint32_t> m_dwDeviceId{0};
+  std::atomic<uint32_t> m_dwConfig0{0};
+  std::atomic<uint32_t> m_dwConfig1{0};
+  uint8_t m_byOutReport[REPORT_SIZE] = {};
+  uint8_t m_byInReport[REPORT_SIZE] = {};
+  uint16_t m_wLastChecksum = 0;
+
+  std::string DevicePath() const;
+  void SetDevicePathForTest(const std::string& path);
+  bool IsDeviceOpen() const { return m_bDeviceOpen.load(); }
+  bool IsConnecting() const { return m_bConnecting.load(); }
+  int CommandCount() const;
+  int QueuedCommand(int position) const;
+  // errno of the last failed open of a writer during a search (EACCES when
+  // a writer is present but may not be opened), 0 otherwise.
+  int LastOpenError() const { return m_nLastOpenError.load(); }
+  // The worker's last progress position.
+  int LastProgress() const { return m_nLastProgress.load(); }
+
+  // Front ends that wait (the command line, tests) use these: the number of
+  // commands ended so far, the result of the last one (1 success, 0
+  // failure), and a wait for the next end.
+  uint64_t CommandsEnded() const;
+  int LastCommandResult() const;
+  bool WaitForCommandsEnded(uint64_t count, int timeoutMs);
+
+ private:
+  struct PendingRelease;
+
+  void WorkerThreadProc();
+  void RunConnectCommand(uint64_t serial);
+  void EndCommand(uint64_t serial, int result);
+  void QueueStep(uint64_t serial);
+  void ClearBusyIfCurrent(uint64_t serial);
+  void HandOver(int command);  // g_nPacketNo = 1, code, then the flag
+
+  // Device side of a disconnect, on the worker.
+  void ProcessPendingRelease();
+  void ReleaseDevice(bool sayGoodbye);
+  bool OnWorkerThread() const;
+  bool Aborted() const;
+
+  int Exchange();
+  void PulseTick(int* counter);
+  void SetProgress(int position);
+  int GetProgress();
+  void HideTransformControls(bool hide);
+  // The window, or a port that does nothing once the worker was told to stop.
+  IWindowPort& Window();
+  int ShowBox(const std::string& text, const std::string& caption, unsigned type);
+
+  Options m_options;
+  IClock& m_clock;
+  std::unique_ptr<IHidDevice> m_hDevice;  // worker thread only
+  std::atomic<bool> m_bDeviceOpen{false};
+  std::atomic<bool> m_bConnecting{false};
+  std::atomic<bool> m_bStop{false};
+  std::atomic<int> m_nLastOpenError{0};
+  std::atomic<int> m_nLastProgress{0};
+
+  // Hand-over serial: raised with every command handed to the worker, so
+  // that the end of an older command never clears the flag of a newer one.
+  std::atomic<uint64_t> m_nHandOver{0};
+
+  // Disconnect requests from the UI thread, served by the worker.
+  std::atomic<uint64_t> m_nReleaseRequested{0};
+  std::atomic<uint64_t> m_nReleaseDone{0};
+  std::atomic<bool> m_bReleaseSaysGoodbye{false};
+
+  mutable std::mutex m_pathLock;
+  std::string m_strDevicePath;
+
+  mutable std::mutex m_queueLock;
+  int m_nCmdCount = 0;
+  int m_nCmdQueue[11] = {};  // positions 1 to 10
+
+  mutable std::mutex m_endLock;
+  std::condition_variable m_endSignal;
+  uint64_t m_nCommandsEnded = 0;
+  int m_nLastResult = 0;
+
+  std::thread::id m_workerId;
+  bool m_bWorkerStarted = false;
+};
+
+}  // namespace quorlex

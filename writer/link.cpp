@@ -1,0 +1,134 @@
+// The HID link: finding and opening the writer's boot loader, sending one
+// numbered, checksummed packet and waiting for its answer.
+//
+// Every wait is cut into slices of at most 10 ms that block on the backend,
+// so nothing spins and a stop or disconnect request is seen within a slice.
+#include <cerrno>
+#include <cstring>
+
+#include "quorlex/messages.h"
+#include "quorlex/writer_core.h"
+
+namespace quorlex {
+
+namespace {
+constexpr int kSliceMs = 10;
+constexpr int kPulseStart = 500;
+constexpr int kPulseLimit = 2000;
+}  // namespace
+
+int CWriterCore::FindWriterDevice() {
+  m_bConnected.store(0);
+  m_hDevice.reset();
+  m_bDeviceOpen.store(false);
+  m_nLastOpenError.store(0);
+
+  for (const HidDeviceInfo& info : m_options.backend->Enumerate()) {
+    if (info.vendorId != WRITER_VID || info.productId != WRITER_PID) continue;
+    int error = 0;
+    std::unique_ptr<IHidDevice> device = m_options.backend->Open(info.path, &error);
+    if (!device) {
+      // A writer that cannot be opened does not end the search.
+      m_nLastOpenError.store(error);
+      continue;
+    }
+    m_hDevice = std::move(device);
+    m_bDeviceOpen.store(true);
+    m_nLastOpenError.store(0);
+    {
+      // The path changes only when a writer was found and opened, so the
+      // arrival of some unrelated device never reads as the writer's.
+      std::lock_guard<std::mutex> lock(m_pathLock);
+      m_strDevicePath = info.path;
+    }
+    m_bBusy.store(0, std::memory_order_release);
+    return 1;
+  }
+  return 0;
+}
+
+int CWriterCore::FillPacket(int command) {
+  std::memset(m_byOutReport, 0, sizeof m_byOutReport);
+  int number = g_nPacketNo.fetch_add(1);
+  WriteLe32(m_byOutReport + 1, uint32_t(command));
+  WriteLe32(m_byOutReport + 5, uint32_t(number));
+  return number;
+}
+
+int CWriterCore::SendPacket() {
+  g_nTransferStatus.store(TRANSFER_OK);
+  m_wLastChecksum = ComputeChecksum(m_byOutReport + 1, int(PACKET_SIZE));
+  if (!m_hDevice || Aborted()) return 0;
+  int written = m_hDevice->Write(m_byOutReport, REPORT_SIZE, WRITE_TIMEOUT_MS);
+  return written == int(REPORT_SIZE) ? 1 : 0;
+}
+
+void CWriterCore::PulseTick(int* counter) {
+  // Only while the header packet of a download awaits its answer: the bar
+  // climbs from 5 to 20 percent over 15 seconds and stays there.
+  if (m_nCurrentCommand.load() != CMD_UPDATE_APROM || g_nPacketNo.load() != 4) return;
+  SetProgress(*counter / 100);
+  if (*counter < kPulseLimit) ++*counter;
+}
+
+int CWriterCore::ReceiveReply() {
+  std::memset(m_byInReport, 0, sizeof m_byInReport);
+  g_nTransferStatus.store(TRANSFER_OK);
+  const bool download = m_nCurrentCommand.load() == CMD_UPDATE_APROM;
+  const uint64_t timeout = download ? DOWNLOAD_REPLY_TIMEOUT_MS : REPLY_TIMEOUT_MS;
+  int counter = kPulseStart;
+  const uint64_t start = m_clock.NowMs();
+
+  uint8_t reply[REPORT_SIZE + 1];
+  for (;;) {
+    if (!m_hDevice || Aborted()) return 0;
+    std::memset(reply, 0, sizeof reply);
+    // One byte more than a report, so that an overlong answer is seen as
+    // such and never overruns the reply buffer.
+    int got = m_hDevice->Read(reply, sizeof reply, kSliceMs);
+    if (got < 0) return 0;  // the device failed or went away
+    if (got == 0) {
+      // Still pending (or a completion of 0 bytes): read again within the
+      // same time-out. The slice itself was the pause of the tick.
+      PulseTick(&counter);
+      if (m_clock.NowMs() - start > timeout) break;
+      continue;
+    }
+    if (got < int(REPORT_SIZE)) {
+      std::memcpy(m_byInReport, reply, size_t(got));
+      g_nPacketNo.fetch_add(1);
+      g_nTransferStatus.store(TRANSFER_SHORT_REPLY);
+      return 0;
+    }
+    std::memcpy(m_byInReport, reply, REPORT_SIZE);
+    if (int(ReadLe32(m_byInReport + 5)) != g_nPacketNo.load()) {
+      // A late answer to an earlier packet: skipped, never ends the wait.
+      std::memset(m_byInReport, 0, sizeof m_byInReport);
+      PulseTick(&counter);
+      if (m_clock.NowMs() - start > timeout) break;
+      continue;
+    }
+    if (ReadLe16(m_byInReport + 1) != m_wLastChecksum) {
+      g_nPacketNo.fetch_add(1);
+      g_nTransferStatus.store(TRANSFER_BAD_CHECKSUM);
+      return 0;
+    }
+    g_nPacketNo.fetch_add(1);
+    return 1;
+  }
+
+  ShowBox("Time out!", "Error", MB_OK);
+  g_nTransferStatus.store(TRANSFER_TIMEOUT);
+  return 0;
+}
+
+int CWriterCore::Exchange() { return SendPacket() && ReceiveReply() ? 1 : 0; }
+
+int CWriterCore::SendSimpleCommand(int command) {
+  if (command != CMD_RESEND_PACKET) m_nCurrentCommand.store(command);
+  FillPacket(command);
+  if (!SendPacket()) return 0;
+  return ReceiveReply();
+}
+
+}  // namespace quorlex
