@@ -1,0 +1,111 @@
+// Parsing of the simulated writer's option text ("version=34,spoil=7,...")
+// as given on the command line or by a test. Every item is checked; the
+// first bad one ends the parse with a one-line reason.
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "quorlex/simulated_writer.h"
+
+namespace quorlex {
+namespace {
+
+// Decimal or 0x hexadecimal, no sign, no blanks, at most `max`.
+bool ParseNumber(const std::string& text, uint64_t max, uint64_t* out) {
+  int base = 10;
+  size_t i = 0;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    base = 16;
+    i = 2;
+  }
+  if (i >= text.size()) return false;
+  uint64_t value = 0;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    int digit;
+    if (c >= '0' && c <= '9') {
+      digit = c - '0';
+    } else if (base == 16 && c >= 'a' && c <= 'f') {
+      digit = c - 'a' + 10;
+    } else if (base == 16 && c >= 'A' && c <= 'F') {
+      digit = c - 'A' + 10;
+    } else {
+      return false;
+    }
+    value = value * base + digit;
+    if (value > max) return false;
+  }
+  *out = value;
+  return true;
+}
+
+}  // namespace
+
+bool ParseSimOptions(const std::string& text, SimOptions* out, std::string* error) {
+  SimOptions options;
+  auto fail = [error](const std::string& reason) {
+    if (error) *error = reason;
+    return false;
+  };
+  size_t start = 0;
+  while (!text.empty() && start <= text.size()) {
+    size_t comma = text.find(',', start);
+    if (comma == std::string::npos) comma = text.size();
+    std::string item = text.substr(start, comma - start);
+    start = comma + 1;
+    if (item.empty()) return fail("empty item in simulator options \"" + text + "\"");
+
+    size_t eq = item.find('=');
+    std::string key = item.substr(0, eq);
+    bool hasValue = eq != std::string::npos;
+    std::string value = hasValue ? item.substr(eq + 1) : std::string();
+    auto bad = [&]() { return fail("bad value \"" + value + "\" for simulator option \"" + key + "\""); };
+    uint64_t n = 0;
+    auto number = [&](uint64_t max) { return hasValue && ParseNumber(value, max, &n); };
+
+    if (key == "version") {
+      if (!number(0xFF)) return bad();
+      options.version = uint8_t(n);
+    } else if (key == "devid") {
+      if (!number(0xFFFFFFFFu)) return bad();
+      options.devid = uint32_t(n);
+    } else if (key == "config0") {
+      if (!number(0xFFFFFFFFu)) return bad();
+      options.config0 = uint32_t(n);
+    } else if (key == "config1") {
+      if (!number(0xFFFFFFFFu)) return bad();
+      options.config1 = uint32_t(n);
+    } else if (key == "delay") {
+      if (!number(INT_MAX)) return bad();
+      options.delayMs = int(n);
+    } else if (key == "spoil" || key == "short" || key == "stale" || key == "silent" ||
+               key == "unplug") {
+      if (!number(INT_MAX)) return bad();
+      std::vector<int>& list = key == "spoil"    ? options.spoil
+                               : key == "short"  ? options.shortReply
+                               : key == "stale"  ? options.stale
+                               : key == "silent" ? options.silent
+                                                 : options.unplug;
+      list.push_back(int(n));
+    } else if (key == "absent") {
+      if (!hasValue) {
+        options.absent = true;
+      } else {
+        if (!number(1)) return bad();
+        options.absent = n == 1;
+      }
+    } else if (key == "count") {
+      if (!number(64) || n < 1) return bad();
+      options.count = int(n);
+    } else if (key == "trace") {
+      if (value.empty()) return bad();
+      options.traceFile = value;
+    } else {
+      return fail("unknown simulator option \"" + key + "\"");
+    }
+  }
+  *out = options;
+  return true;
+}
+
+}  // namespace quorlex
