@@ -1,0 +1,182 @@
+// The HID link and the packets: checksums, packet bytes, the rules an
+// answer must pass, the search for the writer.
+#include <cerrno>
+
+#include "fixture.h"
+
+namespace quorlex::test {
+namespace {
+
+TEST(ComputeChecksumTest, SumsBytesModulo65536) {
+  struct Case {
+    size_t length;
+    uint8_t fill;
+    uint16_t expected;
+  } cases[] = {{0, 0xFF, 0}, {258, 0xFF, 0x00FE}, {257, 0xFF, 0xFFFF}, {3, 0x01, 3}, {64, 0xFF, 16320}};
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bytes(c.length, c.fill);
+    EXPECT_EQ(ComputeChecksum(bytes.data(), int(c.length)), c.expected) << c.length;
+  }
+}
+
+using LinkTest = CoreTest;
+
+TEST_F(LinkTest, PacketBytesAndChecksumsOfEachCommand) {
+  ASSERT_EQ(core->FindWriterDevice(), 1);
+  struct Case {
+    int command;
+    int number;
+    uint32_t param1;
+    uint16_t checksum;
+  } cases[] = {
+      {CMD_GET_FWVER, 1, 0, 0xA7},                        // 166 + 1
+      {CMD_LEGACY_SETUP, 11, LEGACY_SETUP_PARAMETER, 0xB7},  // 0xAA + 11 + 2
+      {CMD_SYNC_PACKNO, 1, 1, 0xA6},
+      {CMD_GET_DEVICEID, 7, 0, 0xB8},
+  };
+  for (const Case& c : cases) {
+    g_nPacketNo.store(c.number);
+    core->m_nCurrentCommand.store(c.command);
+    core->FillPacket(c.command);
+    if (c.param1) WriteLe32(core->m_byOutReport + 9, c.param1);
+    EXPECT_EQ(g_nPacketNo.load(), c.number + 1);
+    ASSERT_EQ(core->SendPacket(), 1);
+    const Report sent = device->Written().back();
+    ASSERT_EQ(sent.size(), REPORT_SIZE);
+    EXPECT_EQ(sent[0], 0);
+    EXPECT_EQ(Command(sent), uint32_t(c.command));
+    EXPECT_EQ(Number(sent), uint32_t(c.number));
+    EXPECT_EQ(ReadLe32(sent.data() + 9), c.param1);
+    for (size_t i = 13; i < REPORT_SIZE; ++i) ASSERT_EQ(sent[i], 0) << "byte " << i;
+    EXPECT_EQ(core->m_wLastChecksum, c.checksum) << std::hex << c.command;
+    ASSERT_EQ(core->ReceiveReply(), 1);
+  }
+}
+
+TEST_F(LinkTest, AnswerRules) {
+  ASSERT_EQ(core->FindWriterDevice(), 1);
+  struct Case {
+    const char* name;
+    std::vector<Reply> replies;
+    int result;
+    int status;
+    int counterAfter;  // packet 1 sent: the counter is 2 before the answer
+    bool timeoutBox;
+  } cases[] = {
+      {"right answer", {Reply{}}, 1, TRANSFER_OK, 3, false},
+      {"64 bytes", {Reply{Reply::Short}}, 0, TRANSFER_SHORT_REPLY, 3, false},
+      {"wrong echo", {Reply{Reply::BadEcho}}, 0, TRANSFER_BAD_CHECKSUM, 3, false},
+      {"0-byte completion, then the answer", {Reply{Reply::ZeroBytes}, Reply{}}, 1, TRANSFER_OK, 3, false},
+      {"stale, then the answer", {Reply{Reply::Stale}, Reply{}}, 1, TRANSFER_OK, 3, false},
+      {"answer after 4.9 s", {Reply{Reply::Answer, 4900}}, 1, TRANSFER_OK, 3, false},
+      {"only stale answers", {Reply{Reply::StaleStream}}, 0, TRANSFER_TIMEOUT, 2, true},
+      {"silence", {Reply{Reply::Silent}}, 0, TRANSFER_TIMEOUT, 2, true},
+      {"read fails", {Reply{Reply::Error}}, 0, TRANSFER_OK, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    port->boxes.clear();
+    g_nPacketNo.store(1);
+    core->m_nCurrentCommand.store(CMD_GET_FWVER);
+    device->script[1] = c.replies;
+    core->FillPacket(CMD_GET_FWVER);
+    const uint64_t start = clock.now;
+    ASSERT_EQ(core->SendPacket(), 1);
+    EXPECT_EQ(core->ReceiveReply(), c.result);
+    EXPECT_EQ(g_nTransferStatus.load(), c.status);
+    EXPECT_EQ(g_nPacketNo.load(), c.counterAfter);
+    if (c.timeoutBox) {
+      EXPECT_EQ(port->Boxes(), std::vector<std::string>{"Error|Time out!"});
+      const uint64_t waited = clock.now - start;
+      EXPECT_GT(waited, 5000u);
+      EXPECT_LT(waited, 5100u);
+    } else {
+      EXPECT_TRUE(port->Boxes().empty());
+    }
+  }
+}
+
+TEST_F(LinkTest, EchoIsComparedOnSixteenBitsOnly) {
+  ASSERT_EQ(core->FindWriterDevice(), 1);
+  core->m_nCurrentCommand.store(CMD_GET_FWVER);
+  core->FillPacket(CMD_GET_FWVER);
+  ASSERT_EQ(core->SendPacket(), 1);
+  ASSERT_EQ(core->ReceiveReply(), 1);  // the scripted answer has junk in bytes 3-4
+  EXPECT_EQ(core->m_byInReport[3], 0x5A);
+}
+
+TEST_F(LinkTest, DownloadWaitsTwentySecondsAndPulsesOnlyForTheHeader) {
+  ASSERT_EQ(core->FindWriterDevice(), 1);
+  // The header (packet 3) answered after 3 s: the bar has climbed to 8.
+  g_nPacketNo.store(3);
+  core->m_nCurrentCommand.store(CMD_UPDATE_APROM);
+  device->script[3] = {Reply{Reply::Answer, 3000}};
+  core->FillPacket(CMD_UPDATE_APROM);
+  ASSERT_EQ(core->SendPacket(), 1);
+  ASSERT_EQ(core->ReceiveReply(), 1);
+  ASSERT_FALSE(port->Positions().empty());
+  EXPECT_EQ(port->Positions().front(), 5);
+  // About one percent a second: 5 + 3.
+  EXPECT_GE(port->Positions().back(), 7);
+  EXPECT_LE(port->Positions().back(), 8);
+
+  // A continuation (packet 5) that never gets a fitting answer times out
+  // after 20 s, without pulses.
+  port->positions.clear();
+  device->script[5] = {Reply{Reply::StaleStream}};
+  const uint64_t start = clock.now;
+  core->FillPacket(CMD_CONTINUATION);
+  ASSERT_EQ(core->SendPacket(), 1);
+  EXPECT_EQ(core->ReceiveReply(), 0);
+  EXPECT_EQ(g_nTransferStatus.load(), TRANSFER_TIMEOUT);
+  EXPECT_GT(clock.now - start, 20000u);
+  EXPECT_LT(clock.now - start, 20100u);
+  EXPECT_TRUE(port->Positions().empty());
+}
+
+TEST_F(LinkTest, HeaderAnsweredAtOnceLeavesTheBarAtFive) {
+  ASSERT_EQ(core->FindWriterDevice(), 1);
+  g_nPacketNo.store(3);
+  core->m_nCurrentCommand.store(CMD_UPDATE_APROM);
+  core->FillPacket(CMD_UPDATE_APROM);
+  ASSERT_EQ(core->SendPacket(), 1);
+  ASSERT_EQ(core->ReceiveReply(), 1);
+  for (int p : port->Positions()) EXPECT_EQ(p, 5);
+}
+
+TEST_F(LinkTest, SearchTakesTheLowestWriterThatOpens) {
+  auto second = std::make_shared<ScriptedDevice>(&clock);
+  backend->interfaces = {{"/dev/hidraw0", 0x1234, 0x0001},
+                         {"/dev/hidraw1", WRITER_VID, WRITER_PID},   // cannot be opened
+                         {"/dev/hidraw3", WRITER_VID, 0x0001},       // another product
+                         {"/dev/hidraw4", WRITER_VID, WRITER_PID},
+                         {"/dev/hidraw5", WRITER_VID, WRITER_PID}};
+  backend->devices = {{"/dev/hidraw4", device}, {"/dev/hidraw5", second}, {"/dev/hidraw3", second}};
+  backend->refuse["/dev/hidraw1"] = EACCES;
+  ASSERT_EQ(core->FindWriterDevice(), 1);
+  EXPECT_EQ(core->DevicePath(), "/dev/hidraw4");
+  EXPECT_EQ(backend->opened, (std::vector<std::string>{"/dev/hidraw1", "/dev/hidraw4"}));
+}
+
+TEST_F(LinkTest, FailedSearchKeepsThePathAndTellsWhy) {
+  core->SetDevicePathForTest("/dev/hidraw9");
+  backend->interfaces = {{"/dev/hidraw0", 0x1234, 0x0001}, {"/dev/hidraw1", WRITER_VID, WRITER_PID}};
+  backend->devices.clear();
+  backend->refuse["/dev/hidraw1"] = EACCES;
+  EXPECT_EQ(core->FindWriterDevice(), 0);
+  EXPECT_EQ(core->DevicePath(), "/dev/hidraw9");
+  EXPECT_EQ(core->LastOpenError(), EACCES);
+  EXPECT_FALSE(core->IsDeviceOpen());
+}
+
+TEST_F(LinkTest, FailedWriteFailsTheSendSilently) {
+  ASSERT_EQ(core->FindWriterDevice(), 1);
+  device->failWrites = true;
+  core->FillPacket(CMD_GET_FWVER);
+  EXPECT_EQ(core->SendPacket(), 0);
+  EXPECT_EQ(g_nTransferStatus.load(), TRANSFER_OK);
+  EXPECT_TRUE(port->Boxes().empty());
+}
+
+}  // namespace
+}  // namespace quorlex::test

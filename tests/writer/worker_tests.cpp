@@ -1,0 +1,326 @@
+// The worker thread and the UI-thread handlers around it: hand-over, the
+// ends of a command, the queue, disconnects and device notifications during
+// exchanges, closing; and the firmware image store on real files.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "fixture.h"
+
+namespace quorlex::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WorkerTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    resources.items[147] = Pattern(1000);
+    core->StartWorker();
+  }
+
+  // Runs the connect command through the worker, as the button does.
+  void ConnectThroughWorker() {
+    const uint64_t ended = core->CommandsEnded();
+    core->OnBnClickedConnect();
+    ASSERT_TRUE(core->WaitForCommandsEnded(ended + 1, 5000));
+    ASSERT_EQ(core->m_bConnected.load(), 1);
+  }
+
+  void SelectFirstSeries() {
+    port->selection = 0;
+    LoadImage(Pattern(1000));
+  }
+};
+
+TEST_F(WorkerTest, ConnectRunsOnTheWorker) {
+  ConnectThroughWorker();
+  EXPECT_EQ(core->m_bBusy.load(), 0);
+  EXPECT_TRUE(port->Beeps() == 0);
+  EXPECT_TRUE(Eventually([&] { return port->cursorRefreshes >= 1; }));
+  EXPECT_EQ(core->DevicePath(), kWriterPath);
+}
+
+TEST_F(WorkerTest, ConnectWithoutWriterSaysSo) {
+  backend->interfaces = {{"/dev/hidraw0", 0x1234, 0x0001}};
+  core->OnBnClickedConnect();
+  EXPECT_FALSE(port->Enabled(IDC_BTN_CONNECT));  // disabled while connecting
+  ASSERT_TRUE(core->WaitForCommandsEnded(1, 5000));
+  EXPECT_EQ(port->Boxes(), std::vector<std::string>{"Error|No such USB device"});
+  EXPECT_TRUE(port->Enabled(IDC_BTN_CONNECT));
+  EXPECT_EQ(port->Text(IDC_BTN_CONNECT), "");  // never changed from "Connect"
+  EXPECT_EQ(core->m_bConnected.load(), 0);
+  EXPECT_EQ(core->m_bBusy.load(), 0);
+  EXPECT_EQ(port->Beeps(), 0u);
+}
+
+TEST_F(WorkerTest, TransformEnds) {
+  ConnectThroughWorker();
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    int result;
+    size_t beeps;
+  } cases[] = {
+      {"success", [] {}, 1, 0},
+      {"continuation times out", [&] { device->script[9] = {Reply{Reply::Silent}}; }, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    port->beeps.clear();
+    SelectFirstSeries();
+    c.arrange();
+    const uint64_t ended = core->CommandsEnded();
+    core->OnBnClickedTransform();
+    ASSERT_TRUE(core->WaitForCommandsEnded(ended + 1, 5000));
+    EXPECT_EQ(core->LastCommandResult(), c.result);
+    EXPECT_EQ(port->Beeps(), c.beeps);
+    EXPECT_EQ(core->CommandCount(), 0);
+    EXPECT_TRUE(Eventually([&] { return core->m_bBusy.load() == 0; }));
+    if (c.result) {
+      EXPECT_EQ(port->pos, 100);
+    }
+  }
+  const auto traces = Traces();
+  EXPECT_NE(std::find(traces.begin(), traces.end(), "Send fail:progress=32%"), traces.end());
+}
+
+TEST_F(WorkerTest, TransformNeedsASelectionAndAConnection) {
+  // No series chosen: a message, the queue untouched.
+  port->selection = CB_ERR;
+  core->OnBnClickedTransform();
+  EXPECT_EQ(port->Boxes(), std::vector<std::string>{"|Please choose [IC Serial]!"});
+  EXPECT_EQ(core->CommandCount(), 0);
+
+  // Chosen but not connected: refused, the entry stays queued, nothing runs.
+  SelectFirstSeries();
+  core->OnBnClickedTransform();
+  EXPECT_EQ(core->CommandCount(), 1);
+  EXPECT_EQ(core->QueuedCommand(1), CMD_UPDATE_APROM);
+  EXPECT_EQ(core->m_bBusy.load(), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(device->Written().empty());
+}
+
+TEST_F(WorkerTest, TransformDuringADownloadQueuesNoSecondOne) {
+  ConnectThroughWorker();
+  SelectFirstSeries();
+  device->script[7] = {Reply{Reply::Hold}};
+  const uint64_t ended = core->CommandsEnded();
+  core->OnBnClickedTransform();
+  ASSERT_TRUE(Eventually([&] { return device->holding.load(); }));
+  core->OnBnClickedTransform();  // refused: the worker is busy
+  EXPECT_EQ(core->CommandCount(), 1);
+  device->releaseHold = true;
+  ASSERT_TRUE(core->WaitForCommandsEnded(ended + 1, 5000));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(Sent(CMD_UPDATE_APROM).size(), 1u);
+  EXPECT_EQ(core->CommandCount(), 0);
+}
+
+TEST_F(WorkerTest, UnknownCommandTakesTheFailureEnd) {
+  ConnectThroughWorker();
+  const uint64_t ended = core->CommandsEnded();
+  ASSERT_EQ(core->StartCommand(0x55), 1);
+  ASSERT_TRUE(core->WaitForCommandsEnded(ended + 1, 5000));
+  EXPECT_EQ(core->LastCommandResult(), 0);
+  EXPECT_EQ(port->Beeps(), 1u);
+  EXPECT_EQ(core->CommandCount(), 0);
+}
+
+TEST_F(WorkerTest, DisconnectDuringADownloadAbortsItWithoutWaiting) {
+  ConnectThroughWorker();
+  SelectFirstSeries();
+  device->script[7] = {Reply{Reply::Hold}};
+  const uint64_t ended = core->CommandsEnded();
+  core->OnBnClickedTransform();
+  ASSERT_TRUE(Eventually([&] { return device->holding.load(); }));
+
+  core->OnBnClickedConnect();  // reads "Disconnect" now
+  // The window changed at once, on this thread.
+  EXPECT_EQ(port->Text(IDC_BTN_CONNECT), "Connect");
+  EXPECT_EQ(port->Text(IDC_STATIC_STATUS), "Disconnected");
+  EXPECT_FALSE(port->Visible(IDC_BTN_TRANSFORM));
+  EXPECT_EQ(core->m_bConnected.load(), 0);
+
+  // The worker aborts the exchange, takes the failure end, says goodbye.
+  ASSERT_TRUE(core->WaitForCommandsEnded(ended + 1, 5000));
+  EXPECT_EQ(core->LastCommandResult(), 0);
+  ASSERT_TRUE(Eventually([&] { return !core->IsDeviceOpen(); }));
+  EXPECT_EQ(Sent(CMD_RUN_APROM).size(), 1u);
+  EXPECT_EQ(port->Beeps(), 1u);
+  for (const std::string& box : port->Boxes()) EXPECT_EQ(box.find("Time out!"), std::string::npos);
+
+  // The next connect starts again with packet number 1.
+  device->written.clear();
+  ConnectThroughWorker();
+  EXPECT_EQ(Number(device->Written().front()), 1u);
+}
+
+TEST_F(WorkerTest, ClosingDuringADownloadEndsTheWorkerAtOnce) {
+  ConnectThroughWorker();
+  SelectFirstSeries();
+  device->script[7] = {Reply{Reply::Hold}};
+  core->OnBnClickedTransform();
+  ASSERT_TRUE(Eventually([&] { return device->holding.load(); }));
+  const size_t sentBefore = device->Written().size();
+  std::weak_ptr<CWriterCore> watch = core;
+  core->OnDestroy();
+  core.reset();
+  // The worker lets go of the core once it has stopped.
+  ASSERT_TRUE(Eventually([&] { return watch.expired(); }));
+  EXPECT_EQ(device->Written().size(), sentBefore);
+  EXPECT_TRUE(port->Boxes().empty());
+  EXPECT_EQ(port->Beeps(), 0u);
+  core = std::make_shared<CWriterCore>(CWriterCore::Options{backend, port, &clock, &resources});
+}
+
+TEST_F(WorkerTest, DeviceNotifications) {
+  ConnectThroughWorker();
+  // Another interface: nothing happens.
+  core->OnDeviceChange(DBT_DEVICEREMOVECOMPLETE, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw0");
+  EXPECT_EQ(core->m_bConnected.load(), 1);
+  // The writer pulled out: the disconnected look.
+  device->unplugged = true;
+  core->OnDeviceChange(DBT_DEVICEREMOVECOMPLETE, DBT_DEVTYP_DEVICEINTERFACE, kWriterPath);
+  EXPECT_EQ(core->m_bConnected.load(), 0);
+  EXPECT_EQ(port->Text(IDC_STATIC_STATUS), "Disconnected");
+  EXPECT_TRUE(port->Enabled(IDC_BTN_CONNECT));
+  ASSERT_TRUE(Eventually([&] { return !core->IsDeviceOpen(); }));
+  // Back again, spelled in other letter case: connected without a click.
+  device->unplugged = false;
+  const uint64_t ended = core->CommandsEnded();
+  core->OnDeviceChange(DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, "/DEV/HIDRAW2");
+  ASSERT_TRUE(core->WaitForCommandsEnded(ended + 1, 5000));
+  EXPECT_EQ(core->m_bConnected.load(), 1);
+}
+
+TEST_F(WorkerTest, ArrivalDuringAConnectDoesNotRestartIt) {
+  device->script[1] = {Reply{Reply::Hold}};
+  core->OnBnClickedConnect();
+  ASSERT_TRUE(Eventually([&] { return device->holding.load(); }));
+  core->OnDeviceChange(DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, kWriterPath);
+  EXPECT_EQ(g_nPacketNo.load(), 2);  // the running handshake's counter
+  device->releaseHold = true;
+  ASSERT_TRUE(core->WaitForCommandsEnded(1, 5000));
+  EXPECT_EQ(core->m_bConnected.load(), 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(core->CommandsEnded(), 1u);
+  EXPECT_EQ(Sent(CMD_SYNC_PACKNO).size(), 2u);
+}
+
+TEST_F(WorkerTest, AfterAFailedSearchNoOtherDeviceReadsAsTheWriter) {
+  backend->interfaces = {{"/dev/hidraw0", 0x1234, 0x0001}};
+  core->OnBnClickedConnect();
+  ASSERT_TRUE(core->WaitForCommandsEnded(1, 5000));
+  core->OnDeviceChange(DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw0");
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(core->CommandsEnded(), 1u);
+  EXPECT_EQ(core->DevicePath(), "");
+}
+
+// --- The image store, on real files --------------------------------------
+
+class ImageStoreTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    folder = fs::temp_directory_path() / ("quorlex-store-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+    g_nImageLength.store(0);
+  }
+  void TearDown() override {
+    CoreTest::TearDown();
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(folder);
+    unsetenv("XDG_DATA_HOME");
+  }
+  std::shared_ptr<CWriterCore> CoreWith(const IResourceTable& table) {
+    return std::make_shared<CWriterCore>(CWriterCore::Options{backend, port, &clock, &table});
+  }
+  std::vector<uint8_t> ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  fs::path TempBin() { return folder / "data" / "temp.bin"; }
+  fs::path folder;
+};
+
+TEST_F(ImageStoreTest, EachSeriesGivesItsEmbeddedImage) {
+  auto store = CoreWith(EmbeddedResources());
+  const uint32_t sizes[] = {56240, 57388, 56268, 58684, 59004};
+  for (int i = 4; i >= 0; --i) {  // larger files first: each is overwritten whole
+    SCOPED_TRACE(i);
+    port->selection = i;
+    store->OnCbnSelchangeSeries();
+    const auto resource = EmbeddedResources().Find(SeriesTable()[size_t(i)].resourceId);
+    ASSERT_TRUE(resource);
+    const std::vector<uint8_t> expected(resource->begin(), resource->end());
+    EXPECT_EQ(expected.size(), sizes[i]);
+    EXPECT_EQ(ReadFile(TempBin()), expected);
+    ASSERT_EQ(g_nImageLength.load(), sizes[i]);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), g_byImage));
+    // A Cortex-M vector table: stack in SRAM, reset handler in Thumb code.
+    EXPECT_GE(ReadLe32(expected.data()), 0x20000000u);
+    EXPECT_EQ(ReadLe32(expected.data() + 4) & 1u, 1u);
+    EXPECT_EQ(expected.back(), 0);
+  }
+  struct stat st;
+  ASSERT_EQ(stat((folder / "data").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_TRUE(port->Boxes().empty());
+}
+
+TEST_F(ImageStoreTest, NoSelectionDoesNothing) {
+  auto store = CoreWith(EmbeddedResources());
+  port->selection = CB_ERR;
+  LoadImage(Pattern(10));
+  store->OnCbnSelchangeSeries();
+  EXPECT_FALSE(fs::exists(TempBin()));
+  EXPECT_EQ(g_nImageLength.load(), 10u);
+}
+
+TEST_F(ImageStoreTest, FailuresLeaveNoImage) {
+  struct Case {
+    const char* name;
+    std::function<void(MapResources&, const fs::path&)> arrange;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {"absent resource, old temp.bin present",
+       [](MapResources&, const fs::path& bin) { std::ofstream(bin) << "old image"; },
+       {"|No Source"}},
+      {"read-only temp.bin",
+       [](MapResources& r, const fs::path& bin) {
+         r.items[147] = std::vector<uint8_t>(100, 1);
+         std::ofstream(bin) << "old image";
+         fs::permissions(bin, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       },
+       {}},
+      {"image longer than the buffer",
+       [](MapResources& r, const fs::path&) { r.items[147] = std::vector<uint8_t>(IMAGE_BUFFER_SIZE + 1, 1); },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_directories(folder / "data");
+    MapResources table;
+    c.arrange(table, TempBin());
+    auto store = CoreWith(table);
+    port->boxes.clear();
+    port->selection = 0;
+    LoadImage(Pattern(10));
+    store->OnCbnSelchangeSeries();
+    EXPECT_EQ(g_nImageLength.load(), 0u);
+    EXPECT_EQ(port->Boxes(), c.boxes);
+    fs::permissions(TempBin(), fs::perms::owner_all, fs::perm_options::add);
+    fs::remove(TempBin());
+  }
+}
+
+}  // namespace
+}  // namespace quorlex::test
