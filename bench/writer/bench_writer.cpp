@@ -1,0 +1,180 @@
+// Benchmarks of the writer core against the simulated writer:
+//  1. one exchange (fill, SendPacket, ReceiveReply) beside a raw loop that
+//     writes and reads the same simulated device without the link's logic;
+//  2. a whole transform of the 59,004-byte image, per exchange and against
+//     the raw loop;
+//  3. the CPU the worker uses while a reply is awaited and while it idles.
+//
+//   bench_writer [--quick]
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "quorlex/messages.h"
+#include "quorlex/simulated_writer.h"
+#include "quorlex/writer_core.h"
+
+namespace {
+
+using namespace quorlex;
+using Clock = std::chrono::steady_clock;
+
+// A window that answers at once and shows nothing.
+class QuietPort final : public IWindowPort {
+ public:
+  long SendProgressMessage(unsigned message, long wParam) override {
+    if (message == PBM_SETPOS) pos = wParam;
+    return message == PBM_GETPOS ? pos : 0;
+  }
+  void SetControlText(int, const std::string&) override {}
+  void EnableControl(int, bool) override {}
+  void ShowControl(int, bool) override {}
+  void InvalidateWindow() override {}
+  int MessageBox(const std::string& text, const std::string&, unsigned) override {
+    last = text;
+    return IDOK;
+  }
+  void Beep(unsigned) override {}
+  void RefreshCursor() override {}
+  int GetSeriesSelection() override { return selection; }
+  long pos = 0;
+  int selection = 4;
+  std::string last;
+};
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+double CpuSeconds() {
+  rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Microseconds per write+read pair on a raw simulated device.
+double RawExchangeMicros(int count) {
+  SimulatedWriter sim;
+  auto device = sim.Open(SimulatedWriter::WriterPath(0), nullptr);
+  uint8_t out[REPORT_SIZE] = {}, in[REPORT_SIZE + 1];
+  std::vector<double> rounds;
+  for (int r = 0; r < 7; ++r) {
+    auto start = Clock::now();
+    for (int i = 0; i < count; ++i) {
+      WriteLe32(out + 1, CMD_GET_FWVER);
+      WriteLe32(out + 5, uint32_t(2 * i + 1));
+      device->Write(out, REPORT_SIZE, 1000);
+      device->Read(in, sizeof in, 10);
+    }
+    rounds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / count);
+  }
+  return Median(rounds);
+}
+
+std::shared_ptr<CWriterCore> MakeCore(std::shared_ptr<IHidBackend> backend, std::shared_ptr<QuietPort> port) {
+  CWriterCore::Options options;
+  options.backend = std::move(backend);
+  options.window = std::move(port);
+  return std::make_shared<CWriterCore>(options);
+}
+
+// Microseconds per exchange through the link.
+double LinkExchangeMicros(int count) {
+  auto sim = std::make_shared<SimulatedWriter>();
+  auto core = MakeCore(sim, std::make_shared<QuietPort>());
+  core->FindWriterDevice();
+  core->m_nCurrentCommand.store(CMD_GET_FWVER);
+  std::vector<double> rounds;
+  for (int r = 0; r < 7; ++r) {
+    g_nPacketNo.store(1);
+    auto start = Clock::now();
+    for (int i = 0; i < count; ++i) {
+      core->FillPacket(CMD_GET_FWVER);
+      if (!core->SendPacket() || !core->ReceiveReply()) {
+        std::fprintf(stderr, "exchange failed\n");
+        return -1;
+      }
+    }
+    rounds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / count);
+  }
+  return Median(rounds);
+}
+
+void Transform(double rawMicros) {
+  auto sim = std::make_shared<SimulatedWriter>();
+  auto port = std::make_shared<QuietPort>();
+  auto core = MakeCore(sim, port);
+  core->FindWriterDevice();
+  if (!core->ConnectHandshake()) {
+    std::fprintf(stderr, "handshake failed\n");
+    return;
+  }
+  core->OnCbnSelchangeSeries();  // ZK37E, 59,004 bytes
+  const uint32_t length = g_nImageLength.load();
+  const int exchanges = 2 + int((length - 48 + 55) / 56);
+  std::vector<double> rounds;
+  for (int r = 0; r < 7; ++r) {
+    g_nPacketNo.store(1);
+    core->m_nCurrentCommand.store(CMD_UPDATE_APROM);
+    auto start = Clock::now();
+    int ok = core->DownloadImage();
+    rounds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    if (!ok) std::fprintf(stderr, "download failed: %s\n", port->last.c_str());
+  }
+  const double ms = Median(rounds);
+  const double perExchange = ms * 1000 / exchanges;
+  std::printf("transform of %u bytes: %d exchanges, %.2f ms total, %.2f us per exchange, %.2fx the raw loop (goal: within 1.5x)\n",
+              length, exchanges, ms, perExchange, perExchange / rawMicros);
+}
+
+void WorkerCpu(int seconds) {
+  // Awaiting a reply: the writer never answers the header of a download.
+  SimOptions options;
+  options.silent = {3};
+  auto sim = std::make_shared<SimulatedWriter>(options);
+  auto port = std::make_shared<QuietPort>();
+  auto core = MakeCore(sim, port);
+  core->StartWorker();
+  core->OnBnClickedConnect();
+  core->WaitForCommandsEnded(1, 10000);
+  core->OnCbnSelchangeSeries();
+
+  const double idleStart = CpuSeconds();
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  const double idle = CpuSeconds() - idleStart;
+
+  core->OnBnClickedTransform();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const double waitStart = CpuSeconds();
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  const double waiting = CpuSeconds() - waitStart;
+  core->OnDestroy();
+
+  std::printf("worker CPU while idle for %d s: %.3f s (%.2f%% of one core)\n", seconds, idle, 100 * idle / seconds);
+  std::printf("worker CPU while a reply is awaited for %d s: %.3f s (%.2f%% of one core) (goal: under 2%% each)\n",
+              seconds, waiting, 100 * waiting / seconds);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+  setenv("XDG_DATA_HOME", "/tmp/quorlex-bench-data", 0);
+  const int count = quick ? 2000 : 20000;
+  const double raw = RawExchangeMicros(count);
+  const double link = LinkExchangeMicros(count);
+  std::printf("one exchange through the link: %.2f us; raw write+read loop: %.2f us; ratio %.2f (goal: under 20 us)\n",
+              link, raw, link / raw);
+  Transform(raw);
+  WorkerCpu(quick ? 1 : 5);
+  return 0;
+}
