@@ -1,0 +1,183 @@
+// The update tests' HTTP server on 127.0.0.1 (see the header).
+#include "http_test_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace quorlex::test {
+namespace {
+
+bool SendAll(int fd, const std::string& data) {
+  size_t sent = 0;
+  while (sent < data.size()) {
+    const ssize_t n = send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+    if (n <= 0) return false;
+    sent += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// True when the peer has closed its end (or the socket broke).
+bool PeerGone(int fd) {
+  pollfd p{fd, POLLIN | POLLRDHUP, 0};
+  if (poll(&p, 1, 0) <= 0) return false;
+  if (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) return true;
+  char c;
+  return recv(fd, &c, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
+const char* Reason(int status) {
+  switch (status) {
+    case 200: return "OK";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    default: return "Status";
+  }
+}
+
+}  // namespace
+
+TestHttpServer::TestHttpServer() {
+  listenFd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  socklen_t len = sizeof addr;
+  if (listenFd_ < 0 || bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      listen(listenFd_, 64) != 0 || getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    throw std::runtime_error("test server: cannot listen on 127.0.0.1");
+  }
+  port_ = ntohs(addr.sin_port);
+  acceptThread_ = std::thread([this] { AcceptLoop(); });
+}
+
+TestHttpServer::~TestHttpServer() {
+  stopping_ = true;
+  acceptThread_.join();
+  for (std::thread& t : connections_) t.join();
+  close(listenFd_);
+}
+
+std::string TestHttpServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+void TestHttpServer::SetPage(const std::string& path, Page page) {
+  std::lock_guard lock(mutex_);
+  pages_[path] = std::move(page);
+}
+
+unsigned TestHttpServer::RequestsLocked(const std::string& path) const {
+  unsigned n = 0;
+  for (const Request& r : log_) n += r.path == path ? 1 : 0;
+  return n;
+}
+
+unsigned TestHttpServer::Requests(const std::string& path) const {
+  std::lock_guard lock(mutex_);
+  return RequestsLocked(path);
+}
+
+std::vector<TestHttpServer::Request> TestHttpServer::Log() const {
+  std::lock_guard lock(mutex_);
+  return log_;
+}
+
+unsigned TestHttpServer::AbandonedHolds() const {
+  std::lock_guard lock(mutex_);
+  return abandoned_;
+}
+
+unsigned TestHttpServer::HeldNow() const {
+  std::lock_guard lock(mutex_);
+  return heldNow_;
+}
+
+void TestHttpServer::ReleaseHeld() {
+  std::lock_guard lock(mutex_);
+  released_ = true;
+  changed_.notify_all();
+}
+
+int TestHttpServer::RefusedPort() {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  close(fd);  // bound but never listening: nothing answers on it now
+  return ntohs(addr.sin_port);
+}
+
+void TestHttpServer::AcceptLoop() {
+  while (!stopping_) {
+    pollfd p{listenFd_, POLLIN, 0};
+    if (poll(&p, 1, 20) <= 0) continue;
+    const int fd = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) continue;
+    connections_.emplace_back([this, fd] { Serve(fd); });
+  }
+}
+
+void TestHttpServer::Serve(int fd) {
+  std::string request;
+  char buffer[4096];
+  while (request.find("\r\n\r\n") == std::string::npos && !stopping_) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 20) <= 0) continue;
+    const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+    if (n <= 0) break;
+    request.append(buffer, static_cast<size_t>(n));
+  }
+  const size_t lineEnd = request.find("\r\n");
+  if (lineEnd == std::string::npos) {
+    close(fd);
+    return;
+  }
+  Request entry;
+  const std::string line = request.substr(0, lineEnd);
+  const size_t s1 = line.find(' ');
+  const size_t s2 = line.find(' ', s1 + 1);
+  entry.method = line.substr(0, s1);
+  entry.path = line.substr(s1 + 1, s2 - s1 - 1);
+  entry.headers = request.substr(lineEnd + 2);
+
+  Page page{404, "<html><body>Not Found</body></html>", false};
+  {
+    std::lock_guard lock(mutex_);
+    if (auto it = pages_.find(entry.path); it != pages_.end()) page = it->second;
+    log_.push_back(entry);
+    changed_.notify_all();
+  }
+  const std::string head = "HTTP/1.1 " + std::to_string(page.status) + " " + Reason(page.status) +
+                           "\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(page.body.size()) +
+                           "\r\nConnection: close\r\n\r\n";
+  bool ok = SendAll(fd, head);
+  if (ok && page.holdBody) {
+    std::unique_lock lock(mutex_);
+    ++heldNow_;
+    changed_.notify_all();
+    bool gone = false;
+    while (!released_ && !stopping_ && !(gone = PeerGone(fd))) {
+      changed_.wait_for(lock, std::chrono::milliseconds(20));
+    }
+    --heldNow_;
+    if (gone) {
+      ++abandoned_;
+      ok = false;
+    }
+    changed_.notify_all();
+  }
+  if (ok) SendAll(fd, page.body);
+  shutdown(fd, SHUT_WR);
+  close(fd);
+}
+
+}  // namespace quorlex::test

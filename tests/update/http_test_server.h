@@ -1,0 +1,87 @@
+// A tiny HTTP/1.1 server on 127.0.0.1 for the update tests: it serves the
+// pages it is given (anything else is a 404), can hold a page's body back
+// until released, and counts and logs the requests it gets. One thread
+// accepts, one thread serves each connection; every answer closes its
+// connection.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace quorlex::test {
+
+class TestHttpServer {
+ public:
+  struct Page {
+    int status = 200;
+    std::string body;
+    // Send the headers, then keep the body back until ReleaseHeld().
+    bool holdBody = false;
+  };
+  struct Request {
+    std::string method;
+    std::string path;
+    std::string headers;  // raw header block
+  };
+
+  TestHttpServer();
+  ~TestHttpServer();
+  TestHttpServer(const TestHttpServer&) = delete;
+  TestHttpServer& operator=(const TestHttpServer&) = delete;
+
+  // "http://127.0.0.1:<port>/"
+  std::string BaseUrl() const;
+  void SetPage(const std::string& path, Page page);
+  void SetPage(const std::string& path, const std::string& body) { SetPage(path, Page{200, body, false}); }
+
+  unsigned Requests(const std::string& path) const;
+  std::vector<Request> Log() const;
+  // Held answers whose client went away before they were released.
+  unsigned AbandonedHolds() const;
+  // Answers being held back right now.
+  unsigned HeldNow() const;
+  void ReleaseHeld();
+
+  // Waits until `done()` holds (checked after every change) or `limit`
+  // passes; returns whether it holds.
+  template <typename Predicate>
+  bool WaitUntil(Predicate done, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      std::unique_lock lock(mutex_);
+      changed_.wait_for(lock, std::chrono::milliseconds(20));
+    }
+    return true;
+  }
+
+  // A port on 127.0.0.1 that refuses connections.
+  static int RefusedPort();
+
+ private:
+  void AcceptLoop();
+  void Serve(int fd);
+  unsigned RequestsLocked(const std::string& path) const;
+
+  int listenFd_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::thread acceptThread_;
+  std::vector<std::thread> connections_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::map<std::string, Page> pages_;
+  std::vector<Request> log_;
+  bool released_ = false;
+  unsigned abandoned_ = 0;
+  unsigned heldNow_ = 0;
+};
+
+}  // namespace quorlex::test

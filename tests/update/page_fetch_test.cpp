@@ -1,0 +1,144 @@
+// FetchPageText against a real HTTP server on 127.0.0.1: the probe and the
+// read both reach it, the body comes back as "\r\n"-led lines, error pages
+// still open, oversized bodies and refused connections fail, and a raised
+// stop token abandons a transfer in progress.
+#include <gtest/gtest.h>
+
+#include <future>
+
+#include "http_test_server.h"
+#include "quorlex/page_fetch.h"
+
+namespace quorlex {
+namespace {
+
+using test::TestHttpServer;
+
+struct LinesCase {
+  const char* name;
+  std::string body;
+  std::string text;
+};
+
+std::ostream& operator<<(std::ostream& os, const LinesCase& c) { return os << c.name; }
+
+const LinesCase kLinesCases[] = {
+    {"empty_body", "", ""},
+    {"one_line_without_feed", "abc", "\r\nabc"},
+    {"feed_ends_the_line", "abc\n", "\r\nabc"},
+    {"carriage_returns_dropped", "a\r\nb\rc\r\n", "\r\na\r\nbc"},
+    {"empty_lines_count", "\n\nx", "\r\n\r\n\r\nx"},
+    {"lone_feed_is_one_empty_line", "\n", "\r\n"},
+};
+
+class PageTextLines : public ::testing::TestWithParam<LinesCase> {};
+
+// The body arrives in pieces cut anywhere; the text must not depend on
+// where.
+TEST_P(PageTextLines, SameTextWhereverTheBodyIsCut) {
+  const LinesCase& c = GetParam();
+  for (size_t cut = 0; cut <= c.body.size(); ++cut) {
+    PageTextBuilder builder;
+    builder.Feed(c.body.data(), cut);
+    builder.Feed(c.body.data() + cut, c.body.size() - cut);
+    EXPECT_EQ(builder.Text(), c.text) << "cut at " << cut;
+  }
+  PageTextBuilder bytewise;
+  for (char ch : c.body) bytewise.Feed(&ch, 1);
+  EXPECT_EQ(bytewise.Text(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, PageTextLines, ::testing::ValuesIn(kLinesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class FetchOverHttp : public ::testing::Test {
+ protected:
+  TestHttpServer server_;
+};
+
+TEST_F(FetchOverHttp, ProbeThenReadBothReachTheServer) {
+  server_.SetPage("/page.html", "<html>\r\n<a href=\"x\">\nlast");
+  FetchOptions options;
+  options.userAgent = "quorlex-test-agent";
+  std::atomic<unsigned> counted{0};
+  options.requestCounter = &counted;
+
+  const FetchResult r = FetchPageText(server_.BaseUrl() + "page.html", options);
+
+  ASSERT_EQ(r.status, FetchStatus::kOk);
+  EXPECT_EQ(r.text, "\r\n<html>\r\n<a href=\"x\">\r\nlast");
+  const auto log = server_.Log();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(counted.load(), 2u);
+  for (const auto& request : log) {
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.path, "/page.html");
+  }
+  // Only the read announces the program.
+  EXPECT_EQ(log[0].headers.find("User-Agent"), std::string::npos);
+  EXPECT_NE(log[1].headers.find("User-Agent: quorlex-test-agent\r\n"), std::string::npos);
+}
+
+struct AnswerCase {
+  const char* name;
+  int status;
+  std::string body;
+  size_t maxBodyBytes;
+  FetchStatus expected;
+  std::string text;
+};
+
+std::ostream& operator<<(std::ostream& os, const AnswerCase& c) { return os << c.name; }
+
+class FetchAnswers : public FetchOverHttp, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(FetchAnswers, StatusAndText) {
+  const AnswerCase& c = GetParam();
+  server_.SetPage("/p.html", TestHttpServer::Page{c.status, c.body, false});
+  FetchOptions options;
+  options.maxBodyBytes = c.maxBodyBytes;
+  const FetchResult r = FetchPageText(server_.BaseUrl() + "p.html", options);
+  EXPECT_EQ(r.status, c.expected);
+  EXPECT_EQ(r.text, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FetchAnswers,
+    ::testing::Values(
+        AnswerCase{"error_status_still_opens", 404, "missing\n", kMaxPageBytes, FetchStatus::kOk, "\r\nmissing"},
+        AnswerCase{"server_error_still_opens", 500, "oops", kMaxPageBytes, FetchStatus::kOk, "\r\noops"},
+        AnswerCase{"empty_body", 200, "", kMaxPageBytes, FetchStatus::kOk, ""},
+        AnswerCase{"body_at_the_limit", 200, std::string(99, 'x') + "\n", 100, FetchStatus::kOk,
+                   "\r\n" + std::string(99, 'x')},
+        AnswerCase{"body_past_the_limit", 200, std::string(101, 'x'), 100, FetchStatus::kTooLarge, ""},
+        AnswerCase{"body_past_sixteen_mebibytes", 200, std::string(kMaxPageBytes + 1, 'y'), kMaxPageBytes,
+                   FetchStatus::kTooLarge, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FetchRefused, ProbeFailsAndNothingIsRead) {
+  const std::string address = "http://127.0.0.1:" + std::to_string(TestHttpServer::RefusedPort()) + "/p.html";
+  std::atomic<unsigned> counted{0};
+  FetchOptions options;
+  options.requestCounter = &counted;
+  const FetchResult r = FetchPageText(address, options);
+  EXPECT_EQ(r.status, FetchStatus::kProbeFailed);
+  EXPECT_TRUE(r.text.empty());
+  EXPECT_EQ(counted.load(), 1u);  // no read after a failed probe
+}
+
+TEST_F(FetchOverHttp, StopAbandonsABodyInProgress) {
+  server_.SetPage("/slow.html", TestHttpServer::Page{200, "never sent", true});
+  std::stop_source stop;
+  auto fetch = std::async(std::launch::async, [&] { return FetchPageText(server_.BaseUrl() + "slow.html", {}, stop.get_token()); });
+
+  // The probe lets go after the headers; the read then waits for the body.
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.Requests("/slow.html") == 2 && server_.HeldNow() == 1; }));
+  stop.request_stop();
+  ASSERT_EQ(fetch.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  EXPECT_EQ(fetch.get().status, FetchStatus::kStopped);
+  // The body was never released: the client went away on its own.
+  EXPECT_TRUE(server_.WaitUntil([&] { return server_.AbandonedHolds() == 2; }));
+}
+
+}  // namespace
+}  // namespace quorlex

@@ -1,0 +1,215 @@
+// Scan steps, passes, the back-off between failing passes, the scan loop
+// and `quorlex-cli updates`, against a site served on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <future>
+#include <sstream>
+
+#include "quorlex/page_scan.h"
+#include "quorlex/product_scan.h"
+#include "quorlex/update_ids.h"
+#include "quorlex/updates_command.h"
+#include "update_fixtures.h"
+
+namespace quorlex {
+namespace {
+
+using test::RecordingTarget;
+using test::TestHttpServer;
+
+class ScanSite : public ::testing::Test {
+ protected:
+  ScanContext Context() {
+    ScanContext context;
+    context.baseUrl = server_.BaseUrl();
+    context.target = &target_;
+    return context;
+  }
+  TestHttpServer server_;
+  RecordingTarget target_;
+};
+
+TEST_F(ScanSite, StepSetsLinkBeforeLabel) {
+  test::ServeFullSite(server_);
+  const int ok = ScanProductPage(Context(), server_.BaseUrl() + "page2-ZK31A.html", IDC_STATIC_ZK31_IDE_VER,
+                                 "attachments/MSP/ZK31A IDE", IDC_LINK_ZK31_IDE);
+  EXPECT_EQ(ok, 1);
+  const auto changes = target_.Changes();
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_TRUE(changes[0].link);
+  EXPECT_EQ(changes[0].id, IDC_LINK_ZK31_IDE);
+  EXPECT_EQ(changes[0].text, server_.BaseUrl() + "attachments/MSP/ZK31A IDE/ZK31A IDE V2.0.zip");
+  EXPECT_FALSE(changes[1].link);
+  EXPECT_EQ(changes[1].id, IDC_STATIC_ZK31_IDE_VER);
+  EXPECT_EQ(changes[1].text, "Ver 2.0");
+}
+
+TEST_F(ScanSite, FailedStepsLeaveWhatTheyReached) {
+  server_.SetPage("/nomarker.html", "<a href=\"attachments/MSP/ZK37E_Writer/setup.zip\">");
+  server_.SetPage("/noprefix.html", "<a href=\"elsewhere/setup_V1.zip\">");
+  const ScanContext context = Context();
+
+  EXPECT_EQ(ScanProductPage(context, server_.BaseUrl() + "noprefix.html", IDC_STATIC_ZK37E_WRITER_VER,
+                            "attachments/MSP/ZK37E_Writer", IDC_LINK_ZK37E_WRITER),
+            0);
+  EXPECT_TRUE(target_.Changes().empty());
+
+  // The address is handed over before the version is looked for.
+  EXPECT_EQ(ScanProductPage(context, server_.BaseUrl() + "nomarker.html", IDC_STATIC_ZK37E_WRITER_VER,
+                            "attachments/MSP/ZK37E_Writer", IDC_LINK_ZK37E_WRITER),
+            0);
+  EXPECT_EQ(target_.Last(IDC_LINK_ZK37E_WRITER), server_.BaseUrl() + "attachments/MSP/ZK37E_Writer/setup.zip");
+  EXPECT_FALSE(target_.Last(IDC_STATIC_ZK37E_WRITER_VER).has_value());
+}
+
+TEST_F(ScanSite, PassFillsEveryRowInTableOrder) {
+  test::ServeFullSite(server_);
+  const ScanPassResult pass = RunScanPass(Context(), PassMode::kStopAtFailure);
+  EXPECT_TRUE(pass.complete);
+  const std::pair<int, std::string> expected[] = {
+      {IDC_STATIC_ZK37E_WRITER_VER, "Ver 1.3"}, {IDC_STATIC_ZK37E_IDE_VER, "Ver 5.1.1"},
+      {IDC_STATIC_ZK31_IDE_VER, "Ver 2.0"},     {IDC_STATIC_ZK32_IDE_VER, "Ver 3.0"},
+      {IDC_STATIC_ZK33_IDE_VER, "Ver 1.1"},     {IDC_STATIC_ZK34_IDE_VER, "Ver 4.0"},
+  };
+  std::vector<int> labelOrder;
+  for (const auto& change : target_.Changes()) {
+    if (!change.link) labelOrder.push_back(change.id);
+  }
+  ASSERT_EQ(labelOrder.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(labelOrder[i], expected[i].first);
+    EXPECT_EQ(target_.Last(expected[i].first), expected[i].second);
+  }
+  // Row 4 found its link only with its second prefix: two steps, four requests.
+  EXPECT_EQ(server_.Requests("/page2-ZK32A.html"), 4u);
+  // Rows 1 and 2 each fetch their shared page anew.
+  EXPECT_EQ(server_.Requests("/page2-ZK37E.html"), 4u);
+}
+
+struct PassModeCase {
+  const char* name;
+  PassMode mode;
+  std::vector<bool> filled;
+  unsigned laterPageRequests;  // requests for the pages below the failing row
+};
+
+std::ostream& operator<<(std::ostream& os, const PassModeCase& c) { return os << c.name; }
+
+class ScanPassModes : public ScanSite, public ::testing::WithParamInterface<PassModeCase> {};
+
+// Row 3's page lacks both of its prefixes.
+TEST_P(ScanPassModes, FailingRow) {
+  const PassModeCase& c = GetParam();
+  test::ServeFullSite(server_);
+  server_.SetPage("/page2-ZK31A.html", "<html>nothing for this row</html>");
+  const ScanPassResult pass = RunScanPass(Context(), c.mode);
+  EXPECT_FALSE(pass.complete);
+  EXPECT_EQ(pass.rowFilled, c.filled);
+  EXPECT_EQ(server_.Requests("/page2-ZK31A.html"), 4u);  // both prefixes, probe and read each
+  EXPECT_EQ(server_.Requests("/page2-ZK32A.html") + server_.Requests("/page2-ZK33A.html") +
+                server_.Requests("/page2-ZK34A.html"),
+            c.laterPageRequests);
+  EXPECT_FALSE(target_.Last(IDC_STATIC_ZK31_IDE_VER).has_value());
+  EXPECT_EQ(target_.Last(IDC_STATIC_ZK37E_IDE_VER), "Ver 5.1.1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ScanPassModes,
+    ::testing::Values(PassModeCase{"page_pass_stops", PassMode::kStopAtFailure,
+                                   {true, true, false, false, false, false}, 0u},
+                      PassModeCase{"command_pass_goes_on", PassMode::kEveryRow,
+                                   {true, true, false, true, true, true}, 8u}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScanBackoffTest, DoublesFromTenMillisecondsUpToFiveMinutes) {
+  ScanBackoff backoff;
+  std::vector<long> pauses;
+  for (int i = 0; i < 20; ++i) pauses.push_back(static_cast<long>(backoff.Next().count()));
+  const std::vector<long> expected = {10,    20,    40,    80,     160,    320,    640,
+                                      1280,  2560,  5120,  10240,  20480,  40960,  81920,
+                                      163840, 300000, 300000, 300000, 300000, 300000};
+  EXPECT_EQ(pauses, expected);
+}
+
+TEST_F(ScanSite, LoopRetriesUntilEveryRowIsFilledThenScansNoMore) {
+  // At first the site lacks row 5's page.
+  test::ServeFullSite(server_);
+  server_.SetPage("/page2-ZK33A.html", "<html></html>");
+  std::stop_source stop;
+  ScanContext context = Context();
+  context.stop = stop.get_token();
+  std::promise<void> completed;
+  auto loop = std::async(std::launch::async, [&] { RunScanLoop(context, [&] { completed.set_value(); }); });
+
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.Requests("/page2-ZK33A.html") >= 8; }));  // two passes
+  EXPECT_EQ(server_.Requests("/page2-ZK34A.html"), 0u);
+  server_.SetPage("/page2-ZK33A.html", test::FullSite()[3].second);
+  ASSERT_EQ(completed.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  EXPECT_EQ(target_.Last(IDC_STATIC_ZK34_IDE_VER), "Ver 4.0");
+
+  // Done: the loop only waits for the stop now.
+  const size_t requestsWhenDone = server_.Log().size();
+  EXPECT_EQ(loop.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+  stop.request_stop();
+  ASSERT_EQ(loop.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  EXPECT_EQ(server_.Log().size(), requestsWhenDone);
+}
+
+TEST(ScanLoopRefused, StopEndsTheLoopDuringItsPause) {
+  ScanContext context;
+  context.baseUrl = "http://127.0.0.1:" + std::to_string(TestHttpServer::RefusedPort()) + "/";
+  std::atomic<unsigned> requests{0};
+  context.fetch.requestCounter = &requests;
+  std::stop_source stop;
+  context.stop = stop.get_token();
+  bool completed = false;
+  auto loop = std::async(std::launch::async, [&] { RunScanLoop(context, [&] { completed = true; }); });
+  // Five failing passes of two refused probes each.
+  while (requests.load() < 10) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  stop.request_stop();
+  ASSERT_EQ(loop.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  EXPECT_FALSE(completed);
+}
+
+class UpdatesCommand : public ::testing::Test {
+ protected:
+  TestHttpServer server_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(UpdatesCommand, EveryRowFoundExitsZero) {
+  test::ServeFullSite(server_);
+  std::string base = server_.BaseUrl();
+  base.pop_back();  // the missing "/" is added
+  EXPECT_EQ(RunUpdatesCommand(base, out_, err_), 0);
+  const std::string b = server_.BaseUrl();
+  EXPECT_EQ(out_.str(),
+            "ZK37E Writer Software: Ver 1.3  " + b + "attachments/MSP/ZK37E_Writer/ZK37E_Writer_V1.3.zip\n"
+            "ZK37E IDE Software: Ver 5.1.1  " + b + "attachments/MSP/AndeSight/AndeSight_STD_v5.1.1.zip\n"
+            "ZK31 IDE Software: Ver 2.0  " + b + "attachments/MSP/ZK31A IDE/ZK31A IDE V2.0.zip\n"
+            "ZK32 IDE Software: Ver 3.0  " + b + "attachments/MSP/ZK32A_IDE/ZK32A_IDE_V3.0.rar\n"
+            "ZK33 IDE Software: Ver 1.1  " + b + "attachments/DMM/ZK33A IDE V1.1.zip\n"
+            "ZK34 IDE Software: Ver 4.0  " + b + "attachments/MSP/ZK34A_IDE_V4.0.zip\n");
+  EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(UpdatesCommand, MissingRowIsReportedAndTheOthersStillScanned) {
+  test::ServeFullSite(server_);
+  server_.SetPage("/page2-ZK37E.html", "<a href=\"attachments/MSP/AndeSight/AndeSight_v5.zip\">");
+  EXPECT_EQ(RunUpdatesCommand(server_.BaseUrl(), out_, err_), 1);
+  const std::string out = out_.str();
+  EXPECT_EQ(out.find("ZK37E Writer Software: not found\n"), 0u);
+  EXPECT_NE(out.find("ZK37E IDE Software: Ver 5  "), std::string::npos);
+  EXPECT_NE(out.find("ZK34 IDE Software: Ver 4.0  "), std::string::npos);
+  EXPECT_NE(err_.str().find("1 of 6"), std::string::npos);
+}
+
+TEST(UpdatesCommandRefused, NothingFoundExitsOne) {
+  std::ostringstream out, err;
+  const std::string base = "http://127.0.0.1:" + std::to_string(TestHttpServer::RefusedPort()) + "/";
+  EXPECT_EQ(RunUpdatesCommand(base, out, err), 1);
+  EXPECT_NE(out.str().find("ZK34 IDE Software: not found\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorlex

@@ -1,0 +1,71 @@
+// Where UpdateSiteBaseUrl comes from: the environment first, then the INI
+// file in the XDG configuration folder, then the default; always ending
+// in "/".
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "quorlex/update_settings.h"
+#include "update_fixtures.h"
+
+namespace quorlex {
+namespace {
+
+using test::ScopedEnv;
+using test::TempDir;
+
+struct SourceCase {
+  const char* name;
+  std::optional<std::string> env;
+  std::optional<std::string> file;  // whole file contents; nullopt: no file
+  std::string expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const SourceCase& c) { return os << c.name; }
+
+class BaseUrlSource : public ::testing::TestWithParam<SourceCase> {
+ protected:
+  TempDir dir_;
+};
+
+TEST_P(BaseUrlSource, PicksTheRightValue) {
+  const SourceCase& c = GetParam();
+  ScopedEnv xdg("XDG_CONFIG_HOME", dir_.path().string());
+  ScopedEnv env(kUpdateSiteBaseUrlEnv, c.env);
+  ASSERT_EQ(UpdateSettingsPath(), (dir_.path() / "Quorlex" / "Quorlex.conf").string());
+  if (c.file) {
+    std::filesystem::create_directories(dir_.path() / "Quorlex");
+    std::ofstream(UpdateSettingsPath()) << *c.file;
+  }
+  EXPECT_EQ(UpdateSiteBaseUrl(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, BaseUrlSource,
+    ::testing::Values(
+        SourceCase{"nothing_configured", std::nullopt, std::nullopt, kDefaultUpdateSiteBaseUrl},
+        SourceCase{"file_value", std::nullopt, "[General]\nUpdateSiteBaseUrl=http://a.example/\n", "http://a.example/"},
+        SourceCase{"key_outside_general_is_not_it", std::nullopt, "[Other]\nUpdateSiteBaseUrl=http://a.example/\n",
+                   kDefaultUpdateSiteBaseUrl},
+        SourceCase{"environment_wins", "http://env.example/", "[General]\nUpdateSiteBaseUrl=http://a.example/\n",
+                   "http://env.example/"},
+        SourceCase{"empty_environment_is_unset", "", "UpdateSiteBaseUrl = http://a.example/x/\r\n",
+                   "http://a.example/x/"},
+        SourceCase{"slash_added", std::nullopt, "[General]\nUpdateSiteBaseUrl=http://a.example/site\n",
+                   "http://a.example/site/"},
+        SourceCase{"quoted_with_escapes", std::nullopt,
+                   "[General]\nUpdateSiteBaseUrl=\"http://a.example/q;p,\\\"x\\\\/\"\n",
+                   "http://a.example/q;p,\"x\\/"},
+        SourceCase{"empty_value_is_unset", std::nullopt, "[General]\nUpdateSiteBaseUrl=\n",
+                   kDefaultUpdateSiteBaseUrl}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsPath, RelativeXdgConfigHomeIsIgnored) {
+  TempDir home;
+  ScopedEnv h("HOME", home.path().string());
+  ScopedEnv xdg("XDG_CONFIG_HOME", "relative/config");
+  EXPECT_EQ(UpdateSettingsPath(), (home.path() / ".config" / "Quorlex" / "Quorlex.conf").string());
+}
+
+}  // namespace
+}  // namespace quorlex

@@ -1,0 +1,28 @@
+// Message boxes and beeps of the Qt window, behind two small interfaces so
+// that tests can record each box and answer it without a modal loop, and
+// count beeps. The defaults show a QMessageBox and call QApplication::beep().
+#pragma once
+
+#include <QString>
+
+namespace quorlex {
+
+class IPrompter {
+ public:
+  virtual ~IPrompter() = default;
+  // A modal box. `type` holds MB_* flags (buttons and icon); an empty caption
+  // stands for the application's name. Returns the button pressed (IDOK...).
+  virtual int MessageBox(const QString& text, const QString& caption, unsigned type) = 0;
+};
+
+class IBeepSink {
+ public:
+  virtual ~IBeepSink() = default;
+  // `type` is the MB_ICON* kind of beep.
+  virtual void Beep(unsigned type) = 0;
+};
+
+IPrompter& DefaultPrompter();
+IBeepSink& DefaultBeepSink();
+
+}  // namespace quorlex

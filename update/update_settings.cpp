@@ -1,0 +1,154 @@
+// Reads UpdateSiteBaseUrl from the environment or from Quorlex's QSettings
+// INI file. The reader understands what QSettings writes for a string:
+// an optional [General] section, blanks around "=", double quotes around
+// values with ";", "," or "=" in them, backslash escapes, and the "@@" and
+// "@String(...)" forms of values that begin with "@".
+#include "quorlex/update_settings.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+namespace quorlex {
+namespace {
+
+std::string Trim(const std::string& s) {
+  const size_t first = s.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  const size_t last = s.find_last_not_of(" \t\r");
+  return s.substr(first, last - first + 1);
+}
+
+std::string HomeDirectory() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+  if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr) return pw->pw_dir;
+  return ".";
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Undoes QSettings' escaping of one value. Returns the list of items the
+// value holds (unquoted commas separate items).
+std::vector<std::string> UnescapeIniValue(const std::string& raw) {
+  std::vector<std::string> items(1);
+  bool quoted = false;
+  bool pendingBlanks = false;  // blanks seen outside quotes, kept only inside an item
+  std::string blanks;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    char c = raw[i];
+    std::string& item = items.back();
+    if (!quoted && (c == ' ' || c == '\t')) {
+      blanks.push_back(c);
+      pendingBlanks = true;
+      continue;
+    }
+    if (pendingBlanks) {
+      if (!item.empty() && c != ',') item += blanks;
+      blanks.clear();
+      pendingBlanks = false;
+    }
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      items.emplace_back();
+    } else if (c == '\\' && i + 1 < raw.size()) {
+      const char e = raw[++i];
+      switch (e) {
+        case 'a': item += '\a'; break;
+        case 'b': item += '\b'; break;
+        case 'f': item += '\f'; break;
+        case 'n': item += '\n'; break;
+        case 'r': item += '\r'; break;
+        case 't': item += '\t'; break;
+        case 'v': item += '\v'; break;
+        case 'x': {
+          unsigned value = 0;
+          while (i + 1 < raw.size() && HexDigit(raw[i + 1]) >= 0) value = value * 16 + HexDigit(raw[++i]);
+          item += static_cast<char>(value);
+          break;
+        }
+        case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': {
+          unsigned value = e - '0';
+          while (i + 1 < raw.size() && raw[i + 1] >= '0' && raw[i + 1] <= '7') value = value * 8 + (raw[++i] - '0');
+          item += static_cast<char>(value);
+          break;
+        }
+        default: item += e; break;  // \" \' \? \\ and anything else
+      }
+    } else {
+      item += c;
+    }
+  }
+  return items;
+}
+
+// QSettings' typed forms of a string that begins with "@".
+std::string UnwrapTyped(const std::string& value) {
+  if (value.rfind("@@", 0) == 0) return value.substr(1);
+  for (const char* wrapper : {"@String(", "@ByteArray("}) {
+    const std::string w(wrapper);
+    if (value.rfind(w, 0) == 0 && value.size() > w.size() && value.back() == ')') {
+      return value.substr(w.size(), value.size() - w.size() - 1);
+    }
+  }
+  return value;
+}
+
+}  // namespace
+
+std::string UpdateSettingsPath() {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && xdg[0] == '/') {
+    base = xdg;
+  } else {
+    base = HomeDirectory() + "/.config";
+  }
+  return base + "/Quorlex/Quorlex.conf";
+}
+
+std::optional<std::string> ReadIniString(const std::string& path, const std::string& key) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::optional<std::string> found;
+  bool inGeneral = true;  // keys before any section belong to the general one
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::string t = Trim(line);
+    if (t.empty() || t[0] == ';' || t[0] == '#') continue;
+    if (t.front() == '[' && t.back() == ']') {
+      inGeneral = t == "[General]";  // a group really named General is "[%General]"
+      continue;
+    }
+    const size_t eq = t.find('=');
+    if (!inGeneral || eq == std::string::npos || Trim(t.substr(0, eq)) != key) continue;
+    const std::vector<std::string> items = UnescapeIniValue(Trim(t.substr(eq + 1)));
+    // More than one item is a list, which does not read back as a string.
+    found = items.size() == 1 ? std::optional<std::string>(UnwrapTyped(items.front())) : std::nullopt;
+  }
+  return found;
+}
+
+std::string WithTrailingSlash(std::string address) {
+  if (address.empty() || address.back() != '/') address.push_back('/');
+  return address;
+}
+
+std::string UpdateSiteBaseUrl() {
+  if (const char* env = std::getenv(kUpdateSiteBaseUrlEnv); env != nullptr && *env != '\0') {
+    return WithTrailingSlash(env);
+  }
+  if (auto value = ReadIniString(UpdateSettingsPath(), kUpdateSiteBaseUrlKey); value && !value->empty()) {
+    return WithTrailingSlash(*value);
+  }
+  return kDefaultUpdateSiteBaseUrl;
+}
+
+}  // namespace quorlex
