@@ -356,23 +356,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ----------------------------------------------------------------- setting
 
-class SettingWrittenByQSettings : public ::testing::TestWithParam<std::string> {};
+struct SettingCase {
+  const char* name;
+  std::string value;
+};
+
+std::ostream& operator<<(std::ostream& os, const SettingCase& c) { return os << c.name; }
+
+class SettingWrittenByQSettings : public ::testing::TestWithParam<SettingCase> {};
 
 TEST_P(SettingWrittenByQSettings, ReadsBackTheSameAddress) {
   ScopedEnv env(kUpdateSiteBaseUrlEnv, std::nullopt);
   {
     QSettings settings("Quorlex", "Quorlex");  // INI text in Quorlex.conf on Linux
     ASSERT_EQ(settings.fileName().toStdString(), UpdateSettingsPath());
-    settings.setValue(kUpdateSiteBaseUrlKey, QString::fromUtf8(GetParam()));
+    settings.setValue(kUpdateSiteBaseUrlKey, QString::fromUtf8(GetParam().value));
     settings.setValue("Other/UpdateSiteBaseUrl", "http://wrong.example/");
   }
-  EXPECT_EQ(UpdateSiteBaseUrl(), GetParam());
+  EXPECT_EQ(UpdateSiteBaseUrl(), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, SettingWrittenByQSettings,
-                         ::testing::Values("http://plain.example/", "http://q.example/a;b,c=d/",
-                                           "@http://at.example/", "http://tab\t.example/\"q\"\\/",
-                                           "http://b\xC3\xBC" "cher.example/"));
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingWrittenByQSettings,
+    ::testing::Values(SettingCase{"plain", "http://plain.example/"},
+                      SettingCase{"separators_quoted", "http://q.example/a;b,c=d/"},
+                      SettingCase{"leading_at", "@http://at.example/"},
+                      SettingCase{"escaped_characters", "http://tab\t.example/\"q\"\\/"},
+                      SettingCase{"utf8", "http://b\xC3\xBC" "cher.example/"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quorlex
