@@ -138,6 +138,15 @@ TEST_F(CliTest, ListAndInfo) {
   EXPECT_EQ(r.status, 3);
 }
 
+TEST_F(CliTest, UpdatesWithTheSiteDown) {
+  Result r = Run({"updates", "--base-url", "http://127.0.0.1:1/"});
+  EXPECT_EQ(r.status, 1);
+  size_t rows = 0;
+  for (size_t at = r.out.find("not found"); at != std::string::npos; at = r.out.find("not found", at + 1)) ++rows;
+  EXPECT_EQ(rows, 6u) << r.out;
+  EXPECT_EQ(Run({"updates", "--simulate"}).status, 2);
+}
+
 TEST_F(CliTest, UsageErrors) {
   const std::vector<std::vector<std::string>> cases = {
       {},
