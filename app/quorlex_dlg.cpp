@@ -1,0 +1,456 @@
+// CQuorlexDlg: the template, the control bindings, the initialisation, the
+// message map, the painting of the banner and the hint picture, dragging,
+// the window menu, the icon buttons and the update-page toggle.
+#include "quorlex/quorlex_dlg.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QWindow>
+
+#include "quorlex/about_dlg.h"
+#include "quorlex/artwork.h"
+#include "quorlex/button_st.h"
+#include "quorlex/device_monitor.h"
+#include "quorlex/hidapi_backend.h"
+#include "quorlex/prompter.h"
+#include "quorlex/qt_window_port.h"
+#include "quorlex/simulated_writer.h"
+#include "quorlex/text_progress_ctrl.h"
+#include "quorlex/writer_core.h"
+
+namespace quorlex {
+
+namespace {
+
+// Pictures, looked up at each use; the artwork library provides them.
+const char* const IDB_BANNER = ":/artwork/banner.png";
+const char* const IDB_CONNECT_HINT = ":/artwork/connect_hint.png";
+const char* const IDI_CLOSE = ":/artwork/close_16.png";
+const char* const IDI_MINIMIZE = ":/artwork/minimize_16.png";
+const char* const IDI_PAGE_SHOW = ":/artwork/page_show_16.png";
+const char* const IDI_PAGE_HIDE = ":/artwork/page_hide_16.png";
+
+// The group box around "Connect" and the status has no id of its own.
+constexpr int IDC_STATIC_GROUP = -1;
+
+// The template IDD_MAIN: 304 x 199 dialog units; controls in tab order.
+constexpr int kDialogWidthDlu = 304;
+constexpr int kDialogHeightDlu = 199;
+
+enum class Kind { kDefPushButton, kPushButton, kComboBox, kProgress, kStatic, kGroupBox, kIconButton };
+
+struct TemplateControl {
+  int id;
+  Kind kind;
+  const char* text;
+  int x, y, cx, cy;  // dialog units
+};
+
+constexpr TemplateControl kTemplate[] = {
+    {IDC_BTN_TRANSFORM, Kind::kDefPushButton, "Transform", 189, 125, 50, 17},
+    {IDCANCEL, Kind::kPushButton, "Close", 245, 125, 50, 17},
+    {IDC_COMBO_SERIES, Kind::kComboBox, "", 52, 128, 129, 77},
+    {IDC_PROGRESS, Kind::kProgress, "", 0, 183, 303, 15},
+    {IDC_STATIC_SERIES, Kind::kStatic, "IC Serial:", 16, 129, 34, 11},
+    {IDC_BTN_CONNECT, Kind::kDefPushButton, "Connect", 18, 67, 57, 17},
+    {IDC_STATIC_GROUP, Kind::kGroupBox, "Connection Check", 7, 55, 288, 36},
+    {IDC_STATIC_STATUS, Kind::kStatic, "Disconnected", 83, 67, 74, 15},
+    {IDC_BTN_MINIMIZE, Kind::kIconButton, "", 274, 1, 12, 11},
+    {IDC_BTN_CLOSE, Kind::kIconButton, "", 287, 1, 12, 11},
+    {IDC_BTN_UPDATE, Kind::kIconButton, "", 279, 27, 17, 15},
+};
+
+// A rectangle in dialog units to pixels: each edge is converted, so
+// neighbouring controls keep their common edges.
+QRect MapDialogRect(int x, int y, int cx, int cy) {
+  const int left = DluToPixelsX(x), top = DluToPixelsY(y);
+  return QRect(left, top, DluToPixelsX(x + cx) - left, DluToPixelsY(y + cy) - top);
+}
+
+// The five controls that show only while a writer is connected.
+constexpr int kTransformControls[] = {IDC_PROGRESS, IDC_COMBO_SERIES, IDC_STATIC_SERIES, IDC_BTN_TRANSFORM,
+                                      IDCANCEL};
+
+constexpr const char* kSeriesEntries[] = {"ZK31A", "ZK32A, ZK33A", "ZK34A", "ZK36A", "ZK37E"};
+
+// The update page's place in the client area.
+const QRect kUpdatePageRect(0, 80, 535, 300);
+
+// "Arial" with its metric-compatible stand-in first; the font mapper falls
+// back further when neither is present. A font is asked for by its cell
+// height (ascent plus descent, as the classic font call takes it); Qt's
+// pixel size is the smaller em size, so it is brought down until the cell
+// fits.
+QFont ArialFont(int cellHeight, QFont::Weight weight) {
+  QFont font;
+  font.setFamilies({"Arial", "Liberation Sans"});
+  font.setStyleHint(QFont::SansSerif);
+  font.setWeight(weight);
+  int pixelSize = cellHeight;
+  font.setPixelSize(pixelSize);
+  while (pixelSize > 1 && QFontMetrics(font).height() > cellHeight) font.setPixelSize(--pixelSize);
+  return font;
+}
+
+// An icon's 16 x 16 picture; a null icon when it cannot be loaded.
+QIcon LoadIcon16(const char* name) {
+  const QPixmap picture(name);
+  return picture.isNull() ? QIcon() : QIcon(picture);
+}
+
+// Message map, in the order of the classic dialog's: the control
+// notifications bound here; WM_SYSCOMMAND (the window menu), WM_PAINT
+// (paintEvent), WM_LBUTTONDOWN (mousePressEvent), WM_DEVICECHANGE (the
+// device monitor and the simulated writer's listener) and WM_DESTROY
+// (done and the destructor) reach their handlers from the overrides.
+enum class Notification { kClicked, kSelChange };
+
+struct MessageMapEntry {
+  int id;
+  Notification code;
+  void (CQuorlexDlg::*handler)();
+};
+
+constexpr MessageMapEntry kMessageMap[] = {
+    {IDC_BTN_TRANSFORM, Notification::kClicked, &CQuorlexDlg::OnBnClickedTransform},
+    {IDC_BTN_CONNECT, Notification::kClicked, &CQuorlexDlg::OnBnClickedConnect},
+    {IDC_BTN_MINIMIZE, Notification::kClicked, &CQuorlexDlg::OnBnClickedMinimize},
+    {IDC_BTN_CLOSE, Notification::kClicked, &CQuorlexDlg::OnBnClickedClose},
+    {IDC_COMBO_SERIES, Notification::kSelChange, &CQuorlexDlg::OnCbnSelchangeSeries},
+    {IDC_BTN_UPDATE, Notification::kClicked, &CQuorlexDlg::OnBnClickedUpdate},
+};
+
+}  // namespace
+
+CQuorlexDlg::CQuorlexDlg(QuorlexDlgOptions options, QWidget* parent)
+    : QDialog(parent), m_options(std::move(options)) {
+  InitArtworkResources();
+  m_pPrompter = m_options.prompter != nullptr ? m_options.prompter : &DefaultPrompter();
+  m_pBeepSink = m_options.beepSink != nullptr ? m_options.beepSink : &DefaultBeepSink();
+  if (!m_options.backend) {
+    if (m_options.simulator) {
+      m_options.backend = m_options.simulator;
+    } else {
+      m_options.backend = std::make_shared<HidapiBackend>();
+    }
+  }
+  BuildTemplate();
+  DoDataExchange();
+  BindMessageMap();
+  OnInitDialog();
+}
+
+CQuorlexDlg::~CQuorlexDlg() { OnDestroy(); }
+
+void CQuorlexDlg::BuildTemplate() {
+  // WS_POPUP without a caption, with a taskbar button.
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+  setWindowTitle("Quorlex");
+  QFont dialogFont;
+  dialogFont.setFamilies({"Microsoft Sans Serif", "Liberation Sans"});
+  dialogFont.setStyleHint(QFont::SansSerif);
+  dialogFont.setPixelSize(12);  // 9 points at 96 dots per inch
+  setFont(dialogFont);
+  setFixedSize(DluToPixelsX(kDialogWidthDlu), DluToPixelsY(kDialogHeightDlu));
+
+  for (const TemplateControl& item : kTemplate) {
+    QWidget* control = nullptr;
+    switch (item.kind) {
+      case Kind::kDefPushButton:
+      case Kind::kPushButton: {
+        auto* button = new QPushButton(item.text, this);
+        button->setAutoDefault(item.kind == Kind::kDefPushButton);
+        control = button;
+        break;
+      }
+      case Kind::kComboBox: {
+        auto* combo = new QComboBox(this);
+        combo->setEditable(true);  // a drop-down with an edit field
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setMaxVisibleItems(5);
+        control = combo;
+        break;
+      }
+      case Kind::kProgress:
+        control = new CTextProgressCtrl(this);
+        break;
+      case Kind::kStatic: {
+        auto* label = new QLabel(item.text, this);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        control = label;
+        break;
+      }
+      case Kind::kGroupBox:
+        control = new QGroupBox(item.text, this);
+        break;
+      case Kind::kIconButton:
+        control = new CButtonST(this);
+        break;
+    }
+    control->setGeometry(MapDialogRect(item.x, item.y, item.cx, item.cy));
+    m_controls[item.id] = control;
+  }
+  // The group box only frames its neighbours: it lies under them so that
+  // their clicks reach them.
+  m_controls[IDC_STATIC_GROUP]->lower();
+  // Escape and "Close" end the dialog.
+  connect(static_cast<QPushButton*>(GetDlgItem(IDCANCEL)), &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QWidget* CQuorlexDlg::GetDlgItem(int id) const {
+  if (id == IDC_STATIC_GROUP) return nullptr;  // no id of its own
+  const auto it = m_controls.find(id);
+  return it == m_controls.end() ? nullptr : it->second;
+}
+
+void CQuorlexDlg::DoDataExchange() {
+  m_ctrlProgress = qobject_cast<CTextProgressCtrl*>(GetDlgItem(IDC_PROGRESS));
+  m_btnMinimize = qobject_cast<CButtonST*>(GetDlgItem(IDC_BTN_MINIMIZE));
+  m_btnClose = qobject_cast<CButtonST*>(GetDlgItem(IDC_BTN_CLOSE));
+  m_cbSeries = qobject_cast<QComboBox*>(GetDlgItem(IDC_COMBO_SERIES));
+  m_btnUpdate = qobject_cast<CButtonST*>(GetDlgItem(IDC_BTN_UPDATE));
+}
+
+void CQuorlexDlg::BindMessageMap() {
+  for (const MessageMapEntry& entry : kMessageMap) {
+    QWidget* control = GetDlgItem(entry.id);
+    const auto handler = entry.handler;
+    if (entry.code == Notification::kClicked) {
+      connect(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this,
+              [this, handler] { (this->*handler)(); });
+    } else {
+      // A selection the user makes in the list (or types and confirms).
+      connect(qobject_cast<QComboBox*>(control), &QComboBox::activated, this,
+              [this, handler] { (this->*handler)(); });
+    }
+  }
+  // The window menu from the keyboard.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+  connect(menuKey, &QShortcut::activated, this, [this] { ShowWindowMenu(mapToGlobal(QPoint(0, 0))); });
+}
+
+bool CQuorlexDlg::OnInitDialog() {
+  // Window icons.
+  setWindowIcon(QIcon(IDR_MAINFRAME));
+
+  // The icon buttons, transparent, each with its 16 x 16 picture.
+  for (auto [button, icon] : {std::pair{m_btnClose, IDI_CLOSE}, std::pair{m_btnMinimize, IDI_MINIMIZE},
+                              std::pair{m_btnUpdate, IDI_PAGE_SHOW}}) {
+    button->DrawTransparent(false);
+    button->SetIcon(LoadIcon16(icon));
+  }
+
+  // The series entries, in the order the firmware images are mapped to;
+  // none selected.
+  for (const char* entry : kSeriesEntries) m_cbSeries->addItem(entry);
+  m_cbSeries->setCurrentIndex(-1);
+
+  m_cbSeries->setFont(ArialFont(20, QFont::Bold));
+  m_cbSeries->resize(m_cbSeries->width(), m_cbSeries->sizeHint().height());
+  QWidget* status = GetDlgItem(IDC_STATIC_STATUS);
+  status->setFont(ArialFont(25, QFont::Thin));
+  // The label keeps its place but is widened when the larger of its two
+  // texts would be cut off in the font at hand; the group box has room.
+  const int needed = status->fontMetrics().horizontalAdvance("Disconnected") + 2;
+  if (status->width() < needed) status->resize(needed, status->height());
+
+  HideTransformControls(true);
+  CreateUpdatePage();
+
+  // The writer core with its worker.
+  m_pPort = std::make_shared<QtWindowPort>(this);
+  CWriterCore::Options core;
+  core.backend = m_options.backend;
+  core.window = m_pPort;
+  m_pCore = std::make_shared<CWriterCore>(std::move(core));
+  m_pCore->StartWorker();
+
+  // Device notifications: the simulated writer's plug events, or real
+  // hidraw nodes through udev. Both reach OnDeviceChange on the UI thread
+  // by a queued call; the simulator may report from its own thread.
+  if (m_options.simulator) {
+    QPointer<CQuorlexDlg> self(this);
+    m_options.simulator->SetHotplugListener([self](unsigned event, const std::string& path) {
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(),
+          [self, event, path] {
+            if (self) self->OnDeviceChange(event, DBT_DEVTYP_DEVICEINTERFACE, path);
+          },
+          Qt::QueuedConnection);
+    });
+    auto* plugKey = new QShortcut(QKeySequence(Qt::Key_F8), this);
+    connect(plugKey, &QShortcut::activated, this, &CQuorlexDlg::ToggleSimulatedWriter);
+  }
+  if (m_options.watchDevices) {
+    m_pDeviceMonitor = new CDeviceMonitor(
+        [this](const DeviceNotification& n) { OnDeviceChange(n.event, n.deviceType, n.path); }, this);
+  }
+  return true;
+}
+
+void CQuorlexDlg::CreateUpdatePage() {
+  UpdatePageOptions page = m_options.updatePage;
+  if (page.prompter == nullptr) page.prompter = m_pPrompter;
+  if (page.beepSink == nullptr) page.beepSink = m_pBeepSink;
+  m_pageUpdate = new CDlgUpdatePage(this, std::move(page));
+  // A child page paints its own background over the controls it covers.
+  m_pageUpdate->setAutoFillBackground(true);
+  m_pageUpdate->setGeometry(kUpdatePageRect);
+  m_pageUpdate->hide();
+}
+
+void CQuorlexDlg::HideTransformControls(bool bHide) {
+  for (int id : kTransformControls) GetDlgItem(id)->setVisible(!bHide);
+}
+
+bool CQuorlexDlg::IsHintShown() const { return m_pCore->m_bConnected.load() == 0; }
+
+// --- Painting ----------------------------------------------------------------
+
+void CQuorlexDlg::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  // Each picture is stretched to the client width at its own height.
+  const QPixmap banner(IDB_BANNER);
+  if (!banner.isNull()) painter.drawPixmap(QRect(0, 0, width(), banner.height()), banner);
+  if (IsHintShown()) {
+    const QPixmap hint(IDB_CONNECT_HINT);
+    if (!hint.isNull()) painter.drawPixmap(QRect(0, kConnectHintTop, width(), hint.height()), hint);
+  }
+}
+
+// --- Mouse and window menu ----------------------------------------------------
+
+bool CQuorlexDlg::OnLButtonDown(Qt::KeyboardModifiers, const QPoint& point) {
+  if (point.y() >= kBannerDragLimit) return false;
+  // The window system runs the move; a platform without one ignores it.
+  if (QWindow* window = windowHandle()) window->startSystemMove();
+  return true;
+}
+
+void CQuorlexDlg::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && OnLButtonDown(event->modifiers(), event->position().toPoint())) {
+    event->accept();
+    return;
+  }
+  QDialog::mousePressEvent(event);
+}
+
+void CQuorlexDlg::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->pos().y() < kBannerDragLimit) {
+    ShowWindowMenu(event->globalPos());
+    return;
+  }
+  QDialog::contextMenuEvent(event);
+}
+
+QMenu* CQuorlexDlg::CreateWindowMenu() {
+  auto* menu = new QMenu(this);
+  menu->addAction("Mi&nimize", this, [this] { OnSysCommand(SC_MINIMIZE, 0); });
+  menu->addAction("&Close", this, [this] { OnSysCommand(SC_CLOSE, 0); });
+  menu->addSeparator();
+  menu->addAction(IDS_ABOUTBOX, this, [this] { OnSysCommand(IDM_ABOUTBOX, 0); });
+  if (m_options.simulator) {
+    menu->addSeparator();
+    menu->addAction(m_options.simulator->IsPlugged() ? "Unplug simulated writer" : "Plug in simulated writer", this,
+                    [this] { OnSysCommand(IDM_SIMULATED_WRITER, 0); });
+  }
+  return menu;
+}
+
+void CQuorlexDlg::ShowWindowMenu(const QPoint& globalPos) {
+  QMenu* menu = CreateWindowMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(globalPos);
+}
+
+void CQuorlexDlg::OnSysCommand(unsigned id, long) {
+  switch (id & 0xFFF0) {
+    case IDM_ABOUTBOX: {
+      CAboutDlg about(this);
+      about.exec();
+      break;
+    }
+    case IDM_SIMULATED_WRITER:
+      ToggleSimulatedWriter();
+      break;
+    case SC_MINIMIZE:
+      showMinimized();
+      break;
+    case SC_CLOSE:
+      close();
+      break;
+    default:
+      break;
+  }
+}
+
+void CQuorlexDlg::ToggleSimulatedWriter() {
+  if (!m_options.simulator || m_bDestroyed) return;
+  if (m_options.simulator->IsPlugged()) {
+    m_options.simulator->Unplug();
+  } else {
+    m_options.simulator->Plug();
+  }
+}
+
+// --- Handlers -----------------------------------------------------------------
+
+void CQuorlexDlg::OnBnClickedTransform() { m_pCore->OnBnClickedTransform(); }
+
+void CQuorlexDlg::OnBnClickedConnect() { m_pCore->OnBnClickedConnect(); }
+
+void CQuorlexDlg::OnBnClickedMinimize() {
+  QMetaObject::invokeMethod(this, [this] { OnSysCommand(SC_MINIMIZE, 0); }, Qt::QueuedConnection);
+}
+
+void CQuorlexDlg::OnBnClickedClose() { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); }
+
+void CQuorlexDlg::OnCbnSelchangeSeries() { m_pCore->OnCbnSelchangeSeries(); }
+
+int CQuorlexDlg::OnDeviceChange(unsigned event, unsigned deviceType, const std::string& path) {
+  if (m_bDestroyed) return 1;
+  return m_pCore->OnDeviceChange(event, deviceType, path);
+}
+
+void CQuorlexDlg::OnBnClickedUpdate() {
+  if (m_pageUpdate == nullptr) return;
+  if (m_pageUpdate->isVisibleTo(this)) {
+    m_pageUpdate->hide();
+    m_btnUpdate->SetIcon(LoadIcon16(IDI_PAGE_SHOW));
+    GetDlgItem(IDC_BTN_CONNECT)->show();
+  } else {
+    m_pageUpdate->show();
+    m_btnUpdate->SetIcon(LoadIcon16(IDI_PAGE_HIDE));
+    GetDlgItem(IDC_BTN_CONNECT)->hide();
+  }
+}
+
+void CQuorlexDlg::done(int result) {
+  OnDestroy();
+  QDialog::done(result);
+}
+
+void CQuorlexDlg::OnDestroy() {
+  if (m_bDestroyed) return;
+  m_bDestroyed = true;
+  // The worker is told to stop and let go; it sends nothing more to the
+  // writer and calls the window no more.
+  if (m_pCore) m_pCore->OnDestroy();
+  if (m_options.simulator) m_options.simulator->SetHotplugListener(nullptr);
+  delete m_pDeviceMonitor;
+  m_pDeviceMonitor = nullptr;
+  // The page ends its scan thread at once.
+  delete m_pageUpdate;
+  m_pageUpdate = nullptr;
+}
+
+}  // namespace quorlex

@@ -1,0 +1,98 @@
+// quorlex_screenshot: renders the main window into PNG files for the
+// documentation, on the simulated writer: the disconnected look right after
+// start-up, and the connected look after a whole ZK37E transform (bar at
+// 100). Message boxes are answered at once; the update page looks at an
+// unreachable address, so nothing goes to the network.
+//
+//   quorlex_screenshot DISCONNECTED.png CONNECTED.png
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include "quorlex/prompter.h"
+#include "quorlex/quorlex_dlg.h"
+#include "quorlex/simulated_writer.h"
+#include "quorlex/text_progress_ctrl.h"
+#include "quorlex/writer_core.h"
+
+namespace {
+
+class AnsweringPrompter : public quorlex::IPrompter {
+ public:
+  int MessageBox(const QString& text, const QString& caption, unsigned) override {
+    std::fprintf(stderr, "box: [%s] %s\n", qPrintable(caption), qPrintable(text));
+    return quorlex::IDOK;
+  }
+};
+
+class SilentBeeps : public quorlex::IBeepSink {
+ public:
+  void Beep(unsigned) override { std::fprintf(stderr, "beep\n"); }
+};
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+bool Save(QWidget& window, const char* file) {
+  QCoreApplication::processEvents();
+  if (!window.grab().save(file, "PNG")) {
+    std::fprintf(stderr, "quorlex_screenshot: cannot write %s\n", file);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: quorlex_screenshot DISCONNECTED.png CONNECTED.png\n");
+    return 2;
+  }
+  setenv("QUORLEX_UPDATE_SITE_BASE_URL", "http://127.0.0.1:1/", 1);
+  QApplication application(argc, argv);
+
+  AnsweringPrompter prompter;
+  SilentBeeps beeps;
+  quorlex::QuorlexDlgOptions options;
+  options.simulator = std::make_shared<quorlex::SimulatedWriter>();
+  options.watchDevices = false;
+  options.prompter = &prompter;
+  options.beepSink = &beeps;
+  quorlex::CQuorlexDlg dialog(std::move(options));
+  dialog.show();
+  if (!Save(dialog, argv[1])) return 1;
+
+  quorlex::CWriterCore& core = dialog.Core();
+  dialog.OnBnClickedConnect();
+  if (!WaitFor([&] { return core.m_bConnected.load() == 1 && core.m_bBusy.load() == 0; }, 10000)) {
+    std::fprintf(stderr, "quorlex_screenshot: the simulated writer did not connect\n");
+    return 1;
+  }
+  QComboBox* series = dialog.SeriesCombo();
+  series->setCurrentIndex(series->count() - 1);  // ZK37E
+  dialog.OnCbnSelchangeSeries();
+  const uint64_t ended = core.CommandsEnded();
+  dialog.OnBnClickedTransform();
+  if (!WaitFor([&] { return core.CommandsEnded() > ended; }, 60000) || core.LastCommandResult() != 1) {
+    std::fprintf(stderr, "quorlex_screenshot: the transform did not succeed\n");
+    return 1;
+  }
+  if (!Save(dialog, argv[2])) return 1;
+  dialog.close();
+  return 0;
+}

@@ -1,0 +1,542 @@
+// Tests of the main window, CQuorlexDlg, with real widgets on the offscreen
+// platform: the start-up look, connecting and transforming on the simulated
+// writer through the window, the writer pulled out and plugged back, device
+// notifications for other devices, the update-page toggle, the window menu
+// and the About box, closing during a download, the icon buttons' look, the
+// hidraw event rules and the command line. Message boxes are recorded and
+// answered at once; the update page looks at an unreachable local address;
+// XDG folders point at a temporary folder.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "quorlex/about_dlg.h"
+#include "quorlex/app_command_line.h"
+#include "quorlex/button_st.h"
+#include "quorlex/device_monitor.h"
+#include "quorlex/prompter.h"
+#include "quorlex/quorlex_dlg.h"
+#include "quorlex/simulated_writer.h"
+#include "quorlex/text_progress_ctrl.h"
+#include "quorlex/writer_core.h"
+
+using namespace quorlex;
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+struct Box {
+  QString text;
+  QString caption;
+};
+
+class RecordingPrompter : public IPrompter {
+ public:
+  int MessageBox(const QString& text, const QString& caption, unsigned) override {
+    boxes.append({text, caption});
+    return IDOK;
+  }
+  QList<Box> boxes;
+};
+
+class CountingBeeps : public IBeepSink {
+ public:
+  void Beep(unsigned) override { ++count; }
+  int count = 0;
+};
+
+// One main window on its own simulated writer.
+class Window {
+ public:
+  explicit Window(const char* simOptions = "") {
+    SimOptions sim;
+    std::string error;
+    if (!ParseSimOptions(simOptions, &sim, &error)) qFatal("bad simulator options: %s", error.c_str());
+    simulator = std::make_shared<SimulatedWriter>(sim);
+    QuorlexDlgOptions options;
+    options.simulator = simulator;
+    options.watchDevices = false;
+    options.prompter = &prompter;
+    options.beepSink = &beeps;
+    dialog = std::make_unique<CQuorlexDlg>(std::move(options));
+    dialog->show();
+    dialog->activateWindow();
+    if (!QTest::qWaitForWindowExposed(dialog.get())) qFatal("window not exposed");
+  }
+
+  QWidget* Item(int id) const { return dialog->GetDlgItem(id); }
+  QString Text(int id) const {
+    if (auto* button = qobject_cast<QAbstractButton*>(Item(id))) return button->text();
+    return qobject_cast<QLabel*>(Item(id))->text();
+  }
+  bool Shown(int id) const { return Item(id)->isVisibleTo(dialog.get()); }
+  long Position() const { return dialog->ProgressCtrl()->SendMessage(PBM_GETPOS); }
+  void Click(int id) const { QTest::mouseClick(Item(id), Qt::LeftButton); }
+  bool Connected() const {
+    return dialog->Core().m_bConnected.load() == 1 && dialog->Core().m_bBusy.load() == 0 &&
+           Text(IDC_STATIC_STATUS) == "Connected";
+  }
+  // Picks a series the way a user does: opens the list and clicks the entry.
+  void ChooseSeries(int index) const {
+    QComboBox* combo = dialog->SeriesCombo();
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(index, 0)).center());
+  }
+  bool BoxShown(const QString& text) const {
+    for (const Box& box : prompter.boxes)
+      if (box.text == text) return true;
+    return false;
+  }
+
+  RecordingPrompter prompter;
+  CountingBeeps beeps;
+  std::shared_ptr<SimulatedWriter> simulator;
+  std::unique_ptr<CQuorlexDlg> dialog;
+};
+
+constexpr int kTransformControls[] = {IDC_PROGRESS, IDC_COMBO_SERIES, IDC_STATIC_SERIES, IDC_BTN_TRANSFORM, IDCANCEL};
+
+// The client area's band where the hint picture goes, as rendered.
+QImage HintBand(CQuorlexDlg& dialog, int height) {
+  return dialog.grab(QRect(0, kConnectHintTop, dialog.width(), height)).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+class QuorlexDlgTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startupLook();
+  void layout_data();
+  void layout();
+  void connectWithoutWriter();
+  void connectAndTransform();
+  void writerPulledOutAndPluggedBack();
+  void otherNotificationsChangeNothing_data();
+  void otherNotificationsChangeNothing();
+  void updatePageToggle();
+  void windowMenuAndAbout();
+  void bannerDrag_data();
+  void bannerDrag();
+  void closeDuringDownload();
+  void iconButtonLook();
+  void hidrawEvents_data();
+  void hidrawEvents();
+  void commandLine_data();
+  void commandLine();
+};
+
+void QuorlexDlgTest::startupLook() {
+  Window w;
+  QComboBox* combo = w.dialog->SeriesCombo();
+  QStringList entries;
+  for (int i = 0; i < combo->count(); ++i) entries << combo->itemText(i);
+  QCOMPARE(entries, QStringList({"ZK31A", "ZK32A, ZK33A", "ZK34A", "ZK36A", "ZK37E"}));
+  QCOMPARE(combo->currentIndex(), -1);
+  QCOMPARE(w.dialog->Core().OnDeviceChange(0, 0, ""), 1);  // the core is there and idle
+  for (int id : kTransformControls) QVERIFY2(!w.Shown(id), qPrintable(QString::number(id)));
+  QCOMPARE(w.Text(IDC_BTN_CONNECT), QString("Connect"));
+  QVERIFY(w.Shown(IDC_BTN_CONNECT) && w.Item(IDC_BTN_CONNECT)->isEnabled());
+  QCOMPARE(w.Text(IDC_STATIC_STATUS), QString("Disconnected"));
+
+  CDlgUpdatePage* page = w.dialog->UpdatePage();
+  QVERIFY(page != nullptr);
+  QCOMPARE(page->parentWidget(), w.dialog.get());
+  QVERIFY(page->isHidden());
+  QCOMPARE(page->geometry(), QRect(0, 80, 535, 300));
+
+  // The hint picture lies at y 180, stretched to the client width at its own height.
+  const QPixmap hint(":/artwork/connect_hint.png");
+  QVERIFY(!hint.isNull());
+  QImage expected(w.dialog->width(), hint.height(), QImage::Format_RGB32);
+  {
+    QPainter painter(&expected);
+    painter.drawPixmap(expected.rect(), hint);
+  }
+  QCOMPARE(HintBand(*w.dialog, hint.height()), expected);
+}
+
+void QuorlexDlgTest::layout_data() {
+  QTest::addColumn<int>("id");
+  QTest::addColumn<QRect>("rect");
+  // Dialog units to pixels, worked out by hand: x * 7 / 4 and y * 15 / 8,
+  // rounded, edge by edge.
+  QTest::newRow("connect 18,67 57x17") << int(IDC_BTN_CONNECT) << QRect(32, 126, 99, 32);
+  QTest::newRow("progress 0,183 303x15") << int(IDC_PROGRESS) << QRect(0, 343, 530, 28);
+  QTest::newRow("close icon 287,1 12x11") << int(IDC_BTN_CLOSE) << QRect(502, 2, 21, 21);
+  QTest::newRow("update icon 279,27 17x15") << int(IDC_BTN_UPDATE) << QRect(488, 51, 30, 28);
+  QTest::newRow("transform 189,125 50x17") << int(IDC_BTN_TRANSFORM) << QRect(331, 234, 87, 32);
+  QTest::newRow("dialog 304x199") << 0 << QRect(0, 0, 532, 373);
+}
+
+void QuorlexDlgTest::layout() {
+  QFETCH(int, id);
+  QFETCH(QRect, rect);
+  Window w;
+  QCOMPARE(id == 0 ? w.dialog->rect() : w.Item(id)->geometry(), rect);
+}
+
+void QuorlexDlgTest::connectWithoutWriter() {
+  Window w("absent");
+  w.Click(IDC_BTN_CONNECT);
+  QTRY_VERIFY_WITH_TIMEOUT(!w.prompter.boxes.isEmpty(), kWaitMs);
+  QCOMPARE(w.prompter.boxes.size(), 1);
+  QCOMPARE(w.prompter.boxes[0].text, QString("No such USB device"));
+  QCOMPARE(w.prompter.boxes[0].caption, QString("Error"));
+  QTRY_VERIFY_WITH_TIMEOUT(w.Item(IDC_BTN_CONNECT)->isEnabled(), kWaitMs);
+  QCOMPARE(w.Text(IDC_BTN_CONNECT), QString("Connect"));
+  QCOMPARE(w.Text(IDC_STATIC_STATUS), QString("Disconnected"));
+  QVERIFY(!w.Shown(IDC_BTN_TRANSFORM));
+}
+
+void QuorlexDlgTest::connectAndTransform() {
+  Window w;
+  const QImage disconnectedBand = HintBand(*w.dialog, 50);
+  w.Click(IDC_BTN_CONNECT);
+  QTRY_VERIFY_WITH_TIMEOUT(w.Connected(), kWaitMs);
+
+  // The connected look.
+  QCOMPARE(w.Text(IDC_BTN_CONNECT), QString("Disconnect"));
+  QVERIFY(w.Item(IDC_BTN_CONNECT)->isEnabled());
+  for (int id : kTransformControls) QVERIFY2(w.Shown(id), qPrintable(QString::number(id)));
+  QVERIFY(w.Item(IDC_BTN_TRANSFORM)->isEnabled() && w.Item(IDC_PROGRESS)->isEnabled());
+  QVERIFY(w.prompter.boxes.isEmpty());
+  // The hint picture is gone: its top band (above the transform controls)
+  // shows the plain background.
+  QTRY_VERIFY_WITH_TIMEOUT(HintBand(*w.dialog, 50) != disconnectedBand, kWaitMs);
+  const QImage band = HintBand(*w.dialog, 50);
+  const QRgb background = w.dialog->palette().color(QPalette::Window).rgb();
+  for (int y = 0; y < band.height(); y += 7)
+    for (int x = 0; x < band.width(); x += 13) QCOMPARE(band.pixel(x, y), background);
+
+  w.ChooseSeries(4);  // ZK37E, 59,004 bytes
+  QCOMPARE(w.dialog->SeriesCombo()->currentText(), QString("ZK37E"));
+  w.Click(IDC_BTN_TRANSFORM);
+  QTRY_VERIFY_WITH_TIMEOUT(w.BoxShown("Download success!"), kWaitMs);
+  QTRY_COMPARE_WITH_TIMEOUT(w.Position(), 100L, kWaitMs);
+  QCOMPARE(w.prompter.boxes.last().caption, QString("quorlex"));
+  QCOMPARE(w.beeps.count, 0);
+  const std::vector<uint8_t> stored = w.simulator->StoredImage();
+  QCOMPARE(stored.size(), size_t(59004));
+  QTRY_COMPARE_WITH_TIMEOUT(w.dialog->Core().LastCommandResult(), 1, kWaitMs);
+  QTRY_VERIFY_WITH_TIMEOUT(w.Connected(), kWaitMs);  // the state stays Connected
+}
+
+void QuorlexDlgTest::writerPulledOutAndPluggedBack() {
+  Window w;
+  w.Click(IDC_BTN_CONNECT);
+  QTRY_VERIFY_WITH_TIMEOUT(w.Connected(), kWaitMs);
+
+  // F8 pulls the simulated writer out; its removal reaches the window.
+  QVERIFY(QTest::qWaitForWindowActive(w.dialog.get()));
+  QTest::keyClick(w.dialog.get(), Qt::Key_F8);
+  QVERIFY(!w.simulator->IsPlugged());
+  QTRY_COMPARE_WITH_TIMEOUT(w.Text(IDC_STATIC_STATUS), QString("Disconnected"), kWaitMs);
+  QCOMPARE(w.Text(IDC_BTN_CONNECT), QString("Connect"));
+  QVERIFY(w.Item(IDC_BTN_CONNECT)->isEnabled());
+  for (int id : kTransformControls) QVERIFY2(!w.Shown(id), qPrintable(QString::number(id)));
+  QCOMPARE(w.dialog->Core().m_bConnected.load(), 0);
+
+  // Plugged back in, the same writer is connected again by itself.
+  QTest::keyClick(w.dialog.get(), Qt::Key_F8);
+  QVERIFY(w.simulator->IsPlugged());
+  QTRY_VERIFY_WITH_TIMEOUT(w.Connected(), kWaitMs);
+  QVERIFY(w.prompter.boxes.isEmpty());
+}
+
+void QuorlexDlgTest::otherNotificationsChangeNothing_data() {
+  QTest::addColumn<uint>("event");
+  QTest::addColumn<uint>("deviceType");
+  QTest::addColumn<QString>("path");
+  const QString writer = QString::fromStdString(SimulatedWriter::WriterPath(0));
+  QTest::newRow("removal of another node") << DBT_DEVICEREMOVECOMPLETE << DBT_DEVTYP_DEVICEINTERFACE
+                                           << QString("/dev/hidraw-sim7");
+  QTest::newRow("removal of the unrelated interface")
+      << DBT_DEVICEREMOVECOMPLETE << DBT_DEVTYP_DEVICEINTERFACE
+      << QString::fromStdString(SimulatedWriter::UnrelatedPath());
+  QTest::newRow("removal of the writer as another device type") << DBT_DEVICEREMOVECOMPLETE << 3u << writer;
+  QTest::newRow("another event for the writer") << 0x8001u << DBT_DEVTYP_DEVICEINTERFACE << writer;
+  QTest::newRow("arrival of the writer while connected") << DBT_DEVICEARRIVAL << DBT_DEVTYP_DEVICEINTERFACE << writer;
+}
+
+void QuorlexDlgTest::otherNotificationsChangeNothing() {
+  QFETCH(uint, event);
+  QFETCH(uint, deviceType);
+  QFETCH(QString, path);
+  Window w;
+  w.Click(IDC_BTN_CONNECT);
+  QTRY_VERIFY_WITH_TIMEOUT(w.Connected(), kWaitMs);
+  const size_t reports = w.simulator->ReceivedReports().size();
+
+  QCOMPARE(w.dialog->OnDeviceChange(event, deviceType, path.toStdString()), 1);
+  QTest::qWait(100);  // a wrongly started command would be under way by now
+  QVERIFY(w.Connected());
+  QCOMPARE(w.Text(IDC_BTN_CONNECT), QString("Disconnect"));
+  QVERIFY(w.Shown(IDC_BTN_TRANSFORM));
+  QCOMPARE(w.simulator->ReceivedReports().size(), reports);
+  QCOMPARE(w.simulator->RunApromCount(), 0);
+}
+
+void QuorlexDlgTest::updatePageToggle() {
+  Window w;
+  CButtonST* toggle = qobject_cast<CButtonST*>(w.Item(IDC_BTN_UPDATE));
+  const QImage showArrow = QPixmap(":/artwork/page_show_16.png").toImage();
+  const QImage hideArrow = QPixmap(":/artwork/page_hide_16.png").toImage();
+  QVERIFY(showArrow != hideArrow);
+  auto arrow = [toggle] { return toggle->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32); };
+  QCOMPARE(arrow(), showArrow.convertToFormat(QImage::Format_ARGB32));
+
+  w.Click(IDC_BTN_UPDATE);
+  QVERIFY(w.dialog->UpdatePage()->isVisible());
+  QVERIFY(!w.Shown(IDC_BTN_CONNECT));
+  QVERIFY(w.Shown(IDC_STATIC_STATUS));  // left as it is, under the page
+  QCOMPARE(arrow(), hideArrow.convertToFormat(QImage::Format_ARGB32));
+  // The page covers the "Connection Check" area: a click there meets the page.
+  QCOMPARE(w.dialog->childAt(QPoint(60, 140)) == w.Item(IDC_BTN_CONNECT), false);
+
+  w.Click(IDC_BTN_UPDATE);
+  QVERIFY(!w.dialog->UpdatePage()->isVisible());
+  QVERIFY(w.Shown(IDC_BTN_CONNECT));
+  QCOMPARE(w.Text(IDC_BTN_CONNECT), QString("Connect"));
+  QCOMPARE(arrow(), showArrow.convertToFormat(QImage::Format_ARGB32));
+  QCOMPARE(w.dialog->childAt(QPoint(60, 140)), w.Item(IDC_BTN_CONNECT));
+}
+
+void QuorlexDlgTest::windowMenuAndAbout() {
+  Window w;
+  std::unique_ptr<QMenu> menu(w.dialog->CreateWindowMenu());
+  QStringList items;
+  for (QAction* action : menu->actions()) items << (action->isSeparator() ? QString("-") : action->text());
+  QCOMPARE(items, QStringList({"Mi&nimize", "&Close", "-", "&About Quorlex...", "-", "Unplug simulated writer"}));
+
+  // The simulated writer's item follows its state and works.
+  menu->actions().last()->trigger();
+  QVERIFY(!w.simulator->IsPlugged());
+  menu.reset(w.dialog->CreateWindowMenu());
+  QCOMPARE(menu->actions().last()->text(), QString("Plug in simulated writer"));
+
+  // Without the simulated writer the menu ends with the About item.
+  QuorlexDlgOptions plain;
+  plain.backend = std::make_shared<SimulatedWriter>();
+  plain.watchDevices = false;
+  plain.prompter = &w.prompter;
+  {
+    CQuorlexDlg other(std::move(plain));
+    QMenu* plainMenu = other.CreateWindowMenu();  // owned by `other`
+    QCOMPARE(plainMenu->actions().size(), 4);
+    QVERIFY(plainMenu->actions()[2]->isSeparator());
+    QCOMPARE(plainMenu->actions()[3]->text(), QString("&About Quorlex..."));
+  }
+
+  // "&About Quorlex..." opens the About box modally; OK closes it.
+  QString title;
+  QStringList texts;
+  QTimer::singleShot(0, [&] {
+    auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+    if (about == nullptr) return;
+    title = about->windowTitle();
+    for (QLabel* label : about->findChildren<QLabel*>()) texts << label->text();
+    QTest::mouseClick(about->OkButton(), Qt::LeftButton);
+  });
+  w.dialog->OnSysCommand(IDM_ABOUTBOX, 0);
+  QCOMPARE(title, QString("About Quorlex"));
+  QVERIFY(texts.contains("Quorlex, Version 1.2"));
+  QVERIFY(w.dialog->isVisible());
+}
+
+void QuorlexDlgTest::bannerDrag_data() {
+  QTest::addColumn<int>("y");
+  QTest::addColumn<bool>("drags");
+  QTest::newRow("top edge") << 0 << true;
+  QTest::newRow("last banner row") << 69 << true;
+  QTest::newRow("first row below") << 70 << false;
+  QTest::newRow("hint picture") << 250 << false;
+}
+
+void QuorlexDlgTest::bannerDrag() {
+  QFETCH(int, y);
+  QFETCH(bool, drags);
+  Window w;
+  QCOMPARE(w.dialog->OnLButtonDown(Qt::NoModifier, QPoint(200, y)), drags);
+}
+
+void QuorlexDlgTest::closeDuringDownload() {
+  Window w("delay=3");
+  w.Click(IDC_BTN_CONNECT);
+  QTRY_VERIFY_WITH_TIMEOUT(w.Connected(), kWaitMs);
+  w.ChooseSeries(4);
+  w.Click(IDC_BTN_TRANSFORM);
+  QTRY_VERIFY_WITH_TIMEOUT(w.Position() >= 30, kWaitMs);
+
+  const std::weak_ptr<CWriterCore> core = w.dialog->CorePointer();
+  const size_t sent = w.simulator->ReceivedReports().size();
+  QTest::keyClick(w.dialog.get(), Qt::Key_Escape);
+  QVERIFY(!w.dialog->isVisible());
+  QVERIFY(w.dialog->IsDestroyed());
+  QVERIFY(w.dialog->UpdatePage() == nullptr);
+  w.dialog.reset();
+
+  // The worker lets go of the core once it has stopped.
+  QTRY_VERIFY_WITH_TIMEOUT(core.expired(), kWaitMs);
+  QVERIFY(w.simulator->ReceivedReports().size() <= sent + 1);  // at most the packet in flight
+  QCOMPARE(w.simulator->RunApromCount(), 0);
+  QVERIFY(w.prompter.boxes.isEmpty());
+  QCOMPARE(w.beeps.count, 0);
+}
+
+void QuorlexDlgTest::iconButtonLook() {
+  QWidget host;
+  host.setAutoFillBackground(true);
+  QPalette palette = host.palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  host.setPalette(palette);
+  host.resize(40, 40);
+  QPixmap square(16, 16);
+  square.fill(Qt::red);
+  CButtonST button(&host);
+  button.setGeometry(0, 0, 30, 28);
+  button.DrawTransparent(false);
+  button.SetIcon(QIcon(square));
+  host.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+  struct Look {
+    QRect iconBox;
+    bool red;
+  };
+  // The button as it shows on its parent.
+  auto shot = [&host, &button] { return host.grab(button.geometry()).toImage(); };
+  auto look = [&shot] {
+    const QImage image = shot();
+    Look result{QRect(), false};
+    QRegion covered;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c != Qt::white && qAbs(c.red() - c.green()) > 40) {
+          covered += QRect(x, y, 1, 1);
+          result.red = true;
+        } else if (c != Qt::white && c.red() == c.green() && c.green() == c.blue() && c.red() > 60 &&
+                   c.red() < 250 && x > 1 && y > 1 && x < image.width() - 2 && y < image.height() - 2) {
+          covered += QRect(x, y, 1, 1);  // a greyed icon pixel
+        }
+      }
+    result.iconBox = covered.boundingRect();
+    return result;
+  };
+
+  const Look rest = look();
+  QCOMPARE(rest.iconBox, QRect(7, 6, 16, 16));  // centred in 30 x 28
+  QVERIFY(rest.red);
+  // The background is the parent's: no fill of the button's own.
+  QCOMPARE(shot().pixelColor(1, 1), QColor(Qt::white));
+
+  button.setDown(true);
+  const Look pressed = look();
+  QCOMPARE(pressed.iconBox, rest.iconBox.translated(1, 1));
+  button.setDown(false);
+
+  button.setEnabled(false);
+  const Look disabled = look();
+  QVERIFY(!disabled.red);
+  QCOMPARE(disabled.iconBox, rest.iconBox);
+}
+
+void QuorlexDlgTest::hidrawEvents_data() {
+  QTest::addColumn<QString>("action");
+  QTest::addColumn<QString>("devnode");
+  QTest::addColumn<QString>("hidId");  // "-" for none
+  QTest::addColumn<uint>("event");     // 0: no notification
+  QTest::newRow("writer added") << "add" << "/dev/hidraw3" << "0003:00000416:0000A316" << DBT_DEVICEARRIVAL;
+  QTest::newRow("lower-case ids") << "add" << "/dev/hidraw3" << "0003:00000416:0000a316" << DBT_DEVICEARRIVAL;
+  QTest::newRow("keyboard added") << "add" << "/dev/hidraw3" << "0003:0000046D:0000C31C" << 0u;
+  QTest::newRow("same vendor, other product") << "add" << "/dev/hidraw3" << "0003:00000416:00005020" << 0u;
+  QTest::newRow("ids swapped") << "add" << "/dev/hidraw3" << "0003:0000A316:00000416" << 0u;
+  QTest::newRow("vendor beyond 16 bits") << "add" << "/dev/hidraw3" << "0003:00010416:0000A316" << 0u;
+  QTest::newRow("no parent ids") << "add" << "/dev/hidraw3" << "-" << 0u;
+  QTest::newRow("garbled ids") << "add" << "/dev/hidraw3" << "0003:0416" << 0u;
+  QTest::newRow("trailing text") << "add" << "/dev/hidraw3" << "0003:00000416:0000A316x" << 0u;
+  QTest::newRow("writer added without node") << "add" << "" << "0003:00000416:0000A316" << 0u;
+  QTest::newRow("any node removed") << "remove" << "/dev/hidraw5" << "-" << DBT_DEVICEREMOVECOMPLETE;
+  QTest::newRow("other device removed") << "remove" << "/dev/hidraw5" << "0003:0000046D:0000C31C"
+                                        << DBT_DEVICEREMOVECOMPLETE;
+  QTest::newRow("change") << "change" << "/dev/hidraw3" << "0003:00000416:0000A316" << 0u;
+  QTest::newRow("bind") << "bind" << "/dev/hidraw3" << "0003:00000416:0000A316" << 0u;
+}
+
+void QuorlexDlgTest::hidrawEvents() {
+  QFETCH(QString, action);
+  QFETCH(QString, devnode);
+  QFETCH(QString, hidId);
+  QFETCH(uint, event);
+  const std::string node = devnode.toStdString(), ids = hidId.toStdString();
+  const std::optional<DeviceNotification> n =
+      ClassifyHidrawEvent(action.toStdString(), node.c_str(), hidId == "-" ? nullptr : ids.c_str());
+  QCOMPARE(n.has_value(), event != 0);
+  if (!n) return;
+  QCOMPARE(n->event, event);
+  QCOMPARE(n->deviceType, DBT_DEVTYP_DEVICEINTERFACE);
+  QCOMPARE(QString::fromStdString(n->path), devnode);
+}
+
+void QuorlexDlgTest::commandLine_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<int>("action");
+  QTest::addColumn<bool>("simulate");
+  QTest::addColumn<int>("version");  // the simulated boot loader's version byte
+  using A = AppCommandLine::Action;
+  QTest::newRow("nothing") << QStringList() << int(A::kRun) << false << 0x40;
+  QTest::newRow("simulate") << QStringList({"--simulate"}) << int(A::kRun) << true << 0x40;
+  QTest::newRow("simulate with options") << QStringList({"--simulate=version=34,delay=2"}) << int(A::kRun) << true
+                                         << 34;
+  QTest::newRow("bad simulator option") << QStringList({"--simulate=colour=blue"}) << int(A::kError) << false << 0;
+  QTest::newRow("help") << QStringList({"--simulate", "--help"}) << int(A::kHelp) << true << 0x40;
+  QTest::newRow("version") << QStringList({"--version"}) << int(A::kVersion) << false << 0;
+  QTest::newRow("unknown option") << QStringList({"--frobnicate"}) << int(A::kError) << false << 0;
+  QTest::newRow("Qt's own option") << QStringList({"-platform", "offscreen"}) << int(A::kRun) << false << 0x40;
+}
+
+void QuorlexDlgTest::commandLine() {
+  QFETCH(QStringList, args);
+  QFETCH(int, action);
+  QFETCH(bool, simulate);
+  QFETCH(int, version);
+  std::vector<std::string> list;
+  for (const QString& arg : args) list.push_back(arg.toStdString());
+  const AppCommandLine line = ParseAppCommandLine(list);
+  QCOMPARE(int(line.action), action);
+  if (line.action == AppCommandLine::Action::kError) {
+    QVERIFY(!line.error.empty());
+    return;
+  }
+  QCOMPARE(line.simulate, simulate);
+  if (simulate) QCOMPARE(int(line.simOptions.version), version);
+}
+
+int main(int argc, char** argv) {
+  // Before any window or page exists: no display, no network, no files
+  // outside a temporary folder.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QUORLEX_UPDATE_SITE_BASE_URL", "http://127.0.0.1:1/");
+  QTemporaryDir home;
+  if (!home.isValid()) return 1;
+  qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+  QApplication app(argc, argv);
+  QCoreApplication::setApplicationName("quorlex");
+  QuorlexDlgTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "quorlex_dlg_test.moc"
