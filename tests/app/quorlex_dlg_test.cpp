@@ -81,8 +81,10 @@ class Window {
   bool Shown(int id) const { return Item(id)->isVisibleTo(dialog.get()); }
   long Position() const { return dialog->ProgressCtrl()->SendMessage(PBM_GETPOS); }
   void Click(int id) const { QTest::mouseClick(Item(id), Qt::LeftButton); }
+  // Connected, with the handshake's window changes all made.
   bool Connected() const {
-    return dialog->Core().m_bConnected.load() == 1 && dialog->Core().m_bBusy.load() == 0 &&
+    const CWriterCore& core = dialog->Core();
+    return core.m_bConnected.load() == 1 && !core.IsConnecting() && core.m_bBusy.load() == 0 &&
            Text(IDC_STATIC_STATUS) == "Connected";
   }
   // Picks a series the way a user does: opens the list and clicks the entry.
@@ -130,6 +132,9 @@ class QuorlexDlgTest : public QObject {
   void bannerDrag_data();
   void bannerDrag();
   void closeDuringDownload();
+  void waysToClose_data();
+  void waysToClose();
+  void minimizeIcon();
   void iconButtonLook();
   void hidrawEvents_data();
   void hidrawEvents();
@@ -393,6 +398,42 @@ void QuorlexDlgTest::closeDuringDownload() {
   QCOMPARE(w.simulator->RunApromCount(), 0);
   QVERIFY(w.prompter.boxes.isEmpty());
   QCOMPARE(w.beeps.count, 0);
+}
+
+void QuorlexDlgTest::waysToClose_data() {
+  QTest::addColumn<QString>("way");
+  QTest::newRow("Escape") << "escape";
+  QTest::newRow("Close button") << "close";
+  QTest::newRow("close icon") << "icon";
+  QTest::newRow("window menu") << "menu";
+}
+
+void QuorlexDlgTest::waysToClose() {
+  QFETCH(QString, way);
+  Window w;
+  w.Click(IDC_BTN_CONNECT);
+  QTRY_VERIFY_WITH_TIMEOUT(w.Connected(), kWaitMs);  // "Close" shows only while connected
+  if (way == "escape") {
+    QTest::keyClick(w.dialog.get(), Qt::Key_Escape);
+  } else if (way == "close") {
+    w.Click(IDCANCEL);
+  } else if (way == "icon") {
+    w.Click(IDC_BTN_CLOSE);
+  } else {
+    std::unique_ptr<QMenu> menu(w.dialog->CreateWindowMenu());
+    menu->actions()[1]->trigger();
+  }
+  QTRY_VERIFY_WITH_TIMEOUT(!w.dialog->isVisible(), kWaitMs);
+  QVERIFY(w.dialog->IsDestroyed());
+  QVERIFY(w.dialog->UpdatePage() == nullptr);
+  QCOMPARE(w.simulator->RunApromCount(), 0);  // closing does not disconnect
+}
+
+void QuorlexDlgTest::minimizeIcon() {
+  Window w;
+  w.Click(IDC_BTN_MINIMIZE);
+  QTRY_VERIFY_WITH_TIMEOUT(w.dialog->isMinimized(), kWaitMs);
+  QVERIFY(!w.dialog->IsDestroyed());
 }
 
 void QuorlexDlgTest::iconButtonLook() {
