@@ -4,7 +4,6 @@
 #include "quorlex/button_st.h"
 
 #include <QPainter>
-#include <QStyle>
 
 namespace quorlex {
 

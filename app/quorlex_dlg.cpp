@@ -156,7 +156,7 @@ void CQuorlexDlg::BuildTemplate() {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
   setWindowTitle("Quorlex");
   QFont dialogFont;
-  dialogFont.setFamilies({"Microsoft Sans Serif", "Liberation Sans"});
+  dialogFont.setFamily("Liberation Sans");
   dialogFont.setStyleHint(QFont::SansSerif);
   dialogFont.setPixelSize(12);  // 9 points at 96 dots per inch
   setFont(dialogFont);
@@ -275,13 +275,16 @@ bool CQuorlexDlg::OnInitDialog() {
   m_pCore->StartWorker();
 
   // Device notifications: the simulated writer's plug events, or real
-  // hidraw nodes through udev. Both reach OnDeviceChange on the UI thread
-  // by a queued call; the simulator may report from its own thread.
+  // hidraw nodes through udev. The simulator may report from its own
+  // thread, so its events reach OnDeviceChange by a queued call; the udev
+  // monitor's notifier already runs on the UI thread.
   if (m_options.simulator) {
     QPointer<CQuorlexDlg> self(this);
     m_options.simulator->SetHotplugListener([self](unsigned event, const std::string& path) {
+      QCoreApplication* app = QCoreApplication::instance();
+      if (app == nullptr) return;
       QMetaObject::invokeMethod(
-          QCoreApplication::instance(),
+          app,
           [self, event, path] {
             if (self) self->OnDeviceChange(event, DBT_DEVTYP_DEVICEINTERFACE, path);
           },

@@ -25,15 +25,12 @@ namespace {
 
 class AnsweringPrompter : public quorlex::IPrompter {
  public:
-  int MessageBox(const QString& text, const QString& caption, unsigned) override {
-    std::fprintf(stderr, "box: [%s] %s\n", qPrintable(caption), qPrintable(text));
-    return quorlex::IDOK;
-  }
+  int MessageBox(const QString&, const QString&, unsigned) override { return quorlex::IDOK; }
 };
 
 class SilentBeeps : public quorlex::IBeepSink {
  public:
-  void Beep(unsigned) override { std::fprintf(stderr, "beep\n"); }
+  void Beep(unsigned) override {}
 };
 
 bool WaitFor(const std::function<bool()>& done, int timeoutMs) {

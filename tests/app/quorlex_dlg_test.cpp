@@ -37,12 +37,15 @@ constexpr int kWaitMs = 20000;
 struct Box {
   QString text;
   QString caption;
+  bool onUiThread;  // boxes from the worker must be carried over
 };
+
+bool OnUiThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
 
 class RecordingPrompter : public IPrompter {
  public:
   int MessageBox(const QString& text, const QString& caption, unsigned) override {
-    boxes.append({text, caption});
+    boxes.append({text, caption, OnUiThread()});
     return IDOK;
   }
   QList<Box> boxes;
@@ -199,6 +202,7 @@ void QuorlexDlgTest::connectWithoutWriter() {
   QCOMPARE(w.prompter.boxes.size(), 1);
   QCOMPARE(w.prompter.boxes[0].text, QString("No such USB device"));
   QCOMPARE(w.prompter.boxes[0].caption, QString("Error"));
+  QVERIFY(w.prompter.boxes[0].onUiThread);
   QTRY_VERIFY_WITH_TIMEOUT(w.Item(IDC_BTN_CONNECT)->isEnabled(), kWaitMs);
   QCOMPARE(w.Text(IDC_BTN_CONNECT), QString("Connect"));
   QCOMPARE(w.Text(IDC_STATIC_STATUS), QString("Disconnected"));
@@ -230,7 +234,8 @@ void QuorlexDlgTest::connectAndTransform() {
   w.Click(IDC_BTN_TRANSFORM);
   QTRY_VERIFY_WITH_TIMEOUT(w.BoxShown("Download success!"), kWaitMs);
   QTRY_COMPARE_WITH_TIMEOUT(w.Position(), 100L, kWaitMs);
-  QCOMPARE(w.prompter.boxes.last().caption, QString("quorlex"));
+  QCOMPARE(w.prompter.boxes.last().caption, QString("quorlex"));  // the application's name
+  QVERIFY(w.prompter.boxes.last().onUiThread);
   QCOMPARE(w.beeps.count, 0);
   const std::vector<uint8_t> stored = w.simulator->StoredImage();
   QCOMPARE(stored.size(), size_t(59004));
