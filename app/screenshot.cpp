@@ -4,7 +4,11 @@
 // 100). Message boxes are answered at once; the update page looks at an
 // unreachable address, so nothing goes to the network.
 //
-//   quorlex_screenshot DISCONNECTED.png CONNECTED.png
+//   quorlex_screenshot DISCONNECTED.png CONNECTED.png [UPDATES.png]
+//
+// With a third file, the update page is shown once its scan has filled every
+// row from the site named by QUORLEX_UPDATE_SITE_BASE_URL (a local server in
+// scripts/screenshot.sh), and rendered too.
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -56,11 +60,11 @@ bool Save(QWidget& window, const char* file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: quorlex_screenshot DISCONNECTED.png CONNECTED.png\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: quorlex_screenshot DISCONNECTED.png CONNECTED.png [UPDATES.png]\n");
     return 2;
   }
-  setenv("QUORLEX_UPDATE_SITE_BASE_URL", "http://127.0.0.1:1/", 1);
+  if (argc == 3) setenv("QUORLEX_UPDATE_SITE_BASE_URL", "http://127.0.0.1:1/", 1);
   QApplication application(argc, argv);
 
   AnsweringPrompter prompter;
@@ -90,6 +94,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!Save(dialog, argv[2])) return 1;
+  if (argc == 4) {
+    if (!WaitFor([&] { return dialog.UpdatePage()->ScanPending() == 0; }, 20000)) {
+      std::fprintf(stderr, "quorlex_screenshot: the update page did not fill in\n");
+      return 1;
+    }
+    dialog.OnBnClickedUpdate();
+    if (!Save(dialog, argv[3])) return 1;
+  }
   dialog.close();
   return 0;
 }
