@@ -87,12 +87,13 @@ bool ParseSimOptions(const std::string& text, SimOptions* out, std::string* erro
                                : key == "silent" ? options.silent
                                                  : options.unplug;
       list.push_back(int(n));
-    } else if (key == "absent") {
+    } else if (key == "absent" || key == "denied") {
+      bool& flag = key == "absent" ? options.absent : options.denied;
       if (!hasValue) {
-        options.absent = true;
+        flag = true;
       } else {
         if (!number(1)) return bad();
-        options.absent = n == 1;
+        flag = n == 1;
       }
     } else if (key == "count") {
       if (!number(64) || n < 1) return bad();

@@ -387,6 +387,11 @@ std::unique_ptr<IHidDevice> SimulatedWriter::Open(const std::string& path, int* 
   if (state_->plugged) {
     for (size_t i = 0; i < state_->devices.size(); ++i) {
       if (path == WriterPath(int(i))) {
+        if (state_->options.denied) {
+          // As a node without the user's access rights answers.
+          if (errorCode) *errorCode = EACCES;
+          return nullptr;
+        }
         return std::make_unique<sim_detail::SimDevice>(state_, int(i), state_->generation);
       }
     }

@@ -138,6 +138,19 @@ TEST_F(CliTest, ListAndInfo) {
   EXPECT_EQ(r.status, 3);
 }
 
+TEST_F(CliTest, WriterWithoutAccessRightsIsNamedWithTheRulesFile) {
+  Result r = Run({"list", "--simulate=denied"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("/dev/hidraw-sim1  0416:a316  (found but cannot open: permission denied"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("60-quorlex.rules"), std::string::npos);
+
+  r = Run({"info", "--simulate=denied"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_NE(r.err.find("found but cannot be opened: permission denied"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("60-quorlex.rules"), std::string::npos);
+}
+
 TEST_F(CliTest, UpdatesWithTheSiteDown) {
   Result r = Run({"updates", "--base-url", "http://127.0.0.1:1/"});
   EXPECT_EQ(r.status, 1);

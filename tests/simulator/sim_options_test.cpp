@@ -27,7 +27,7 @@ TEST(SimOptionsParse, EveryKeySetsItsField) {
   std::string error;
   ASSERT_TRUE(ParseSimOptions(
       "version=34,devid=0x100,config0=0xDEADbeef,config1=7,delay=5,spoil=7,spoil=9,short=11,"
-      "stale=13,silent=15,unplug=17,absent,count=2,trace=/tmp/x.trace",
+      "stale=13,silent=15,unplug=17,absent,denied,count=2,trace=/tmp/x.trace",
       &out, &error))
       << error;
   EXPECT_EQ(out.version, 34);
@@ -41,6 +41,7 @@ TEST(SimOptionsParse, EveryKeySetsItsField) {
   EXPECT_EQ(out.silent, std::vector<int>{15});
   EXPECT_EQ(out.unplug, std::vector<int>{17});
   EXPECT_TRUE(out.absent);
+  EXPECT_TRUE(out.denied);
   EXPECT_EQ(out.count, 2);
   EXPECT_EQ(out.traceFile, "/tmp/x.trace");
 }
