@@ -211,7 +211,10 @@ QColor CTextProgressCtrl::EmptyColor() const {
 
 void CTextProgressCtrl::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  m_nLastBarWidth = -1;
+  // A real change of size forces the next position to repaint. The resize
+  // that Qt delivers late, when a bar laid out while hidden is first shown,
+  // changes nothing: positions set meanwhile were measured at this size.
+  if (event->oldSize().isValid() && event->oldSize() != event->size()) m_nLastBarWidth = -1;
 }
 
 void CTextProgressCtrl::paintEvent(QPaintEvent* event) {

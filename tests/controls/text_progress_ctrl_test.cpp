@@ -401,6 +401,25 @@ TEST_F(TextProgressPaint, ResizingMakesTheNextPositionRepaint) {
   EXPECT_EQ(ctrl.PaintCount() - before, 1);
 }
 
+TEST_F(TextProgressPaint, ShowingABarLaidOutWhileHiddenDoesNotRepaintItsPositionAgain) {
+  // The window lays the bar out hidden and sets it to 0 while connecting;
+  // it shows the bar when connected, and the transform sets 0 again.
+  QWidget window;
+  window.resize(400, 100);
+  window.show();
+  CTextProgressCtrl bar(&window);
+  bar.hide();
+  bar.setGeometry(0, 0, 300, 28);
+  bar.SendMessage(PBM_SETPOS, 0);
+  bar.show();
+  QCoreApplication::processEvents();
+  const int shown = bar.PaintCount();
+  bar.SendMessage(PBM_SETPOS, 0);
+  EXPECT_EQ(bar.PaintCount(), shown);
+  bar.SendMessage(PBM_SETPOS, 50);
+  EXPECT_EQ(bar.PaintCount(), shown + 1);
+}
+
 struct InvalidateCase {
   const char* name;
   unsigned msg;
