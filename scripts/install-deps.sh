@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 xvfb xauth
   dpkg-dev file
+  nlohmann-json3-dev
+  lintian appstream desktop-file-utils bash-completion
 )
 
 missing=()
