@@ -5,7 +5,9 @@
 //
 // Exit codes: 0 success, 1 the transfer or the verification failed, 2 usage
 // error, 3 no writer found.
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "json_output.h"
+#include "quorlex/firmware_dir.h"
 #include "quorlex/hidapi_backend.h"
 #include "quorlex/messages.h"
 #include "quorlex/simulated_writer.h"
@@ -26,6 +30,7 @@
 #include "quorlex/writer_core.h"
 #include "terminal_port.h"
 #include "tracing_backend.h"
+#include "transform_all.h"
 
 namespace {
 
@@ -49,6 +54,8 @@ const char* kUsage =
     "  transform --series NAME  re-flash the writer with the image of a series:\n"
     "                           \"ZK31A\", \"ZK32A, ZK33A\" (or ZK32A, ZK33A), \"ZK34A\",\n"
     "                           \"ZK36A\", \"ZK37E\", or its position 0 to 4\n"
+    "  transform --all ...      re-flash every writer present at once, one process\n"
+    "                           each, and print a summary table\n"
     "  updates                  scan the maker's pages for software versions\n"
     "\n"
     "Options:\n"
@@ -56,6 +63,13 @@ const char* kUsage =
     "  --simulate[=OPTIONS]     use the simulated writer; OPTIONS are KEY=VALUE\n"
     "                           pairs such as version=34,spoil=7,delay=2\n"
     "  --trace FILE             record every report in both directions to FILE\n"
+    "  --json                   (list, info, transform) one JSON document on\n"
+    "                           standard output instead of the text\n"
+    "  --progress=json          (transform) one JSON line per progress step on\n"
+    "                           standard error\n"
+    "  --firmware-dir DIR       (transform) read the image from DIR (zk31a.bin,\n"
+    "                           zk32a.bin, zk34a.bin, zk36a.bin, zk37e.bin) instead\n"
+    "                           of the built-in one; also QUORLEX_FIRMWARE_DIR\n"
     "  --base-url URL           (updates) the site to scan instead of the setting\n"
     "  --help                   this text\n"
     "  --version                the program's version\n"
@@ -70,6 +84,10 @@ struct Arguments {
   std::optional<std::string> simulate;  // set (maybe empty) with --simulate
   std::optional<std::string> trace;
   std::optional<std::string> baseUrl;
+  std::optional<std::string> firmwareDir;  // --firmware-dir, else QUORLEX_FIRMWARE_DIR
+  bool json = false;
+  bool progressJson = false;
+  bool all = false;
 };
 
 int UsageError(const std::string& message) {
@@ -102,7 +120,14 @@ std::optional<int> Parse(int argc, char** argv, Arguments* args) {
       args->simulate = "";
     } else if (arg.compare(0, 11, "--simulate=") == 0) {
       args->simulate = arg.substr(11);
-    } else if (is("--series") || is("--device") || is("--trace") || is("--base-url")) {
+    } else if (arg == "--json") {
+      args->json = true;
+    } else if (arg == "--all") {
+      args->all = true;
+    } else if (is("--progress")) {
+      if (arg != "--progress=json") return UsageError("--progress takes =json");
+      args->progressJson = true;
+    } else if (is("--series") || is("--device") || is("--trace") || is("--base-url") || is("--firmware-dir")) {
       const std::string name = arg.substr(0, arg.find('='));
       std::optional<std::string> v = value(i, arg, name);
       if (!v) return UsageError(name + " needs a value");
@@ -110,6 +135,10 @@ std::optional<int> Parse(int argc, char** argv, Arguments* args) {
       if (name == "--device") args->device = v;
       if (name == "--trace") args->trace = v;
       if (name == "--base-url") args->baseUrl = v;
+      if (name == "--firmware-dir") {
+        if (v->empty()) return UsageError("--firmware-dir needs a folder");
+        args->firmwareDir = v;
+      }
     } else if (!arg.empty() && arg[0] == '-') {
       return UsageError("unknown option " + arg);
     } else if (args->command.empty()) {
@@ -125,6 +154,18 @@ std::optional<int> Parse(int argc, char** argv, Arguments* args) {
   if (args->command == "transform" && !args->series) return UsageError("transform needs --series NAME");
   if (args->command != "transform" && args->series) return UsageError("--series belongs to transform");
   if (args->command != "updates" && args->baseUrl) return UsageError("--base-url belongs to updates");
+  if (args->command == "updates" && args->json) return UsageError("--json belongs to list, info and transform");
+  if (args->command != "transform") {
+    if (args->progressJson) return UsageError("--progress belongs to transform");
+    if (args->firmwareDir) return UsageError("--firmware-dir belongs to transform");
+    if (args->all) return UsageError("--all belongs to transform");
+  }
+  if (args->all && args->device) return UsageError("--all and --device exclude each other");
+  if (args->all && args->trace) return UsageError("--trace records one writer; it cannot be used with --all");
+  if (args->command == "transform" && !args->firmwareDir) {
+    const std::string fromEnvironment = FirmwareDirFromEnvironment();
+    if (!fromEnvironment.empty()) args->firmwareDir = fromEnvironment;
+  }
   return std::nullopt;
 }
 
@@ -192,36 +233,87 @@ Backend MakeBackend(const Arguments& args) {
   return result;
 }
 
-int List(IHidBackend& backend) {
-  int writers = 0;
+// The writers' paths, in the platform's order.
+std::vector<std::string> WriterPaths(IHidBackend& backend) {
+  std::vector<std::string> paths;
+  for (const HidDeviceInfo& info : backend.Enumerate())
+    if (info.vendorId == WRITER_VID && info.productId == WRITER_PID) paths.push_back(info.path);
+  return paths;
+}
+
+int List(IHidBackend& backend, bool json) {
+  std::vector<ListedWriter> writers;
   for (const HidDeviceInfo& info : backend.Enumerate()) {
     if (info.vendorId != WRITER_VID || info.productId != WRITER_PID) continue;
-    ++writers;
     int error = 0;
     std::unique_ptr<IHidDevice> device = backend.Open(info.path, &error);
-    std::printf("%s  %04x:%04x", info.path.c_str(), info.vendorId, info.productId);
-    if (!device && error == EACCES)
+    writers.push_back({info.path, info.vendorId, info.productId, device ? 0 : (error != 0 ? error : ENODEV)});
+  }
+  if (json) {
+    std::printf("%s\n", DumpJson(ListJson(writers)).c_str());
+    return writers.empty() ? kExitNoWriter : kExitOk;
+  }
+  for (const ListedWriter& w : writers) {
+    std::printf("%s  %04x:%04x", w.path.c_str(), w.vendorId, w.productId);
+    if (w.openError == EACCES)
       std::printf("  (found but cannot open: permission denied; %s)", kRulesHint);
-    else if (!device)
-      std::printf("  (found but cannot open: %s)", std::strerror(error));
+    else if (w.openError != 0)
+      std::printf("  (found but cannot open: %s)", std::strerror(w.openError));
     std::printf("\n");
   }
-  if (writers == 0) {
+  if (writers.empty()) {
     std::printf("No writer found.\n");
     return kExitNoWriter;
   }
   return kExitOk;
 }
 
+// Holds the application-data folder locked while the scratch file is
+// written and read back, so that processes re-flashing writers side by side
+// (transform --all) never read each other's half-written temp.bin.
+class ScratchLock {
+ public:
+  ScratchLock() {
+    const std::string folder = AppDataFolder();
+    if (folder.empty()) return;
+    m_fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd >= 0)
+      while (flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+      }
+  }
+  ~ScratchLock() {
+    if (m_fd >= 0) close(m_fd);  // closing releases the lock
+  }
+  ScratchLock(const ScratchLock&) = delete;
+  ScratchLock& operator=(const ScratchLock&) = delete;
+
+ private:
+  int m_fd = -1;
+};
+
 // Runs the writer core for info and transform.
 class Session {
  public:
-  Session(std::shared_ptr<IHidBackend> backend, bool showProgress)
-      : m_port(std::make_shared<TerminalPort>(stdout, stderr, showProgress)) {
+  // With `json` the text meant for the user goes to standard error, so
+  // that standard output holds the document alone. With `progressJson` each
+  // progress step becomes a JSON line on standard error instead of the bar.
+  // `resources`: the images to use; null for the built-in ones.
+  Session(std::shared_ptr<IHidBackend> backend, bool showProgress, bool json = false, bool progressJson = false,
+          const IResourceTable* resources = nullptr)
+      : m_port(std::make_shared<TerminalPort>(json ? stderr : stdout, stderr, showProgress && !json && !progressJson)) {
     CWriterCore::Options options;
     options.backend = std::move(backend);
     options.window = m_port;
+    options.resources = resources;
+    if (progressJson) {
+      options.window = std::make_shared<ProgressStepPort>(m_port, [this](int percent) {
+        // Called on the worker, which co-owns the core while it runs.
+        std::fprintf(stderr, "%s\n", ProgressLine(m_rawCore.load()->DevicePath(), percent).c_str());
+        std::fflush(stderr);
+      });
+    }
     m_core = std::make_shared<CWriterCore>(options);
+    m_rawCore.store(m_core.get());
     m_core->StartWorker();
   }
 
@@ -241,37 +333,48 @@ class Session {
     WaitForEnd();
     if (m_core->m_bConnected.load() == 1) return kExitOk;
     if (m_core->LastOpenError() == EACCES) {
-      std::fprintf(stderr, "quorlex-cli: a writer was found but cannot be opened: permission denied; %s\n",
-                   kRulesHint);
+      Error(std::string("a writer was found but cannot be opened: permission denied; ") + kRulesHint);
       return kExitNoWriter;
     }
     for (const std::string& box : m_port->Boxes())
-      if (box == "No such USB device") return kExitNoWriter;
-    std::fprintf(stderr, "quorlex-cli: the writer's boot loader did not complete the handshake\n");
+      if (box == "No such USB device") {
+        m_lastError = box;
+        return kExitNoWriter;
+      }
+    Error("the writer's boot loader did not complete the handshake");
     return kExitFailed;
   }
 
   int Transform(int series) {
     m_port->SetSeriesSelection(series);
-    m_core->OnCbnSelchangeSeries();
+    {
+      ScratchLock lock;
+      m_core->OnCbnSelchangeSeries();
+    }
     if (g_nImageLength.load() == 0) {
-      std::fprintf(stderr, "quorlex-cli: the image of %s could not be prepared in %s\n",
-                   SeriesTable()[size_t(series)].name,
-                   AppDataFolder().empty() ? "the application-data folder" : (AppDataFolder() + "/temp.bin").c_str());
+      Error(std::string("the image of ") + SeriesTable()[size_t(series)].name + " could not be prepared in " +
+            (AppDataFolder().empty() ? "the application-data folder" : AppDataFolder() + "/temp.bin"));
       return kExitFailed;
     }
     m_core->OnBnClickedTransform();
     WaitForEnd();
     m_port->FinishProgress();
     if (m_core->LastCommandResult() == 1) return kExitOk;
-    bool explained = false;
-    for (const std::string& box : m_port->Boxes())
-      explained = explained || box.rfind("Verification failed", 0) == 0;
-    if (!explained)
-      std::fprintf(stderr, "quorlex-cli: the download failed at %d%%; the writer keeps its boot loader, try again\n",
-                   m_core->LastProgress());
+    std::string box;
+    for (const std::string& text : m_port->Boxes())
+      if (text != "Download success!") box = text;
+    if (box.rfind("Verification failed", 0) == 0) {
+      m_lastError = box;
+    } else {
+      const std::string where = "the download failed at " + std::to_string(m_core->LastProgress()) + "%";
+      Error(where + "; the writer keeps its boot loader, try again");
+      if (!box.empty()) m_lastError = box + " (" + where + ")";
+    }
     return kExitFailed;
   }
+
+  // The last error told to the user, in one line.
+  const std::string& LastError() const { return m_lastError; }
 
   CWriterCore& Core() { return *m_core; }
 
@@ -282,9 +385,34 @@ class Session {
     }
   }
 
+  void Error(const std::string& text) {
+    m_lastError = text;
+    std::fprintf(stderr, "quorlex-cli: %s\n", text.c_str());
+  }
+
   std::shared_ptr<TerminalPort> m_port;
   std::shared_ptr<CWriterCore> m_core;
+  std::atomic<CWriterCore*> m_rawCore{nullptr};
+  std::string m_lastError;
 };
+
+// transform --all: one child process per writer present.
+int TransformAll(const Arguments& args, IHidBackend& backend) {
+  TransformAllOptions options;
+  options.paths = WriterPaths(backend);
+  options.json = args.json;
+  options.progressJson = args.progressJson;
+  options.childArgs = {"transform", "--series", *args.series};
+  if (args.simulate) {
+    SimOptions sim;
+    std::string error;
+    if (ParseSimOptions(*args.simulate, &sim, &error) && !sim.traceFile.empty())
+      return UsageError("a trace records one writer; it cannot be used with --all");
+    options.childArgs.push_back("--simulate=" + *args.simulate);
+  }
+  if (args.firmwareDir) options.childArgs.insert(options.childArgs.end(), {"--firmware-dir", *args.firmwareDir});
+  return RunTransformAll(options);
+}
 
 int Run(const Arguments& args) {
   if (args.command == "updates") {
@@ -297,18 +425,58 @@ int Run(const Arguments& args) {
     series = SeriesIndex(*args.series);
     if (!series) return UsageError("unknown series \"" + *args.series + "\"");
   }
+  // Images of one's own are checked before anything is sent.
+  std::unique_ptr<FirmwareDirectory> firmware;
+  if (args.firmwareDir) {
+    firmware = std::make_unique<FirmwareDirectory>(*args.firmwareDir);
+    std::string error;
+    if (!firmware->Load(SeriesTable()[size_t(*series)].resourceId, &error)) {
+      std::fprintf(stderr, "quorlex-cli: %s\n", error.c_str());
+      return kExitUsage;
+    }
+  }
   Backend backend = MakeBackend(args);
   if (!backend.backend) {
     std::fprintf(stderr, "quorlex-cli: %s\n", backend.error.c_str());
     return kExitUsage;
   }
-  if (args.command == "list") return List(*backend.backend);
+  if (args.command == "list") return List(*backend.backend, args.json);
+  if (args.all) return TransformAll(args, *backend.backend);
 
-  Session session(backend.backend, args.command == "transform");
+  const auto started = std::chrono::steady_clock::now();
+  Session session(backend.backend, args.command == "transform", args.json, args.progressJson, firmware.get());
   int status = session.Connect();
+  if (args.command == "transform") {
+    if (status == kExitOk) status = session.Transform(*series);
+    if (args.json) {
+      CWriterCore& core = session.Core();
+      TransformReport report;
+      report.path = status == kExitNoWriter ? std::string() : core.DevicePath();
+      report.series = SeriesTable()[size_t(*series)].name;
+      report.exitCode = status;
+      report.result = status == kExitOk ? "success" : status == kExitNoWriter ? "no writer" : "failed";
+      report.imageSize = status == kExitNoWriter ? 0 : g_nImageLength.load();
+      report.imageChecksum = core.LastImageChecksum();
+      report.deviceChecksum = core.LastDeviceChecksum();
+      report.progress = core.LastProgress();
+      report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      report.error = session.LastError();
+      std::printf("%s\n", DumpJson(TransformJson(report)).c_str());
+    }
+    return status;
+  }
   if (status != kExitOk) return status;
-  if (args.command == "info") {
+  {
     CWriterCore& core = session.Core();
+    if (args.json) {
+      nlohmann::ordered_json info = {{"path", core.DevicePath()},
+                             {"version", core.m_byFwVersion.load()},
+                             {"device_id", core.m_dwDeviceId.load()},
+                             {"config0", core.m_dwConfig0.load()},
+                             {"config1", core.m_dwConfig1.load()}};
+      std::printf("%s\n", DumpJson(info).c_str());
+      return kExitOk;
+    }
     std::printf("Writer:      %s\n", core.DevicePath().c_str());
     std::printf("Version:     0x%02X (%u)\n", unsigned(core.m_byFwVersion.load()), unsigned(core.m_byFwVersion.load()));
     std::printf("Device id:   0x%08X\n", unsigned(core.m_dwDeviceId.load()));
@@ -316,7 +484,6 @@ int Run(const Arguments& args) {
     std::printf("Config1:     0x%08X\n", unsigned(core.m_dwConfig1.load()));
     return kExitOk;
   }
-  return session.Transform(*series);
 }
 
 }  // namespace

@@ -27,12 +27,15 @@ int CWriterCore::DownloadImage() {
     image.assign(g_byImage, g_byImage + std::min(length, IMAGE_BUFFER_SIZE));
   }
   const uint32_t L = uint32_t(image.size());
+  m_nLastImageChecksum.store(-1);
+  m_nLastDeviceChecksum.store(-1);
   if (L == 0) {
     // No image loaded: nothing is sent and no position is computed.
     TraceMessage("No image loaded");
     return 0;
   }
   const uint16_t S = ComputeChecksum(image.data(), int(L));
+  m_nLastImageChecksum.store(S);
 
   FillPacket(CMD_SYNC_PACKNO);
   WriteLe32(m_byOutReport + 9, ReadLe32(m_byOutReport + 5));
@@ -87,6 +90,7 @@ int CWriterCore::DownloadImage() {
     haveChecksum = QueryChecksum(L, &D);
   }
   if (m_bStop.load()) return 0;
+  if (haveChecksum) m_nLastDeviceChecksum.store(D);
 
   if (!haveChecksum) {
     ShowBox(FormatText("Verification failed: the writer did not report its checksum "

@@ -162,6 +162,11 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   int LastOpenError() const { return m_nLastOpenError.load(); }
   // The worker's last progress position.
   int LastProgress() const { return m_nLastProgress.load(); }
+  // The checksums of the last download, the image's own and the one the
+  // writer reported; -1 while not known (no download yet, or it ended
+  // before the writer reported one).
+  int LastImageChecksum() const { return m_nLastImageChecksum.load(); }
+  int LastDeviceChecksum() const { return m_nLastDeviceChecksum.load(); }
 
   // Front ends that wait (the command line, tests) use these: the number of
   // commands ended so far, the result of the last one (1 success, 0
@@ -203,6 +208,8 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   std::atomic<bool> m_bStop{false};
   std::atomic<int> m_nLastOpenError{0};
   std::atomic<int> m_nLastProgress{0};
+  std::atomic<int> m_nLastImageChecksum{-1};
+  std::atomic<int> m_nLastDeviceChecksum{-1};
 
   // Hand-over serial: raised with every command handed to the worker, so
   // that the end of an older command never clears the flag of a newer one.
