@@ -16,10 +16,13 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include <cstdio>
+
 #include "quorlex/about_dlg.h"
 #include "quorlex/artwork.h"
 #include "quorlex/button_st.h"
 #include "quorlex/device_monitor.h"
+#include "quorlex/firmware_dir.h"
 #include "quorlex/hidapi_backend.h"
 #include "quorlex/prompter.h"
 #include "quorlex/qt_window_port.h"
@@ -141,6 +144,16 @@ CQuorlexDlg::CQuorlexDlg(QuorlexDlgOptions options, QWidget* parent)
       m_options.backend = m_options.simulator;
     } else {
       m_options.backend = std::make_shared<HidapiBackend>();
+    }
+  }
+  if (!m_options.resources) {
+    // Images of one's own: a series whose file cannot be used has no image,
+    // and choosing it says "No Source", as for a missing resource.
+    const std::string folder = FirmwareDirFromEnvironment();
+    if (!folder.empty()) {
+      auto images = std::make_shared<FirmwareDirectory>(folder);
+      for (const std::string& error : images->LoadAll()) std::fprintf(stderr, "quorlex: %s\n", error.c_str());
+      m_options.resources = std::move(images);
     }
   }
   BuildTemplate();
@@ -271,6 +284,7 @@ bool CQuorlexDlg::OnInitDialog() {
   CWriterCore::Options core;
   core.backend = m_options.backend;
   core.window = m_pPort;
+  core.resources = m_options.resources.get();
   m_pCore = std::make_shared<CWriterCore>(std::move(core));
   m_pCore->StartWorker();
 

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -143,6 +144,7 @@ class QuorlexDlgTest : public QObject {
   void hidrawEvents();
   void commandLine_data();
   void commandLine();
+  void imagesFromTheFirmwareFolder();
 };
 
 void QuorlexDlgTest::startupLook() {
@@ -568,6 +570,37 @@ void QuorlexDlgTest::commandLine() {
   }
   QCOMPARE(line.simulate, simulate);
   if (simulate) QCOMPARE(int(line.simOptions.version), version);
+}
+
+// QUORLEX_FIRMWARE_DIR: the window takes its images from that folder. A
+// series with a file of its own goes down byte for byte; a series whose file
+// is missing has no image and says "No Source", as a missing resource does.
+void QuorlexDlgTest::imagesFromTheFirmwareFolder() {
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  QByteArray image(1000, Qt::Uninitialized);
+  for (int i = 0; i < image.size(); ++i) image[i] = char((i * 37 + 11) & 0xFF);
+  {
+    QFile file(folder.path() + "/zk34a.bin");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(image), qint64(image.size()));
+  }
+  qputenv("QUORLEX_FIRMWARE_DIR", folder.path().toUtf8());
+  Window w;
+  qunsetenv("QUORLEX_FIRMWARE_DIR");
+  w.Click(IDC_BTN_CONNECT);
+  QTRY_VERIFY_WITH_TIMEOUT(w.Connected(), kWaitMs);
+
+  w.ChooseSeries(2);  // ZK34A, from the folder
+  w.Click(IDC_BTN_TRANSFORM);
+  QTRY_VERIFY_WITH_TIMEOUT(w.BoxShown("Download success!"), kWaitMs);
+  QTRY_COMPARE_WITH_TIMEOUT(w.dialog->Core().LastCommandResult(), 1, kWaitMs);
+  const std::vector<uint8_t> stored = w.simulator->StoredImage();
+  QCOMPARE(QByteArray(reinterpret_cast<const char*>(stored.data()), qsizetype(stored.size())), image);
+
+  w.ChooseSeries(0);  // ZK31A: no zk31a.bin in the folder
+  QVERIFY(w.BoxShown("No Source"));
+  QCOMPARE(g_nImageLength.load(), 0u);
 }
 
 int main(int argc, char** argv) {

@@ -34,6 +34,7 @@ class CButtonST;
 class CDeviceMonitor;
 class CTextProgressCtrl;
 class CWriterCore;
+class IResourceTable;
 class IBeepSink;
 class IPrompter;
 class QtWindowPort;
@@ -74,6 +75,9 @@ struct QuorlexDlgOptions {
   // The update page's options; its prompter and beep sink default to the
   // window's.
   UpdatePageOptions updatePage;
+  // The firmware images; null: those of the folder named by
+  // QUORLEX_FIRMWARE_DIR when it is set, else the built-in ones.
+  std::shared_ptr<const IResourceTable> resources;
 };
 
 class CQuorlexDlg : public QDialog {
