@@ -13,19 +13,26 @@ deb="$(ls "$work"/out/quorlex_*.deb)"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 for lib in libhidapi-hidraw0 libcurl4 fonts-liberation2; do
-  echo "$depends" | grep -q "$lib" || { echo "missing dependency $lib"; exit 1; }
+  grep -q "$lib" <<<"$depends" || { echo "missing dependency $lib"; exit 1; }
 done
 if [ -e "$build/app/quorlex" ]; then
-  echo "$depends" | grep -q "libqt6widgets6" || { echo "missing dependency libqt6widgets6"; exit 1; }
+  grep -q "libqt6widgets6" <<<"$depends" || { echo "missing dependency libqt6widgets6"; exit 1; }
 fi
 
 dpkg-deb -x "$deb" "$work/root"
 contents="$(dpkg-deb -c "$deb")"
-for f in ./usr/bin/quorlex-cli ./usr/lib/udev/rules.d/60-quorlex.rules \
-         ./usr/share/applications/org.quorlex.Quorlex.desktop \
-         ./usr/share/icons/hicolor/128x128/apps/org.quorlex.Quorlex.png; do
-  echo "$contents" | grep -q " $f\$" || { echo "not in the package: $f"; exit 1; }
+expect=(./usr/bin/quorlex-cli ./usr/lib/udev/rules.d/60-quorlex.rules
+        ./usr/share/applications/org.quorlex.Quorlex.desktop
+        ./usr/share/icons/hicolor/128x128/apps/org.quorlex.Quorlex.png
+        ./usr/share/metainfo/org.quorlex.Quorlex.metainfo.xml
+        ./usr/share/bash-completion/completions/quorlex-cli
+        ./usr/share/man/man1/quorlex-cli.1.gz
+        ./usr/share/doc/quorlex/copyright ./usr/share/doc/quorlex/changelog.gz)
+if [ -e "$build/app/quorlex" ]; then expect+=(./usr/bin/quorlex ./usr/share/man/man1/quorlex.1.gz); fi
+for f in "${expect[@]}"; do
+  grep -q " $f\$" <<<"$contents" || { echo "not in the package: $f"; exit 1; }
 done
+if grep -q " ./usr/share/doc/Quorlex" <<<"$contents"; then echo "documentation outside /usr/share/doc/quorlex"; exit 1; fi
 
 [ "$("$work/root/usr/bin/quorlex-cli" --version)" = "quorlex-cli 1.0.0.1" ]
 export XDG_DATA_HOME="$work/data"
@@ -35,4 +42,17 @@ if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
   # A dry run: would apt install it cleanly here?
   apt-get install --simulate -qq "$deb" >/dev/null
 fi
+# Debian's conventions, last: a package with any error or warning fails;
+# informational tags are shown.
+if ! command -v lintian >/dev/null; then
+  echo "package ok: $(basename "$deb")"
+  echo "SKIP: lintian is not installed, so the package's conventions were not checked" \
+       "(apt-get install lintian, or bash scripts/install-deps.sh)"
+  exit 77
+fi
+lintian --info --display-info --fail-on error,warning "$deb" || {
+  echo "lintian found errors or warnings in $(basename "$deb")"
+  exit 1
+}
+echo "lintian: no errors, no warnings"
 echo "package ok: $(basename "$deb")"

@@ -12,8 +12,13 @@ expect=(
   usr/lib/udev/rules.d/60-quorlex.rules
   usr/share/applications/org.quorlex.Quorlex.desktop
   usr/share/icons/hicolor/128x128/apps/org.quorlex.Quorlex.png
+  usr/share/metainfo/org.quorlex.Quorlex.metainfo.xml
+  usr/share/bash-completion/completions/quorlex-cli
+  usr/share/man/man1/quorlex-cli.1.gz
+  usr/share/doc/quorlex/copyright
+  usr/share/doc/quorlex/changelog.gz
 )
-if [ -e "$build/app/quorlex" ]; then expect+=(usr/bin/quorlex); fi
+if [ -e "$build/app/quorlex" ]; then expect+=(usr/bin/quorlex usr/share/man/man1/quorlex.1.gz); fi
 for f in "${expect[@]}"; do
   [ -e "$root/$f" ] || { echo "missing: $f"; exit 1; }
 done
