@@ -403,13 +403,7 @@ int TransformAll(const Arguments& args, IHidBackend& backend) {
   options.json = args.json;
   options.progressJson = args.progressJson;
   options.childArgs = {"transform", "--series", *args.series};
-  if (args.simulate) {
-    SimOptions sim;
-    std::string error;
-    if (ParseSimOptions(*args.simulate, &sim, &error) && !sim.traceFile.empty())
-      return UsageError("a trace records one writer; it cannot be used with --all");
-    options.childArgs.push_back("--simulate=" + *args.simulate);
-  }
+  if (args.simulate) options.childArgs.push_back("--simulate=" + *args.simulate);
   if (args.firmwareDir) options.childArgs.insert(options.childArgs.end(), {"--firmware-dir", *args.firmwareDir});
   return RunTransformAll(options);
 }
@@ -434,6 +428,12 @@ int Run(const Arguments& args) {
       std::fprintf(stderr, "quorlex-cli: %s\n", error.c_str());
       return kExitUsage;
     }
+  }
+  if (args.all && args.simulate) {
+    SimOptions sim;
+    std::string error;
+    if (ParseSimOptions(*args.simulate, &sim, &error) && !sim.traceFile.empty())
+      return UsageError("a trace records one writer; it cannot be used with --all");
   }
   Backend backend = MakeBackend(args);
   if (!backend.backend) {

@@ -1,0 +1,280 @@
+// quorlex-cli for scripts and benches, end to end on the simulated writer:
+// the JSON documents parsed back, the progress lines, images from a folder
+// of one's own, and transform --all over several writers.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+unsigned Checksum(const std::vector<uint8_t>& bytes) {
+  unsigned sum = 0;
+  for (uint8_t b : bytes) sum += b;
+  return sum & 0xFFFF;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class CliScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("quorlex-cli-script-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Runs the program without a shell; `env` is added to the environment
+  // (an empty value removes the variable).
+  Result Run(std::vector<std::string> args, const std::map<std::string, std::string>& env = {}) {
+    args.insert(args.begin(), QUORLEX_CLI);
+    const fs::path out = dir / "out.txt", err = dir / "err.txt";
+    pid_t pid = fork();
+    if (pid == 0) {
+      if (chdir(dir.c_str()) != 0) _exit(126);
+      setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+      unsetenv("QUORLEX_FIRMWARE_DIR");
+      for (const auto& [key, value] : env) {
+        if (value.empty())
+          unsetenv(key.c_str());
+        else
+          setenv(key.c_str(), value.c_str(), 1);
+      }
+      if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) _exit(126);
+      std::vector<char*> argv;
+      for (std::string& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Result r;
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = Slurp(out);
+    r.err = Slurp(err);
+    return r;
+  }
+
+  void Write(const fs::path& p, const std::vector<uint8_t>& bytes) {
+    std::ofstream f(p, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
+
+  // The image the writer received, put back together from a trace: the
+  // header's data, then each continuation packet's, up to the length the
+  // header announced.
+  static std::vector<uint8_t> ImageFromTrace(const fs::path& trace) {
+    std::vector<uint8_t> image;
+    uint32_t length = 0;
+    bool started = false;
+    for (const std::string& line : Lines(Slurp(trace))) {
+      if (line.rfind("OUT ", 0) != 0) continue;
+      std::vector<uint8_t> r;
+      for (size_t i = 4; i + 1 < line.size(); i += 2) r.push_back(uint8_t(std::stoi(line.substr(i, 2), nullptr, 16)));
+      if (r.size() != 65) continue;
+      const uint32_t command = r[1] | r[2] << 8 | r[3] << 16 | uint32_t(r[4]) << 24;
+      if (command == 0xA0) {
+        started = true;
+        length = r[13] | r[14] << 8 | r[15] << 16 | uint32_t(r[16]) << 24;
+        image.assign(r.begin() + 17, r.begin() + 17 + std::min<uint32_t>(length, 48));
+      } else if (command == 0 && started) {
+        const size_t n = std::min<size_t>(56, length - image.size());
+        image.insert(image.end(), r.begin() + 9, r.begin() + 9 + long(n));
+      }
+    }
+    return image;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(CliScriptTest, JsonDocumentsParseBack) {
+  Result r = Run({"list", "--simulate=count=2", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  json list = json::parse(r.out);
+  ASSERT_EQ(list["writers"].size(), 2u);
+  EXPECT_EQ(list["writers"][1]["path"], "/dev/hidraw-sim2");
+  EXPECT_EQ(list["writers"][1]["vendor_id"], "0416");
+  EXPECT_EQ(list["writers"][1]["product_id"], "a316");
+  EXPECT_EQ(list["writers"][1]["can_open"], true);
+
+  r = Run({"list", "--simulate=denied", "--json"});
+  EXPECT_EQ(r.status, 0);
+  list = json::parse(r.out);
+  EXPECT_EQ(list["writers"][0]["can_open"], false);
+  EXPECT_EQ(list["writers"][0]["open_error"], "Permission denied");
+
+  r = Run({"list", "--simulate=absent", "--json"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(json::parse(r.out), json::parse(R"({"writers":[]})"));
+
+  r = Run({"info", "--simulate=version=0x22,devid=0x100,config0=0x12345678,config1=7", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(json::parse(r.out),
+            json::parse(R"({"path":"/dev/hidraw-sim1","version":34,"device_id":256,"config0":305419896,"config1":7})"));
+
+  // The transform: only the document on standard output.
+  const std::vector<uint8_t> zk31a = Bytes(Slurp(fs::path(QUORLEX_FIRMWARE_SOURCE) / "zk31a.bin"));
+  ASSERT_EQ(zk31a.size(), 56240u);
+  r = Run({"transform", "--simulate=version=34", "--series", "ZK31A", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  json t = json::parse(r.out);
+  EXPECT_EQ(t["result"], "success");
+  EXPECT_EQ(t["exit_code"], 0);
+  EXPECT_EQ(t["path"], "/dev/hidraw-sim1");
+  EXPECT_EQ(t["series"], "ZK31A");
+  EXPECT_EQ(t["image_size"], 56240);
+  EXPECT_EQ(t["image_checksum"], Checksum(zk31a));
+  EXPECT_EQ(t["device_checksum"], Checksum(zk31a));
+  EXPECT_EQ(t["progress"], 100);
+  EXPECT_TRUE(t["error"].is_null());
+  EXPECT_NE(r.err.find("Download success!"), std::string::npos);  // the text goes to standard error
+
+  // A failed transform still gives its document, without a writer's checksum.
+  r = Run({"transform", "--simulate=unplug=41", "--series", "ZK34A", "--json"});
+  EXPECT_EQ(r.status, 1);
+  t = json::parse(r.out);
+  EXPECT_EQ(t["result"], "failed");
+  EXPECT_EQ(t["exit_code"], 1);
+  EXPECT_EQ(t["image_size"], 56268);
+  EXPECT_TRUE(t["device_checksum"].is_null());
+  EXPECT_LT(t["progress"].get<int>(), 100);
+  EXPECT_FALSE(t["error"].get<std::string>().empty());
+
+  r = Run({"transform", "--simulate=absent", "--series", "ZK34A", "--json"});
+  EXPECT_EQ(r.status, 3);
+  t = json::parse(r.out);
+  EXPECT_EQ(t["result"], "no writer");
+  EXPECT_TRUE(t["path"].is_null());
+}
+
+TEST_F(CliScriptTest, ProgressLinesOnStandardError) {
+  Result r = Run({"transform", "--simulate", "--series", "ZK37E", "--progress=json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<int> steps;
+  for (const std::string& line : Lines(r.err)) {
+    json step = json::parse(line, nullptr, false);
+    ASSERT_TRUE(step.is_object()) << line;
+    EXPECT_EQ(step["event"], "progress");
+    EXPECT_EQ(step["path"], "/dev/hidraw-sim1");
+    steps.push_back(step["percent"].get<int>());
+  }
+  ASSERT_GE(steps.size(), 3u);
+  EXPECT_EQ(steps.front(), 5);
+  EXPECT_EQ(steps[1], 20);
+  EXPECT_EQ(steps.back(), 100);
+  for (size_t i = 1; i < steps.size(); ++i) EXPECT_GT(steps[i], steps[i - 1]) << "step " << i;
+  // The bar itself is not drawn; the result stays on standard output.
+  EXPECT_EQ(r.out, "Download success!\n");
+}
+
+TEST_F(CliScriptTest, ImagesFromAFolderOfOnesOwn) {
+  const fs::path images = dir / "images";
+  fs::create_directories(images);
+  std::vector<uint8_t> own(1000);
+  for (size_t i = 0; i < own.size(); ++i) own[i] = uint8_t(i * 7 + 3);
+  Write(images / "zk32a.bin", own);
+
+  // By option and by the environment: the writer receives exactly the file.
+  for (bool byEnvironment : {false, true}) {
+    SCOPED_TRACE(byEnvironment ? "QUORLEX_FIRMWARE_DIR" : "--firmware-dir");
+    const fs::path trace = dir / "trace.txt";
+    std::vector<std::string> args = {"transform", "--simulate", "--series", "ZK33A", "--json", "--trace",
+                                     trace.string()};
+    std::map<std::string, std::string> env;
+    if (byEnvironment) {
+      env["QUORLEX_FIRMWARE_DIR"] = images.string();
+    } else {
+      args.insert(args.end(), {"--firmware-dir", images.string()});
+      env["QUORLEX_FIRMWARE_DIR"] = (dir / "elsewhere").string();  // the option wins
+    }
+    Result r = Run(args, env);
+    ASSERT_EQ(r.status, 0) << r.err;
+    json t = json::parse(r.out);
+    EXPECT_EQ(t["image_size"], 1000);
+    EXPECT_EQ(t["device_checksum"], Checksum(own));
+    EXPECT_EQ(ImageFromTrace(trace), own);
+  }
+
+  // Unusable files: exit 2, one line naming the file, nothing sent.
+  Write(images / "zk31a.bin", {});
+  Write(images / "zk34a.bin", std::vector<uint8_t>(0x1FC000 + 1, 0x55));
+  Write(images / "zk36a.bin", std::vector<uint8_t>(0x1FC000, 0x55));  // the largest that fits
+  struct Case {
+    const char* series;
+    const char* file;
+    const char* reason;
+  } cases[] = {
+      {"ZK31A", "zk31a.bin", "empty"},
+      {"ZK34A", "zk34a.bin", "more than"},
+      {"ZK37E", "zk37e.bin", "No such file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.series);
+    const fs::path trace = dir / "refused.txt";
+    Result r = Run({"transform", "--simulate", "--series", c.series, "--firmware-dir", images.string(), "--trace",
+                    trace.string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+    EXPECT_NE(r.err.find((images / c.file).string()), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(trace));
+    EXPECT_EQ(r.out, "");
+  }
+  Result r = Run({"transform", "--simulate", "--series", "ZK36A", "--firmware-dir", images.string(), "--json"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(json::parse(r.out)["image_size"], 0x1FC000);
+}
+
+TEST_F(CliScriptTest, NewOptionsInTheWrongPlace) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"transform", "--simulate", "--series", "0", "--progress=xml"},
+      {"info", "--simulate", "--progress=json"},
+      {"updates", "--json"},
+      {"info", "--simulate", "--firmware-dir", "/tmp"},
+      {"list", "--simulate", "--all"},
+      {"transform", "--simulate", "--series", "0", "--all", "--device", "/dev/hidraw-sim1"},
+      {"transform", "--simulate", "--series", "0", "--all", "--trace", "t.txt"},
+      {"transform", "--simulate=count=2,trace=t.txt", "--series", "0", "--all"},
+  };
+  for (const auto& args : cases) {
+    Result r = Run(args);
+    EXPECT_EQ(r.status, 2) << args[0] << " " << args.back();
+    EXPECT_EQ(r.err.rfind("quorlex-cli: ", 0), 0u) << r.err;
+  }
+  EXPECT_FALSE(fs::exists(dir / "t.txt"));  // refused before anything was opened
+}
+
+}  // namespace
