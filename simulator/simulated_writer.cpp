@@ -13,11 +13,11 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
-#include <fstream>
-#include <map>
 #include <mutex>
 
+#include "quorlex/boot_loader.h"
 #include "quorlex/isp.h"
+#include "quorlex/report_trace.h"
 #include "quorlex/messages.h"
 
 namespace quorlex {
@@ -27,36 +27,20 @@ using Clock = std::chrono::steady_clock;
 
 constexpr uint16_t UNRELATED_VID = 0x1234;
 constexpr uint16_t UNRELATED_PID = 0x0001;
-// Flash that was never written reads as erased.
-constexpr uint8_t ERASED_BYTE = 0xFF;
 
 struct Answer {
   std::vector<uint8_t> bytes;  // as delivered: 65 bytes, or 64 for a short one
   Clock::time_point ready;
 };
 
-// One writer: its boot loader state and what it has seen.
+// One writer: its boot loader and the answers waiting to be read.
 struct Device {
-  // Boot loader state; reset when the writer is plugged back in.
+  BootLoader loader;
   std::deque<Answer> pending;
-  std::vector<uint8_t> image;  // the bytes received so far, in order
-  uint32_t imageLength = 0;    // from the header
-  bool imageActive = false;    // a header has started an image
-  uint32_t lastPiece = 0;      // size of the last piece stored
-  bool lastPieceDiscarded = false;
-
-  // History for tests.
-  std::vector<std::array<uint8_t, REPORT_SIZE>> reports;
-  std::vector<uint32_t> numbers;
-  int runAprom = 0;
 
   void ResetBootLoader() {
     pending.clear();
-    image.clear();
-    imageLength = 0;
-    imageActive = false;
-    lastPiece = 0;
-    lastPieceDiscarded = false;
+    loader.ResetBootLoader();
   }
 };
 
@@ -74,28 +58,15 @@ struct State {
   bool closing = false;
   uint64_t generation = 0;  // advanced by every removal
   std::vector<Device> devices;
-  // Remaining occurrences of each fault, by packet number. Not reset by
-  // plugging in again, so that a fault fires only as often as it was asked.
-  std::map<uint32_t, int> spoil, shortReply, stale, silent, unplug;
+  // Not reset by plugging in again, so that a fault fires only as often as
+  // it was asked.
+  FaultBudget faults;
   std::deque<Event> events;  // removals to report from the notification thread
   std::function<void(unsigned, const std::string&)> listener;
-  std::ofstream trace;
-  std::string traceError;
+  ReportTrace trace;
 
   bool Alive(uint64_t handleGeneration) const {
     return !closing && plugged && handleGeneration == generation;
-  }
-
-  void Trace(const char* prefix, const uint8_t* data, size_t length) {
-    if (!trace.is_open()) return;
-    static const char digits[] = "0123456789abcdef";
-    std::string line = prefix;
-    for (size_t i = 0; i < length; ++i) {
-      line += digits[data[i] >> 4];
-      line += digits[data[i] & 15];
-    }
-    line += '\n';
-    trace << line << std::flush;
   }
 
   // Marks the writers gone and wakes every waiting read. Returns the
@@ -115,141 +86,20 @@ struct State {
   void HandleReport(Device& device, const uint8_t* report);
 };
 
-namespace {
-
-std::map<uint32_t, int> Budget(const std::vector<int>& numbers) {
-  std::map<uint32_t, int> budget;
-  for (int n : numbers) ++budget[uint32_t(n)];
-  return budget;
-}
-
-// Uses up one occurrence of a fault for packet `number`, if one is left.
-bool Take(std::map<uint32_t, int>& budget, uint32_t number) {
-  auto it = budget.find(number);
-  if (it == budget.end()) return false;
-  if (--it->second == 0) budget.erase(it);
-  return true;
-}
-
-// Stores the next piece of the image: up to `room` bytes from `data`,
-// limited by what the header announced.
-void StorePiece(Device& d, const uint8_t* data, uint32_t room) {
-  uint32_t remaining = d.imageLength - uint32_t(d.image.size());
-  uint32_t n = remaining < room ? remaining : room;
-  d.image.insert(d.image.end(), data, data + n);
-  d.lastPiece = n;
-  d.lastPieceDiscarded = false;
-}
-
-}  // namespace
-
-// The boot loader's handling of one 64-byte packet (report bytes 1..64).
+// Runs one OUT report through the writer's boot loader and queues its
+// answers with the time from which they may be read.
 void State::HandleReport(Device& d, const uint8_t* report) {
-  std::array<uint8_t, REPORT_SIZE> copy;
-  std::memcpy(copy.data(), report, REPORT_SIZE);
-  d.reports.push_back(copy);
   // A new exchange: answers that were never read are gone.
   d.pending.clear();
-
-  const uint8_t* packet = report + 1;
-  const uint32_t command = ReadLe32(packet);
-  const uint32_t number = ReadLe32(packet + 4);
-  d.numbers.push_back(number);
-
-  const bool spoiled = Take(spoil, number);
-  const bool shortened = Take(shortReply, number);
-  const bool staleFirst = Take(stale, number);
-  const bool mute = Take(silent, number);
-  const bool pullOut = Take(unplug, number);
-  // A packet whose answer comes back spoiled or short was not taken in:
-  // its data must come again.
-  const bool discard = spoiled || shortened;
-
-  std::array<uint8_t, REPORT_SIZE> answer{};
-  uint8_t* payload = answer.data() + 1;  // packet offsets from here
-  const uint16_t checksum = ComputeChecksum(packet, int(PACKET_SIZE));
-  WriteLe16(payload, checksum);
-  WriteLe32(payload + 4, number + 1);
-
-  bool answers = true;
-  bool dataPacket = false;
-  switch (command) {
-    case CMD_GET_FWVER:
-      payload[8] = options.version;
-      break;
-    case CMD_GET_DEVICEID:
-      WriteLe32(payload + 8, options.devid);
-      break;
-    case CMD_READ_CONFIG:
-      WriteLe32(payload + 8, options.config0);
-      WriteLe32(payload + 12, options.config1);
-      break;
-    case CMD_UPDATE_APROM:
-      dataPacket = true;
-      if (!discard) {
-        d.image.clear();
-        d.imageLength = ReadLe32(packet + 12);
-        d.imageActive = true;
-        StorePiece(d, packet + 16, HEADER_DATA_BYTES);
-      }
-      break;
-    case CMD_CONTINUATION:
-      dataPacket = true;
-      if (discard) {
-        d.lastPieceDiscarded = true;
-      } else if (d.imageActive) {
-        StorePiece(d, packet + 8, CONTINUATION_DATA_BYTES);
-      }
-      break;
-    case CMD_RESEND_PACKET:
-      // The next piece replaces the last one received. A discarded piece
-      // left nothing to take back.
-      if (!discard) {
-        if (!d.lastPieceDiscarded) d.image.resize(d.image.size() - d.lastPiece);
-        d.lastPiece = 0;
-        d.lastPieceDiscarded = false;
-      }
-      break;
-    case CMD_READ_CHECKSUM: {
-      uint32_t length = ReadLe32(packet + 12);
-      uint32_t stored = d.image.size() < length ? uint32_t(d.image.size()) : length;
-      uint64_t sum = ComputeChecksum(d.image.data(), int(stored));
-      sum += uint64_t(ERASED_BYTE) * (length - stored);
-      WriteLe16(payload + 8, uint16_t(sum & 0xFFFF));
-      break;
-    }
-    case CMD_RUN_APROM:
-      ++d.runAprom;
-      answers = false;
-      break;
-    default:  // CMD_SYNC_PACKNO, CMD_LEGACY_SETUP and unknown codes: echo only
-      break;
-  }
-  // The last piece of an image is answered with the checksum of what was
-  // stored.
-  if (dataPacket && !discard && d.imageActive && d.image.size() == d.imageLength) {
-    WriteLe16(payload + 8, ComputeChecksum(d.image.data(), int(d.image.size())));
-  }
-
-  if (pullOut) {
+  BootLoader::Result result = d.loader.HandleReport(report, options, faults);
+  if (result.pullOut) {
     for (Event& e : PullOut()) events.push_back(std::move(e));
     eventsReady.notify_all();
     return;
   }
-  if (!answers || mute) return;
-
-  if (spoiled) WriteLe16(payload, uint16_t(checksum + 1));
   const Clock::time_point ready = Clock::now() + std::chrono::milliseconds(options.delayMs);
-  if (staleFirst) {
-    // A late answer to the previous packet arrives first.
-    std::array<uint8_t, REPORT_SIZE> old = answer;
-    WriteLe32(old.data() + 5, number - 1);
-    d.pending.push_back({std::vector<uint8_t>(old.begin(), old.end()), ready});
-  }
-  const uint8_t* from = shortened ? answer.data() + 1 : answer.data();
-  const uint8_t* end = answer.data() + REPORT_SIZE;
-  d.pending.push_back({std::vector<uint8_t>(from, end), ready});
-  changed.notify_all();
+  for (std::vector<uint8_t>& bytes : result.answers) d.pending.push_back({std::move(bytes), ready});
+  if (!result.answers.empty()) changed.notify_all();
 }
 
 namespace {
@@ -266,7 +116,7 @@ class SimDevice : public IHidDevice {
     std::lock_guard<std::mutex> lock(state_->mutex);
     if (index_ < 0) return state_->closing ? -1 : int(length);
     if (!state_->Alive(generation_)) return -1;
-    state_->Trace("OUT ", data, length);
+    state_->trace.Write("OUT ", data, length);
     // Anything but a report id 0 report of full size is not for the boot
     // loader.
     if (length == REPORT_SIZE && data[0] == 0) {
@@ -290,7 +140,7 @@ class SimDevice : public IHidDevice {
           const std::vector<uint8_t>& bytes = pending.front().bytes;
           size_t n = bytes.size() < capacity ? bytes.size() : capacity;
           std::memcpy(buffer, bytes.data(), n);
-          state_->Trace("IN ", buffer, n);
+          state_->trace.Write("IN ", buffer, n);
           pending.pop_front();
           return int(n);
         }
@@ -325,19 +175,10 @@ SimulatedWriter::SimulatedWriter(SimOptions options) : state_(std::make_shared<S
   if (options.count < 1) options.count = 1;
   s.plugged = !options.absent;
   s.devices.resize(size_t(options.count));
-  s.spoil = sim_detail::Budget(options.spoil);
-  s.shortReply = sim_detail::Budget(options.shortReply);
-  s.stale = sim_detail::Budget(options.stale);
-  s.silent = sim_detail::Budget(options.silent);
-  s.unplug = sim_detail::Budget(options.unplug);
-  if (!options.traceFile.empty()) {
-    s.trace.open(options.traceFile, std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!s.trace.is_open()) {
-      s.traceError = "cannot open trace file \"" + options.traceFile + "\": " + std::strerror(errno);
-    }
-  }
+  s.faults = FaultBudget::From(options);
+  s.trace.Open(options.traceFile);
   s.options = std::move(options);
-  if (!s.unplug.empty()) notifier_ = std::thread([this] { NotifyLoop(); });
+  if (!s.faults.unplug.empty()) notifier_ = std::thread([this] { NotifyLoop(); });
 }
 
 SimulatedWriter::~SimulatedWriter() {
@@ -444,33 +285,32 @@ void SimulatedWriter::SetHotplugListener(std::function<void(unsigned, const std:
 
 std::vector<uint8_t> SimulatedWriter::StoredImage(int index) const {
   std::lock_guard<std::mutex> lock(state_->mutex);
-  return state_->devices.at(size_t(index)).image;
+  return state_->devices.at(size_t(index)).loader.Image();
 }
 
 uint16_t SimulatedWriter::StoredChecksum(int index) const {
   std::lock_guard<std::mutex> lock(state_->mutex);
-  const std::vector<uint8_t>& image = state_->devices.at(size_t(index)).image;
-  return ComputeChecksum(image.data(), int(image.size()));
+  return state_->devices.at(size_t(index)).loader.ImageChecksum();
 }
 
 std::vector<std::array<uint8_t, 65>> SimulatedWriter::ReceivedReports(int index) const {
   std::lock_guard<std::mutex> lock(state_->mutex);
-  return state_->devices.at(size_t(index)).reports;
+  return state_->devices.at(size_t(index)).loader.Reports();
 }
 
 std::vector<uint32_t> SimulatedWriter::PacketNumbers(int index) const {
   std::lock_guard<std::mutex> lock(state_->mutex);
-  return state_->devices.at(size_t(index)).numbers;
+  return state_->devices.at(size_t(index)).loader.PacketNumbers();
 }
 
 int SimulatedWriter::RunApromCount(int index) const {
   std::lock_guard<std::mutex> lock(state_->mutex);
-  return state_->devices.at(size_t(index)).runAprom;
+  return state_->devices.at(size_t(index)).loader.RunApromCount();
 }
 
 std::string SimulatedWriter::TraceError() const {
   std::lock_guard<std::mutex> lock(state_->mutex);
-  return state_->traceError;
+  return state_->trace.Error();
 }
 
 std::string SimulatedWriter::WriterPath(int index) { return "/dev/hidraw-sim" + std::to_string(index + 1); }

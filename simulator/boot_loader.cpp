@@ -1,0 +1,171 @@
+// The boot loader's handling of one packet: record it, apply it to the
+// image being received, and build its answer (checksum echo, packet number
+// + 1, the command's payload), then apply whatever fault is aimed at it.
+#include "quorlex/boot_loader.h"
+
+#include <cstring>
+
+#include "quorlex/simulated_writer.h"
+
+namespace quorlex {
+namespace {
+
+// Flash that was never written reads as erased.
+constexpr uint8_t ERASED_BYTE = 0xFF;
+
+std::map<uint32_t, int> Budget(const std::vector<int>& numbers) {
+  std::map<uint32_t, int> budget;
+  for (int n : numbers) ++budget[uint32_t(n)];
+  return budget;
+}
+
+// Uses up one occurrence of a fault for packet `number`, if one is left.
+bool Take(std::map<uint32_t, int>& budget, uint32_t number) {
+  auto it = budget.find(number);
+  if (it == budget.end()) return false;
+  if (--it->second == 0) budget.erase(it);
+  return true;
+}
+
+}  // namespace
+
+FaultBudget FaultBudget::From(const SimOptions& options) {
+  FaultBudget b;
+  b.spoil = Budget(options.spoil);
+  b.shortReply = Budget(options.shortReply);
+  b.stale = Budget(options.stale);
+  b.silent = Budget(options.silent);
+  b.unplug = Budget(options.unplug);
+  return b;
+}
+
+bool FaultBudget::Empty() const {
+  return spoil.empty() && shortReply.empty() && stale.empty() && silent.empty() && unplug.empty();
+}
+
+void BootLoader::ResetBootLoader() {
+  image_.clear();
+  imageLength_ = 0;
+  imageActive_ = false;
+  lastPiece_ = 0;
+  lastPieceDiscarded_ = false;
+}
+
+uint16_t BootLoader::ImageChecksum() const { return ComputeChecksum(image_.data(), int(image_.size())); }
+
+// Stores the next piece of the image: up to `room` bytes from `data`,
+// limited by what the header announced.
+void BootLoader::StorePiece(const uint8_t* data, uint32_t room) {
+  uint32_t remaining = imageLength_ - uint32_t(image_.size());
+  uint32_t n = remaining < room ? remaining : room;
+  image_.insert(image_.end(), data, data + n);
+  lastPiece_ = n;
+  lastPieceDiscarded_ = false;
+}
+
+BootLoader::Result BootLoader::HandleReport(const uint8_t* report, const SimOptions& options, FaultBudget& faults) {
+  Result result;
+  std::array<uint8_t, REPORT_SIZE> copy;
+  std::memcpy(copy.data(), report, REPORT_SIZE);
+  reports_.push_back(copy);
+
+  const uint8_t* packet = report + 1;
+  const uint32_t command = ReadLe32(packet);
+  const uint32_t number = ReadLe32(packet + 4);
+  numbers_.push_back(number);
+
+  const bool spoiled = Take(faults.spoil, number);
+  const bool shortened = Take(faults.shortReply, number);
+  const bool staleFirst = Take(faults.stale, number);
+  const bool mute = Take(faults.silent, number);
+  const bool pullOut = Take(faults.unplug, number);
+  // A packet whose answer comes back spoiled or short was not taken in:
+  // its data must come again.
+  const bool discard = spoiled || shortened;
+
+  std::array<uint8_t, REPORT_SIZE> answer{};
+  uint8_t* payload = answer.data() + 1;  // packet offsets from here
+  const uint16_t checksum = ComputeChecksum(packet, int(PACKET_SIZE));
+  WriteLe16(payload, checksum);
+  WriteLe32(payload + 4, number + 1);
+
+  bool answers = true;
+  bool dataPacket = false;
+  switch (command) {
+    case CMD_GET_FWVER:
+      payload[8] = options.version;
+      break;
+    case CMD_GET_DEVICEID:
+      WriteLe32(payload + 8, options.devid);
+      break;
+    case CMD_READ_CONFIG:
+      WriteLe32(payload + 8, options.config0);
+      WriteLe32(payload + 12, options.config1);
+      break;
+    case CMD_UPDATE_APROM:
+      dataPacket = true;
+      if (!discard) {
+        image_.clear();
+        imageLength_ = ReadLe32(packet + 12);
+        imageActive_ = true;
+        StorePiece(packet + 16, HEADER_DATA_BYTES);
+      }
+      break;
+    case CMD_CONTINUATION:
+      dataPacket = true;
+      if (discard) {
+        lastPieceDiscarded_ = true;
+      } else if (imageActive_) {
+        StorePiece(packet + 8, CONTINUATION_DATA_BYTES);
+      }
+      break;
+    case CMD_RESEND_PACKET:
+      // The next piece replaces the last one received. A discarded piece
+      // left nothing to take back.
+      if (!discard) {
+        if (!lastPieceDiscarded_) image_.resize(image_.size() - lastPiece_);
+        lastPiece_ = 0;
+        lastPieceDiscarded_ = false;
+      }
+      break;
+    case CMD_READ_CHECKSUM: {
+      uint32_t length = ReadLe32(packet + 12);
+      uint32_t stored = image_.size() < length ? uint32_t(image_.size()) : length;
+      uint64_t sum = ComputeChecksum(image_.data(), int(stored));
+      sum += uint64_t(ERASED_BYTE) * (length - stored);
+      WriteLe16(payload + 8, uint16_t(sum & 0xFFFF));
+      break;
+    }
+    case CMD_RUN_APROM:
+      ++runAprom_;
+      answers = false;
+      break;
+    default:  // CMD_SYNC_PACKNO, CMD_LEGACY_SETUP and unknown codes: echo only
+      break;
+  }
+  // The last piece of an image is answered with the checksum of what was
+  // stored.
+  if (dataPacket && !discard && imageActive_ && image_.size() == imageLength_) {
+    WriteLe16(payload + 8, ImageChecksum());
+  }
+
+  if (pullOut) {
+    result.pullOut = true;
+    return result;
+  }
+  if (!answers || mute) return result;
+
+  if (spoiled) WriteLe16(payload, uint16_t(checksum + 1));
+  if (staleFirst) {
+    // A late answer to the previous packet arrives first.
+    std::array<uint8_t, REPORT_SIZE> old = answer;
+    WriteLe32(old.data() + 5, number - 1);
+    result.answers.emplace_back(old.begin(), old.end());
+  }
+  const uint8_t* from = shortened ? answer.data() + 1 : answer.data();
+  const uint8_t* end = answer.data() + REPORT_SIZE;
+  result.answers.emplace_back(from, end);
+  return result;
+}
+
+}  // namespace quorlex
