@@ -95,6 +95,9 @@ bool ParseSimOptions(const std::string& text, SimOptions* out, std::string* erro
         if (!number(1)) return bad();
         flag = n == 1;
       }
+    } else if (key == "writer") {
+      if (!number(64) || n < 1) return bad();
+      options.faultWriter = int(n);
     } else if (key == "count") {
       if (!number(64) || n < 1) return bad();
       options.count = int(n);
@@ -105,6 +108,9 @@ bool ParseSimOptions(const std::string& text, SimOptions* out, std::string* erro
       return fail("unknown simulator option \"" + key + "\"");
     }
   }
+  if (options.faultWriter > options.count)
+    return fail("simulator option \"writer=" + std::to_string(options.faultWriter) + "\" names no writer (count=" +
+                std::to_string(options.count) + ")");
   *out = options;
   return true;
 }

@@ -91,7 +91,11 @@ struct State {
 void State::HandleReport(Device& d, const uint8_t* report) {
   // A new exchange: answers that were never read are gone.
   d.pending.clear();
-  BootLoader::Result result = d.loader.HandleReport(report, options, faults);
+  // Faults aimed at one writer leave the others alone (and unspent).
+  const int index = int(&d - devices.data());
+  FaultBudget none;
+  FaultBudget& budget = options.faultWriter == 0 || options.faultWriter == index + 1 ? faults : none;
+  BootLoader::Result result = d.loader.HandleReport(report, options, budget);
   if (result.pullOut) {
     for (Event& e : PullOut()) events.push_back(std::move(e));
     eventsReady.notify_all();

@@ -258,6 +258,57 @@ TEST_F(CliScriptTest, ImagesFromAFolderOfOnesOwn) {
   EXPECT_EQ(json::parse(r.out)["image_size"], 0x1FC000);
 }
 
+// Three writers at once, the second one failing: the summary says which,
+// and the run fails.
+TEST_F(CliScriptTest, TransformAllWithOneWriterFailing) {
+  const std::vector<uint8_t> zk37e = Bytes(Slurp(fs::path(QUORLEX_FIRMWARE_SOURCE) / "zk37e.bin"));
+  char checksum[16];
+  std::snprintf(checksum, sizeof checksum, "0x%04X", Checksum(zk37e));
+  const std::string simulate = "--simulate=count=3,writer=2,unplug=41";
+
+  Result r = Run({"transform", "--all", simulate, "--series", "ZK37E"});
+  EXPECT_EQ(r.status, 1) << r.out << r.err;
+  std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 5u) << r.out;  // heading, three writers, the total
+  EXPECT_EQ(lines[0].rfind("PATH", 0), 0u);
+  const char* results[] = {"success", "failed", "success"};
+  for (int i = 0; i < 3; ++i) {
+    std::istringstream row(lines[size_t(i + 1)]);
+    std::string path, result, image, device;
+    row >> path >> result >> image >> device;
+    EXPECT_EQ(path, "/dev/hidraw-sim" + std::to_string(i + 1));
+    EXPECT_EQ(result, results[i]) << lines[size_t(i + 1)];
+    EXPECT_EQ(image, checksum);
+    EXPECT_EQ(device, i == 1 ? "-" : checksum);
+    EXPECT_NE(lines[size_t(i + 1)].find(" s"), std::string::npos);  // the time
+  }
+  EXPECT_NE(lines[2].find("download failed"), std::string::npos) << lines[2];
+  EXPECT_EQ(lines[4], "2 of 3 writers succeeded.");
+
+  // As JSON: an array with one document per writer.
+  r = Run({"transform", "--all", simulate, "--series", "ZK37E", "--json"});
+  EXPECT_EQ(r.status, 1);
+  json all = json::parse(r.out);
+  ASSERT_EQ(all.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(all[i]["path"], "/dev/hidraw-sim" + std::to_string(i + 1));
+    EXPECT_EQ(all[i]["result"], results[i]);
+    EXPECT_EQ(all[i]["exit_code"], i == 1 ? 1 : 0);
+    EXPECT_EQ(all[i]["image_size"], 59004);
+    EXPECT_EQ(all[i]["image_checksum"], Checksum(zk37e));
+    EXPECT_EQ(all[i]["device_checksum"], i == 1 ? json(nullptr) : json(Checksum(zk37e)));
+  }
+
+  // Every writer well: exit 0. No writer: exit 3.
+  r = Run({"transform", "--all", "--simulate=count=3", "--series", "ZK37E", "--json"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(json::parse(r.out).size(), 3u);
+  r = Run({"transform", "--all", "--simulate=absent", "--series", "ZK37E", "--json"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(json::parse(r.out), json::array());
+}
+
 TEST_F(CliScriptTest, NewOptionsInTheWrongPlace) {
   const std::vector<std::vector<std::string>> cases = {
       {"transform", "--simulate", "--series", "0", "--progress=xml"},

@@ -106,5 +106,18 @@ TEST(SimOptionsParse, BadTextsAreRefusedWithAReasonAndLeaveTheOptionsAlone) {
   }
 }
 
+TEST(SimOptionsParse, FaultsAimedAtOneWriter) {
+  SimOptions out;
+  std::string error;
+  ASSERT_TRUE(ParseSimOptions("count=3,writer=3,spoil=7", &out, &error)) << error;
+  EXPECT_EQ(out.faultWriter, 3);
+  ASSERT_TRUE(ParseSimOptions("spoil=7", &out, &error));
+  EXPECT_EQ(out.faultWriter, 0);  // every writer
+  for (const char* text : {"writer=0", "writer=x", "writer=2", "count=2,writer=3"}) {
+    EXPECT_FALSE(ParseSimOptions(text, &out, &error)) << text;
+    EXPECT_NE(error.find("writer"), std::string::npos) << text << " gave: " << error;
+  }
+}
+
 }  // namespace
 }  // namespace quorlex

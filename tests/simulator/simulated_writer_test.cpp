@@ -446,6 +446,20 @@ TEST_F(SimulatedWriterTest, SeveralWritersEnumerateInOrderAndKeepTheirOwnState) 
                                     {DBT_DEVICEREMOVECOMPLETE, SimulatedWriter::WriterPath(1)}}));
 }
 
+TEST_F(SimulatedWriterTest, FaultsAimedAtOneWriterLeaveTheOthersAlone) {
+  Start("count=2,writer=2,spoil=3");
+  // The first writer answers packet 3 properly and spends nothing.
+  Report r = Packet(CMD_SYNC_PACKNO, 3, 3);
+  Exchange(r);
+  int err = 0;
+  device_ = sim_->Open(SimulatedWriter::WriterPath(1), &err);
+  ASSERT_NE(device_, nullptr);
+  Send(r);
+  Reply reply = Receive();
+  ASSERT_EQ(reply.length, 65);
+  EXPECT_NE(reply.Echo(), PacketChecksum(r));  // the second writer spoils it
+}
+
 TEST(SimulatedWriterPresence, AbsentWriterAppearsWhenPluggedIn) {
   SimOptions options;
   options.absent = true;

@@ -30,6 +30,8 @@ struct SimOptions {
   int delayMs = 0;  // ms from a packet's arrival until its answer can be read
   // Packet numbers that get a fault; each occurrence applies once.
   std::vector<int> spoil, shortReply, stale, silent, unplug;
+  // 0: the faults above hit every writer; K: only the K-th (WriterPath(K - 1)).
+  int faultWriter = 0;
   bool absent = false;  // the writers start unplugged
   bool denied = false;  // the writers are listed but may not be opened (EACCES)
   int count = 1;        // writers present, WriterPath(0) first
@@ -39,7 +41,8 @@ struct SimOptions {
 // Parses comma-separated KEY=VALUE items such as
 // "version=34,spoil=7,spoil=9,delay=5,absent,count=2". Keys: version, devid,
 // config0, config1, delay, spoil, short, stale, silent, unplug (these five
-// may repeat), absent and denied (bare, or =0/=1), count, trace=FILE. Numbers are
+// may repeat), writer=K (the faults hit the K-th writer only, K <= count),
+// absent and denied (bare, or =0/=1), count, trace=FILE. Numbers are
 // decimal or 0x hexadecimal. An empty text gives the defaults. On failure
 // returns false, leaves *out untouched and puts a one-line reason in *error.
 bool ParseSimOptions(const std::string& text, SimOptions* out, std::string* error);
