@@ -309,6 +309,20 @@ TEST_F(CliScriptTest, TransformAllWithOneWriterFailing) {
   EXPECT_EQ(json::parse(r.out), json::array());
 }
 
+// The writers' processes share one temp.bin: none may read it while another
+// rewrites it, or a writer gets a cut image that verifies as "success". The
+// race is likely but not certain in one round, so a few rounds are run.
+TEST_F(CliScriptTest, TransformAllNeverReadsAHalfWrittenScratchFile) {
+  for (int round = 0; round < 4; ++round) {
+    Result r = Run({"transform", "--all", "--simulate=count=8", "--series", "ZK37E", "--json"});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    for (const json& writer : json::parse(r.out)) {
+      EXPECT_EQ(writer["image_size"], 59004) << writer.dump();
+      EXPECT_EQ(writer["result"], "success") << writer.dump();
+    }
+  }
+}
+
 TEST_F(CliScriptTest, NewOptionsInTheWrongPlace) {
   const std::vector<std::vector<std::string>> cases = {
       {"transform", "--simulate", "--series", "0", "--progress=xml"},
