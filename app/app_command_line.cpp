@@ -45,9 +45,12 @@ std::string AppHelpText() {
          "                        comma-separated KEY=VALUE items: version, devid,\n"
          "                        config0, config1, delay (ms per answer), spoil,\n"
          "                        short, stale, silent, unplug (packet numbers),\n"
-         "                        absent, count, trace=FILE\n"
+         "                        writer, absent, count, trace=FILE\n"
          "  --help                show this text\n"
-         "  --version             show the version\n";
+         "  --version             show the version\n"
+         "\n"
+         "QUORLEX_FIRMWARE_DIR=DIR takes the firmware images from DIR (zk31a.bin,\n"
+         "zk32a.bin, zk34a.bin, zk36a.bin, zk37e.bin) instead of the built-in ones.\n";
 }
 
 }  // namespace quorlex
