@@ -241,7 +241,29 @@ std::vector<std::string> WriterPaths(IHidBackend& backend) {
   return paths;
 }
 
-int List(IHidBackend& backend, bool json) {
+int List(IHidBackend& backend) {
+  int writers = 0;
+  for (const HidDeviceInfo& info : backend.Enumerate()) {
+    if (info.vendorId != WRITER_VID || info.productId != WRITER_PID) continue;
+    ++writers;
+    int error = 0;
+    std::unique_ptr<IHidDevice> device = backend.Open(info.path, &error);
+    std::printf("%s  %04x:%04x", info.path.c_str(), info.vendorId, info.productId);
+    if (!device && error == EACCES)
+      std::printf("  (found but cannot open: permission denied; %s)", kRulesHint);
+    else if (!device)
+      std::printf("  (found but cannot open: %s)", std::strerror(error));
+    std::printf("\n");
+  }
+  if (writers == 0) {
+    std::printf("No writer found.\n");
+    return kExitNoWriter;
+  }
+  return kExitOk;
+}
+
+// list --json: the same writers as one document.
+int ListAsJson(IHidBackend& backend) {
   std::vector<ListedWriter> writers;
   for (const HidDeviceInfo& info : backend.Enumerate()) {
     if (info.vendorId != WRITER_VID || info.productId != WRITER_PID) continue;
@@ -249,23 +271,8 @@ int List(IHidBackend& backend, bool json) {
     std::unique_ptr<IHidDevice> device = backend.Open(info.path, &error);
     writers.push_back({info.path, info.vendorId, info.productId, device ? 0 : (error != 0 ? error : ENODEV)});
   }
-  if (json) {
-    std::printf("%s\n", DumpJson(ListJson(writers)).c_str());
-    return writers.empty() ? kExitNoWriter : kExitOk;
-  }
-  for (const ListedWriter& w : writers) {
-    std::printf("%s  %04x:%04x", w.path.c_str(), w.vendorId, w.productId);
-    if (w.openError == EACCES)
-      std::printf("  (found but cannot open: permission denied; %s)", kRulesHint);
-    else if (w.openError != 0)
-      std::printf("  (found but cannot open: %s)", std::strerror(w.openError));
-    std::printf("\n");
-  }
-  if (writers.empty()) {
-    std::printf("No writer found.\n");
-    return kExitNoWriter;
-  }
-  return kExitOk;
+  std::printf("%s\n", DumpJson(ListJson(writers)).c_str());
+  return writers.empty() ? kExitNoWriter : kExitOk;
 }
 
 // Holds the application-data folder locked while the scratch file is
@@ -396,6 +403,37 @@ class Session {
   std::string m_lastError;
 };
 
+// info --json.
+int InfoAsJson(CWriterCore& core) {
+  nlohmann::ordered_json info = {{"path", core.DevicePath()},
+                                 {"version", core.m_byFwVersion.load()},
+                                 {"device_id", core.m_dwDeviceId.load()},
+                                 {"config0", core.m_dwConfig0.load()},
+                                 {"config1", core.m_dwConfig1.load()}};
+  std::printf("%s\n", DumpJson(info).c_str());
+  return kExitOk;
+}
+
+// transform --json: the transform (when connected), then its document, also
+// after a failure. `status`: the connection's exit status.
+int TransformAsJson(Session& session, int status, int series, std::chrono::steady_clock::time_point started) {
+  if (status == kExitOk) status = session.Transform(series);
+  CWriterCore& core = session.Core();
+  TransformReport report;
+  report.path = status == kExitNoWriter ? std::string() : core.DevicePath();
+  report.series = SeriesTable()[size_t(series)].name;
+  report.exitCode = status;
+  report.result = status == kExitOk ? "success" : status == kExitNoWriter ? "no writer" : "failed";
+  report.imageSize = status == kExitNoWriter ? 0 : g_nImageLength.load();
+  report.imageChecksum = core.LastImageChecksum();
+  report.deviceChecksum = core.LastDeviceChecksum();
+  report.progress = core.LastProgress();
+  report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  report.error = session.LastError();
+  std::printf("%s\n", DumpJson(TransformJson(report)).c_str());
+  return status;
+}
+
 // transform --all: one child process per writer present.
 int TransformAll(const Arguments& args, IHidBackend& backend) {
   TransformAllOptions options;
@@ -440,43 +478,17 @@ int Run(const Arguments& args) {
     std::fprintf(stderr, "quorlex-cli: %s\n", backend.error.c_str());
     return kExitUsage;
   }
-  if (args.command == "list") return List(*backend.backend, args.json);
+  if (args.command == "list") return args.json ? ListAsJson(*backend.backend) : List(*backend.backend);
   if (args.all) return TransformAll(args, *backend.backend);
 
   const auto started = std::chrono::steady_clock::now();
   Session session(backend.backend, args.command == "transform", args.json, args.progressJson, firmware.get());
   int status = session.Connect();
-  if (args.command == "transform") {
-    if (status == kExitOk) status = session.Transform(*series);
-    if (args.json) {
-      CWriterCore& core = session.Core();
-      TransformReport report;
-      report.path = status == kExitNoWriter ? std::string() : core.DevicePath();
-      report.series = SeriesTable()[size_t(*series)].name;
-      report.exitCode = status;
-      report.result = status == kExitOk ? "success" : status == kExitNoWriter ? "no writer" : "failed";
-      report.imageSize = status == kExitNoWriter ? 0 : g_nImageLength.load();
-      report.imageChecksum = core.LastImageChecksum();
-      report.deviceChecksum = core.LastDeviceChecksum();
-      report.progress = core.LastProgress();
-      report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-      report.error = session.LastError();
-      std::printf("%s\n", DumpJson(TransformJson(report)).c_str());
-    }
-    return status;
-  }
+  if (args.command == "transform" && args.json) return TransformAsJson(session, status, *series, started);
   if (status != kExitOk) return status;
-  {
+  if (args.command == "info") {
     CWriterCore& core = session.Core();
-    if (args.json) {
-      nlohmann::ordered_json info = {{"path", core.DevicePath()},
-                             {"version", core.m_byFwVersion.load()},
-                             {"device_id", core.m_dwDeviceId.load()},
-                             {"config0", core.m_dwConfig0.load()},
-                             {"config1", core.m_dwConfig1.load()}};
-      std::printf("%s\n", DumpJson(info).c_str());
-      return kExitOk;
-    }
+    if (args.json) return InfoAsJson(core);
     std::printf("Writer:      %s\n", core.DevicePath().c_str());
     std::printf("Version:     0x%02X (%u)\n", unsigned(core.m_byFwVersion.load()), unsigned(core.m_byFwVersion.load()));
     std::printf("Device id:   0x%08X\n", unsigned(core.m_dwDeviceId.load()));
@@ -484,6 +496,7 @@ int Run(const Arguments& args) {
     std::printf("Config1:     0x%08X\n", unsigned(core.m_dwConfig1.load()));
     return kExitOk;
   }
+  return session.Transform(*series);
 }
 
 }  // namespace
