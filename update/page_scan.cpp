@@ -1,10 +1,24 @@
 // The text scan of a product page: "%20" as a blank, the first match of the
 // prefix, the link text up to the next double quote, and the version between
-// a "V" marker and the archive extension of the upper-case address.
+// a "V" marker and the archive extension of the upper-case address. Every
+// search goes through memmem, which stays linear on pages built to defeat a
+// naive search (long runs of partial matches).
 #include "quorlex/page_scan.h"
+
+#include <string.h>
+
+#include <algorithm>
 
 namespace quorlex {
 namespace {
+
+// First occurrence of `needle` in `text` at or after `from`, or npos.
+size_t Find(std::string_view text, std::string_view needle, size_t from = 0) {
+  if (from > text.size()) return std::string_view::npos;
+  if (needle.empty()) return from;
+  const void* hit = memmem(text.data() + from, text.size() - from, needle.data(), needle.size());
+  return hit == nullptr ? std::string_view::npos : static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+}
 
 // Copies text with every "%20" turned into one blank, left to right, without
 // looking again at what a replacement produced.
@@ -13,7 +27,7 @@ std::string ReplaceEncodedBlanks(std::string_view text) {
   out.reserve(text.size());
   size_t from = 0;
   for (;;) {
-    const size_t hit = text.find("%20", from);
+    const size_t hit = Find(text, "%20", from);
     if (hit == std::string_view::npos) break;
     out.append(text.substr(from, hit - from));
     out.push_back(' ');
@@ -36,10 +50,16 @@ std::string UpperCopy(std::string_view text) {
 // of the copy does not count; the next kind of marker is tried instead.
 size_t VersionStart(std::string_view upper) {
   for (std::string_view marker : {std::string_view("_V"), std::string_view(" V"), std::string_view("V")}) {
-    const size_t at = upper.find(marker);
+    const size_t at = Find(upper, marker);
     if (at != std::string_view::npos && at > 0) return at + marker.size();
   }
   return std::string_view::npos;
+}
+
+ScanResult Refused(ScanFailure failure) {
+  ScanResult result;
+  result.failure = failure;
+  return result;
 }
 
 }  // namespace
@@ -51,13 +71,24 @@ ScanResult ScanPageText(std::string_view pageText, std::string_view baseUrl, std
     return result;
   }
   const std::string text = ReplaceEncodedBlanks(pageText);
-  const size_t start = text.find(prefix);
+  const size_t start = Find(text, prefix);
   if (start == std::string::npos) {
     result.failure = ScanFailure::kNoPrefix;
     return result;
   }
   const size_t quote = text.find('"', start + prefix.size());
-  if (quote != std::string::npos) result.linkText = text.substr(start, quote - start);
+  const size_t linkLength = quote == std::string::npos ? 0 : quote - start;
+  // Measured before anything is copied: a page can make the link text as
+  // long as itself.
+  if (baseUrl.size() > kMaxAddressLength || linkLength > kMaxAddressLength - baseUrl.size()) {
+    return Refused(ScanFailure::kBadAddress);
+  }
+  if (std::any_of(baseUrl.begin(), baseUrl.end(), IsControlByte) ||
+      std::any_of(text.begin() + static_cast<std::ptrdiff_t>(start),
+                  text.begin() + static_cast<std::ptrdiff_t>(start + linkLength), IsControlByte)) {
+    return Refused(ScanFailure::kBadAddress);
+  }
+  result.linkText = text.substr(start, linkLength);
 
   result.address.reserve(baseUrl.size() + result.linkText.size());
   result.address.append(baseUrl);
@@ -70,12 +101,15 @@ ScanResult ScanPageText(std::string_view pageText, std::string_view baseUrl, std
     result.failure = ScanFailure::kNoMarker;
     return result;
   }
-  size_t extension = upper.find(".ZIP", versionStart);
-  if (extension == std::string::npos) extension = upper.find(".RAR", versionStart);
+  size_t extension = Find(upper, ".ZIP", versionStart);
+  if (extension == std::string::npos) extension = Find(upper, ".RAR", versionStart);
   if (extension == std::string::npos) {
     result.failure = ScanFailure::kNoExtension;
     return result;
   }
+  // The version is a piece of the address, so it holds no control
+  // character; only its length is left to check.
+  if (extension - versionStart > kMaxVersionLength) return Refused(ScanFailure::kBadVersion);
   result.version = upper.substr(versionStart, extension - versionStart);
   result.failure = ScanFailure::kNone;
   return result;
