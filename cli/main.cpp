@@ -4,7 +4,7 @@
 // pages for software updates.
 //
 // Exit codes: 0 success, 1 the transfer or the verification failed, 2 usage
-// error, 3 no writer found.
+// error, 3 no writer found, 4 (doctor) a writer found but none can be opened.
 #include <strings.h>
 #include <unistd.h>
 
@@ -24,6 +24,7 @@
 #include "quorlex/simulated_writer.h"
 #include "quorlex/updates_command.h"
 #include "quorlex/writer_core.h"
+#include "doctor.h"
 #include "terminal_port.h"
 #include "tracing_backend.h"
 
@@ -50,6 +51,8 @@ const char* kUsage =
     "                           \"ZK31A\", \"ZK32A, ZK33A\" (or ZK32A, ZK33A), \"ZK34A\",\n"
     "                           \"ZK36A\", \"ZK37E\", or its position 0 to 4\n"
     "  updates                  scan the maker's pages for software versions\n"
+    "  doctor                   check why a writer cannot be opened (device node,\n"
+    "                           udev rule, seat session, library versions)\n"
     "\n"
     "Options:\n"
     "  --device PATH            use the writer at PATH only\n"
@@ -57,11 +60,12 @@ const char* kUsage =
     "                           pairs such as version=34,spoil=7,delay=2\n"
     "  --trace FILE             record every report in both directions to FILE\n"
     "  --base-url URL           (updates) the site to scan instead of the setting\n"
+    "  --json                   (updates) print the rows as JSON\n"
     "  --help                   this text\n"
     "  --version                the program's version\n"
     "\n"
     "Exit codes: 0 success, 1 transfer or verification failed, 2 usage error,\n"
-    "3 no writer found.\n";
+    "3 no writer found, 4 (doctor) a writer found but none can be opened.\n";
 
 struct Arguments {
   std::string command;
@@ -70,6 +74,7 @@ struct Arguments {
   std::optional<std::string> simulate;  // set (maybe empty) with --simulate
   std::optional<std::string> trace;
   std::optional<std::string> baseUrl;
+  bool json = false;
 };
 
 int UsageError(const std::string& message) {
@@ -98,7 +103,9 @@ std::optional<int> Parse(int argc, char** argv, Arguments* args) {
       std::printf("quorlex-cli %s\n", QUORLEX_VERSION);
       return kExitOk;
     }
-    if (arg == "--simulate") {
+    if (arg == "--json") {
+      args->json = true;
+    } else if (arg == "--simulate") {
       args->simulate = "";
     } else if (arg.compare(0, 11, "--simulate=") == 0) {
       args->simulate = arg.substr(11);
@@ -120,7 +127,7 @@ std::optional<int> Parse(int argc, char** argv, Arguments* args) {
   }
   if (args->command.empty()) return UsageError("no command given");
   if (args->command != "list" && args->command != "info" && args->command != "transform" &&
-      args->command != "updates")
+      args->command != "updates" && args->command != "doctor")
     return UsageError("unknown command " + args->command);
   if (args->command == "transform" && !args->series) return UsageError("transform needs --series NAME");
   if (args->command != "transform" && args->series) return UsageError("--series belongs to transform");
@@ -246,7 +253,7 @@ class Session {
       return kExitNoWriter;
     }
     for (const std::string& box : m_port->Boxes())
-      if (box == "No such USB device") return kExitNoWriter;
+      if (box.rfind("No such USB device", 0) == 0) return kExitNoWriter;
     std::fprintf(stderr, "quorlex-cli: the writer's boot loader did not complete the handshake\n");
     return kExitFailed;
   }
@@ -290,7 +297,10 @@ int Run(const Arguments& args) {
   if (args.command == "updates") {
     if (args.simulate || args.device || args.trace)
       return UsageError("updates takes no writer options");
-    return RunUpdatesCommand(args.baseUrl.value_or(""), std::cout, std::cerr);
+    UpdatesCommandOptions options;
+    options.baseUrl = args.baseUrl;
+    options.json = args.json;
+    return RunUpdatesCommand(options, std::cout, std::cerr);
   }
   std::optional<int> series;
   if (args.series) {
@@ -303,6 +313,7 @@ int Run(const Arguments& args) {
     return kExitUsage;
   }
   if (args.command == "list") return List(*backend.backend);
+  if (args.command == "doctor") return RunDoctor(*backend.backend, args.simulate.has_value(), std::cout);
 
   Session session(backend.backend, args.command == "transform");
   int status = session.Connect();
