@@ -1,13 +1,14 @@
 // The text scan of a product page: "%20" as a blank, the first match of the
 // prefix, the link text up to the next double quote, and the version between
-// a "V" marker and the archive extension of the upper-case address. Every
-// search goes through memmem, which stays linear on pages built to defeat a
-// naive search (long runs of partial matches).
+// a "V" marker and the archive extension of the upper-case address. The
+// prefix search goes through memmem, which stays linear on pages built to
+// defeat a naive search (long runs of partial matches).
 #include "quorlex/page_scan.h"
 
 #include <string.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace quorlex {
 namespace {
@@ -21,19 +22,35 @@ size_t Find(std::string_view text, std::string_view needle, size_t from = 0) {
 }
 
 // Copies text with every "%20" turned into one blank, left to right, without
-// looking again at what a replacement produced.
+// looking again at what a replacement produced. Stretches without a "%" are
+// found with memchr and copied whole; where "%" signs come thick (a page of
+// encoded blanks), the copy goes byte by byte until 64 bytes pass without
+// one.
 std::string ReplaceEncodedBlanks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  size_t from = 0;
-  for (;;) {
-    const size_t hit = Find(text, "%20", from);
-    if (hit == std::string_view::npos) break;
-    out.append(text.substr(from, hit - from));
-    out.push_back(' ');
-    from = hit + 3;
+  std::string out(text.size(), '\0');
+  char* o = out.data();
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end) {
+    const auto* percent = static_cast<const char*>(memchr(p, '%', static_cast<size_t>(end - p)));
+    const char* stop = percent != nullptr ? percent : end;
+    std::memcpy(o, p, static_cast<size_t>(stop - p));
+    o += stop - p;
+    p = stop;
+    const char* lastPercent = p;
+    while (p < end && p - lastPercent < 64) {
+      if (*p == '%') {
+        lastPercent = p;
+        if (end - p >= 3 && p[1] == '2' && p[2] == '0') {
+          *o++ = ' ';
+          p += 3;
+          continue;
+        }
+      }
+      *o++ = *p++;
+    }
   }
-  out.append(text.substr(from));
+  out.resize(static_cast<size_t>(o - out.data()));
   return out;
 }
 
