@@ -27,7 +27,7 @@ SUDO=""
 if [ "$(id -u)" != 0 ]; then
   SUDO=sudo
 fi
-echo "Installing: ${missing[*]}"
+echo "Installing packages (${missing[*]})…"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
