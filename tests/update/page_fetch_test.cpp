@@ -102,7 +102,7 @@ class FetchAnswers : public FetchOverHttp, public ::testing::WithParamInterface<
 
 TEST_P(FetchAnswers, StatusAndText) {
   const AnswerCase& c = GetParam();
-  server_.SetPage("/p.html", TestHttpServer::Page{c.status, c.body, false});
+  server_.SetPage("/p.html", TestHttpServer::Page{c.status, c.body, false, {}});
   FetchOptions options;
   options.maxBodyBytes = c.maxBodyBytes;
   const FetchResult r = FetchPageText(server_.BaseUrl() + "p.html", options);
@@ -135,7 +135,7 @@ TEST(FetchRefused, ProbeFailsAndNothingIsRead) {
 }
 
 TEST_F(FetchOverHttp, StopAbandonsABodyInProgress) {
-  server_.SetPage("/slow.html", TestHttpServer::Page{200, "never sent", true});
+  server_.SetPage("/slow.html", TestHttpServer::Page{200, "never sent", true, {}});
   std::stop_source stop;
   auto fetch = std::async(std::launch::async, [&] { return FetchPageText(server_.BaseUrl() + "slow.html", {}, stop.get_token()); });
 

@@ -173,7 +173,7 @@ TEST(UpdatePageScan, FillsRowsFromTheTopUntilARowFails) {
 
 TEST(UpdatePageScan, DestroyInTheMiddleOfAFetchDoesNotWait) {
   TestHttpServer server;
-  server.SetPage("/page2-ZK37E.html", TestHttpServer::Page{200, test::FullSite()[0].second, true});
+  server.SetPage("/page2-ZK37E.html", TestHttpServer::Page{200, test::FullSite()[0].second, true, {}});
   std::promise<void> gate;
   std::shared_future<void> gateOpened = gate.get_future().share();
   auto exited = std::make_shared<std::promise<bool>>();
