@@ -318,6 +318,7 @@ void CQuorlexDlg::CreateUpdatePage() {
   UpdatePageOptions page = m_options.updatePage;
   if (page.prompter == nullptr) page.prompter = m_pPrompter;
   if (page.beepSink == nullptr) page.beepSink = m_pBeepSink;
+  if (!page.trace) page.trace = TraceMessage;
   m_pageUpdate = new CDlgUpdatePage(this, std::move(page));
   // A child page paints its own background over the controls it covers.
   m_pageUpdate->setAutoFillBackground(true);

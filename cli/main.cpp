@@ -4,7 +4,7 @@
 // pages for software updates.
 //
 // Exit codes: 0 success, 1 the transfer or the verification failed, 2 usage
-// error, 3 no writer found.
+// error, 3 no writer found, 4 (doctor) a writer found but none can be opened.
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/file.h>
@@ -28,6 +28,7 @@
 #include "quorlex/simulated_writer.h"
 #include "quorlex/updates_command.h"
 #include "quorlex/writer_core.h"
+#include "doctor.h"
 #include "terminal_port.h"
 #include "tracing_backend.h"
 #include "transform_all.h"
@@ -57,13 +58,15 @@ const char* kUsage =
     "  transform --all ...      re-flash every writer present at once, one process\n"
     "                           each, and print a summary table\n"
     "  updates                  scan the maker's pages for software versions\n"
+    "  doctor                   check why a writer cannot be opened (device node,\n"
+    "                           udev rule, seat session, library versions)\n"
     "\n"
     "Options:\n"
     "  --device PATH            use the writer at PATH only\n"
     "  --simulate[=OPTIONS]     use the simulated writer; OPTIONS are KEY=VALUE\n"
     "                           pairs such as version=34,spoil=7,delay=2\n"
     "  --trace FILE             record every report in both directions to FILE\n"
-    "  --json                   (list, info, transform) one JSON document on\n"
+    "  --json                   (list, info, transform, updates) one JSON document on\n"
     "                           standard output instead of the text\n"
     "  --progress=json          (transform) one JSON line per progress step on\n"
     "                           standard error\n"
@@ -75,7 +78,7 @@ const char* kUsage =
     "  --version                the program's version\n"
     "\n"
     "Exit codes: 0 success, 1 transfer or verification failed, 2 usage error,\n"
-    "3 no writer found.\n";
+    "3 no writer found, 4 (doctor) a writer found but none can be opened.\n";
 
 struct Arguments {
   std::string command;
@@ -116,12 +119,12 @@ std::optional<int> Parse(int argc, char** argv, Arguments* args) {
       std::printf("quorlex-cli %s\n", QUORLEX_VERSION);
       return kExitOk;
     }
-    if (arg == "--simulate") {
+    if (arg == "--json") {
+      args->json = true;
+    } else if (arg == "--simulate") {
       args->simulate = "";
     } else if (arg.compare(0, 11, "--simulate=") == 0) {
       args->simulate = arg.substr(11);
-    } else if (arg == "--json") {
-      args->json = true;
     } else if (arg == "--all") {
       args->all = true;
     } else if (is("--progress")) {
@@ -149,12 +152,12 @@ std::optional<int> Parse(int argc, char** argv, Arguments* args) {
   }
   if (args->command.empty()) return UsageError("no command given");
   if (args->command != "list" && args->command != "info" && args->command != "transform" &&
-      args->command != "updates")
+      args->command != "updates" && args->command != "doctor")
     return UsageError("unknown command " + args->command);
   if (args->command == "transform" && !args->series) return UsageError("transform needs --series NAME");
   if (args->command != "transform" && args->series) return UsageError("--series belongs to transform");
   if (args->command != "updates" && args->baseUrl) return UsageError("--base-url belongs to updates");
-  if (args->command == "updates" && args->json) return UsageError("--json belongs to list, info and transform");
+  if (args->command == "doctor" && args->json) return UsageError("--json belongs to list, info, transform and updates");
   if (args->command != "transform") {
     if (args->progressJson) return UsageError("--progress belongs to transform");
     if (args->firmwareDir) return UsageError("--firmware-dir belongs to transform");
@@ -344,7 +347,7 @@ class Session {
       return kExitNoWriter;
     }
     for (const std::string& box : m_port->Boxes())
-      if (box == "No such USB device") {
+      if (box.rfind("No such USB device", 0) == 0) {
         m_lastError = box;
         return kExitNoWriter;
       }
@@ -450,7 +453,10 @@ int Run(const Arguments& args) {
   if (args.command == "updates") {
     if (args.simulate || args.device || args.trace)
       return UsageError("updates takes no writer options");
-    return RunUpdatesCommand(args.baseUrl.value_or(""), std::cout, std::cerr);
+    UpdatesCommandOptions options;
+    options.baseUrl = args.baseUrl;
+    options.json = args.json;
+    return RunUpdatesCommand(options, std::cout, std::cerr);
   }
   std::optional<int> series;
   if (args.series) {
@@ -479,6 +485,7 @@ int Run(const Arguments& args) {
     return kExitUsage;
   }
   if (args.command == "list") return args.json ? ListAsJson(*backend.backend) : List(*backend.backend);
+  if (args.command == "doctor") return RunDoctor(*backend.backend, args.simulate.has_value(), std::cout);
   if (args.all) return TransformAll(args, *backend.backend);
 
   const auto started = std::chrono::steady_clock::now();

@@ -50,12 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(r.linkText.find('"', prefix.size()) == std::string::npos);
   // Every "%20" of the page became a blank, and no new one can arise.
   Check(r.linkText.find("%20") == std::string::npos);
+  // Nothing past its bounds reaches the row.
+  Check(r.address.size() <= quorlex::kMaxAddressLength);
+  for (char c : r.address) Check(!quorlex::IsControlByte(c));
   if (r.failure == ScanFailure::kNone) {
     // The version is a piece of the upper-case address followed by an
     // archive extension.
     const std::string upper = Upper(r.address);
     Check(upper.find(r.version + ".ZIP") != std::string::npos || upper.find(r.version + ".RAR") != std::string::npos);
     Check(Upper(r.version) == r.version);
+    Check(r.version.size() <= quorlex::kMaxVersionLength);
   }
   return 0;
 }

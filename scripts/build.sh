@@ -1,8 +1,34 @@
 #!/usr/bin/env bash
-# Configures and builds Quorlex into ./build (or $QUORLEX_BUILD_DIR).
+# Configures and builds Quorlex into ./build (or $QUORLEX_BUILD_DIR); any
+# arguments go to `cmake --build` (a --target, say). It says what it does in
+# one line per stage. On a terminal the build's own percentage shows on one
+# line as it goes; otherwise the build is quiet. The build's whole output is
+# kept in build.log in the build folder, and its end is shown when it fails.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUORLEX_BUILD_DIR:-$here/build}"
 bash "$here/scripts/install-deps.sh"
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" "$@"
+
+echo "Building (the first build takes a few minutes)…"
+mkdir -p "$build"
+log="$build/build.log"
+fail() {
+  echo "The build failed; the end of $log:" >&2
+  tail -n 40 "$log" >&2
+  exit 1
+}
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log" 2>&1 || fail
+if [ -t 1 ]; then
+  # "[ 42%] Building ..." (make) or "[12/345] ..." (ninja) becomes "  42%".
+  set +e
+  cmake --build "$build" -j"$(nproc)" "$@" 2>&1 | tee -a "$log" | awk '
+    match($0, /^\[ *[0-9]+%\]/) { p = substr($0, RSTART + 1, RLENGTH - 3); gsub(/ /, "", p) }
+    match($0, /^\[[0-9]+\/[0-9]+\]/) { split(substr($0, 2, RLENGTH - 2), n, "/"); p = int(n[1] * 100 / n[2]) }
+    p != "" && p != shown { printf "\r  %s%%", p; fflush(); shown = p }
+    END { if (p != "") printf "\r\033[K" }'
+  status=${PIPESTATUS[0]}
+  set -e
+  [ "$status" -eq 0 ] || fail
+else
+  cmake --build "$build" -j"$(nproc)" "$@" >>"$log" 2>&1 || fail
+fi

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
-  libhidapi-dev libudev-dev libcurl4-openssl-dev
+  libhidapi-dev libudev-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 xvfb xauth
   dpkg-dev file
@@ -29,7 +29,7 @@ SUDO=""
 if [ "$(id -u)" != 0 ]; then
   SUDO=sudo
 fi
-echo "Installing: ${missing[*]}"
+echo "Installing packages (${missing[*]})…"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Quorlex's main job: installs what is missing, builds, then re-flashes a
+# Quorlex's main job: installs what is missing, builds (one line per stage;
+# the build's percentage on a terminal), then re-flashes a
 # writer. With a real writer attached it is used; otherwise the simulated
 # writer stands in. With a display the window opens; without one the
 # command line runs the transform of a series (default ZK37E; pass
@@ -7,7 +8,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUORLEX_BUILD_DIR:-$here/build}"
-bash "$here/scripts/build.sh" >/dev/null
+bash "$here/scripts/build.sh"
 
 series="ZK37E"
 while [ $# -gt 0 ]; do
@@ -27,6 +28,8 @@ if ! "$cli" list >/dev/null 2>&1; then
 fi
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$gui" ]; then
+  echo "Starting the window…"
   exec "$gui" "${writer[@]}"
 fi
+echo "Re-flashing the writer with the $series image…"
 exec "$cli" transform "${writer[@]}" --series "$series"

@@ -4,6 +4,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUORLEX_BUILD_DIR:-$here/build}"
 bash "$here/scripts/build.sh"
+echo "Running the tests…"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
 ctest --output-on-failure -j"$(nproc)" --timeout 300

@@ -3,6 +3,12 @@
 // use the system's proxy settings from the environment, never raise signals
 // (the scan runs on its own thread) and report progress so that a raised
 // stop token can abandon them. Only the read sends an agent string.
+//
+// The site is reached over plain HTTP, so its answers are untrusted: only
+// http and https are spoken, for the address itself and for every redirect
+// (a redirect to file:, ftp: or any other scheme fails the request before
+// anything is connected), at most 10 redirects are followed, and a
+// connection that cannot be made in time fails.
 #include "curl_options.h"
 
 #include <errno.h>
@@ -26,8 +32,11 @@ CURLcode ApplyCurlOptions(CURL* handle, const std::string& address, RequestKind 
   set(CURLOPT_URL, address.c_str());
   set(CURLOPT_HTTPGET, 1L);
   set(CURLOPT_NOSIGNAL, 1L);
+  set(CURLOPT_PROTOCOLS_STR, "http,https");
+  set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   set(CURLOPT_FOLLOWLOCATION, 1L);
-  set(CURLOPT_MAXREDIRS, 10L);
+  set(CURLOPT_MAXREDIRS, kMaxRedirects);
+  if (options.connectSeconds > 0) set(CURLOPT_CONNECTTIMEOUT, options.connectSeconds);
   if (options.stallSeconds > 0) {
     // Nothing received for stallSeconds ends the request.
     set(CURLOPT_LOW_SPEED_LIMIT, 1L);

@@ -15,6 +15,7 @@
 #include "quorlex/hyperlink.h"
 #include "quorlex/product_scan.h"
 #include "quorlex/update_settings.h"
+#include "quorlex/web_address.h"
 
 namespace quorlex {
 
@@ -137,6 +138,9 @@ void CDlgUpdatePage::BuildTemplate() {
   setGeometry(0, 0, DluX(kPageWidthDlu), DluY(kPageHeightDlu));
 
   auto place = [this](QLabel* label, int id, int x, int y, int width) {
+    // Plain text: a version from a page is shown as the characters it is,
+    // never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(DluX(x), DluY(y), DluX(width), DluY(kRowHeightDlu));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_controls[id] = label;
@@ -166,7 +170,7 @@ bool CDlgUpdatePage::OnInitDialog() {
   m_pScan = std::make_shared<UpdateScanShared>();
   m_pScan->page = this;
   m_pScan->stop = m_scanStop.get_token();
-  m_pScan->baseUrl = m_options.baseUrl.empty() ? UpdateSiteBaseUrl() : WithTrailingSlash(m_options.baseUrl);
+  m_pScan->baseUrl = ChooseBaseUrl();
   m_pScan->fetch = m_options.fetch;
   m_pScan->onExit = m_options.onScanThreadExit;
   if (m_options.startScan) {
@@ -178,6 +182,31 @@ bool CDlgUpdatePage::OnInitDialog() {
     }
   }
   return true;
+}
+
+std::string CDlgUpdatePage::ChooseBaseUrl() const {
+  std::string refusal;
+  std::string address;
+  if (!m_options.baseUrl.empty()) {
+    address = WithTrailingSlash(m_options.baseUrl);
+    if (!IsWebAddress(address)) {
+      refusal = "the update page's base address is not an http or https address: " + m_options.baseUrl;
+      address = kDefaultUpdateSiteBaseUrl;
+    }
+  } else {
+    BaseUrlSetting setting = ReadUpdateSiteBaseUrl();
+    address = std::move(setting.address);
+    refusal = std::move(setting.refusal);
+  }
+  // Nothing is shown to the user: the page falls back to the default and
+  // says why in the trace.
+  if (!refusal.empty() && m_options.trace) m_options.trace(refusal + "; using " + address);
+  return address;
+}
+
+const std::string& CDlgUpdatePage::BaseUrl() const {
+  static const std::string none;
+  return m_pScan ? m_pScan->baseUrl : none;
 }
 
 QWidget* CDlgUpdatePage::GetDlgItem(int id) const {

@@ -8,6 +8,7 @@
 #include "quorlex/messages.h"
 #include "quorlex/prompter.h"
 #include "quorlex/url_opener.h"
+#include "quorlex/web_address.h"
 
 namespace quorlex {
 
@@ -36,7 +37,15 @@ QString HyperlinkErrorText(int result) {
 
 CHyperLink::CHyperLink(QWidget* parent)
     : QLabel(parent), m_pPrompter(&DefaultPrompter()), m_pBeepSink(&DefaultBeepSink()),
-      m_pOpener(&DefaultUrlOpener()) {}
+      m_pOpener(&DefaultUrlOpener()) {
+  setTextFormat(Qt::PlainText);
+}
+
+QString PlainToolTip(const QString& text) {
+  // A tooltip is read as rich text whenever it looks like markup; such a
+  // text is handed over escaped, so that it shows as the characters it is.
+  return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap) : text;
+}
 
 void CHyperLink::SetServices(IPrompter* prompter, IBeepSink* beepSink, IUrlOpener* opener) {
   if (prompter != nullptr) m_pPrompter = prompter;
@@ -52,7 +61,7 @@ void CHyperLink::SubclassControl() {
   setFont(underlined);
   FitToCaption();
   setCursor(Qt::PointingHandCursor);
-  setToolTip(QString::fromLocal8Bit(m_strURL));
+  setToolTip(PlainToolTip(QString::fromLocal8Bit(m_strURL)));
   update();
 }
 
@@ -60,7 +69,7 @@ void CHyperLink::SetURL(const std::string& address) {
   m_strURL = address;
   if (m_bTakenOver) {
     FitToCaption();
-    setToolTip(QString::fromLocal8Bit(m_strURL));
+    setToolTip(PlainToolTip(QString::fromLocal8Bit(m_strURL)));
   }
 }
 
@@ -70,6 +79,14 @@ QColor CHyperLink::TextColour() const {
 }
 
 void CHyperLink::OnClicked() {
+  // Only web addresses are handed to the browser. An address always starts
+  // with the site's base address, which is checked where it is read; this
+  // holds even if that check were ever bypassed. Anything else (the caption
+  // "Download" of a row not yet filled, say) fails as a missing file would.
+  if (!IsWebAddress(m_strURL)) {
+    OnOpenResult(kOpenRefusedAddress);
+    return;
+  }
   QPointer<CHyperLink> self(this);
   m_pOpener->Open(m_strURL, [self](int result) {
     if (self) self->OnOpenResult(result);

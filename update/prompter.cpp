@@ -14,6 +14,7 @@ class MessageBoxPrompter : public IPrompter {
   int MessageBox(const QString& text, const QString& caption, unsigned type) override {
     QMessageBox box;
     box.setWindowTitle(caption.isEmpty() ? QCoreApplication::applicationName() : caption);
+    box.setTextFormat(Qt::PlainText);  // a box may quote outside text
     box.setText(text);
     const unsigned icon = type & 0xF0;
     if (icon == MB_ICONEXCLAMATION) {

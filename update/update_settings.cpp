@@ -5,6 +5,8 @@
 // "@String(...)" forms of values that begin with "@".
 #include "quorlex/update_settings.h"
 
+#include "quorlex/web_address.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -141,14 +143,28 @@ std::string WithTrailingSlash(std::string address) {
   return address;
 }
 
-std::string UpdateSiteBaseUrl() {
+BaseUrlSetting ReadUpdateSiteBaseUrl() {
+  BaseUrlSetting setting;
+  std::string source;
   if (const char* env = std::getenv(kUpdateSiteBaseUrlEnv); env != nullptr && *env != '\0') {
-    return WithTrailingSlash(env);
+    setting.address = env;
+    source = std::string("the environment variable ") + kUpdateSiteBaseUrlEnv;
+  } else if (auto value = ReadIniString(UpdateSettingsPath(), kUpdateSiteBaseUrlKey); value && !value->empty()) {
+    setting.address = *value;
+    source = std::string(kUpdateSiteBaseUrlKey) + " in " + UpdateSettingsPath();
+  } else {
+    setting.address = kDefaultUpdateSiteBaseUrl;
+    return setting;
   }
-  if (auto value = ReadIniString(UpdateSettingsPath(), kUpdateSiteBaseUrlKey); value && !value->empty()) {
-    return WithTrailingSlash(*value);
+  if (!IsWebAddress(setting.address)) {
+    setting.refusal = source + " is not an http or https address: " + setting.address;
+    setting.address = kDefaultUpdateSiteBaseUrl;
+    return setting;
   }
-  return kDefaultUpdateSiteBaseUrl;
+  setting.address = WithTrailingSlash(setting.address);
+  return setting;
 }
+
+std::string UpdateSiteBaseUrl() { return ReadUpdateSiteBaseUrl().address; }
 
 }  // namespace quorlex

@@ -1,11 +1,16 @@
 // The command line's view of the update scan: the same scan steps as the
 // update page, with the controls replaced by a table of what each row got.
+// What a page supplied is printed escaped (text) or JSON-encoded: nothing of
+// it reaches the terminal as a control sequence.
 #include "quorlex/updates_command.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "quorlex/product_scan.h"
+#include "quorlex/terminal_text.h"
 #include "quorlex/update_settings.h"
+#include "quorlex/web_address.h"
 
 namespace quorlex {
 namespace {
@@ -24,33 +29,72 @@ class RecordingTarget : public IScanTarget {
   std::map<int, std::string> texts_;
 };
 
+// The version a label shows, without its "Ver ".
+std::string VersionOf(const std::string& label) { return label.rfind("Ver ", 0) == 0 ? label.substr(4) : label; }
+
 }  // namespace
 
-int RunUpdatesCommand(const std::string& baseUrlOrEmpty, std::ostream& out, std::ostream& err) {
-  RecordingTarget target;
+int RunUpdatesCommand(const UpdatesCommandOptions& options, std::ostream& out, std::ostream& err) {
   ScanContext context;
-  context.baseUrl = baseUrlOrEmpty.empty() ? UpdateSiteBaseUrl() : WithTrailingSlash(baseUrlOrEmpty);
+  if (options.baseUrl) {
+    if (!IsWebAddress(*options.baseUrl)) {
+      err << "quorlex-cli: --base-url is not an http or https address: " << EscapeForTerminal(*options.baseUrl)
+          << "\n";
+      return kUpdatesBadBaseUrl;
+    }
+    context.baseUrl = WithTrailingSlash(*options.baseUrl);
+  } else {
+    const BaseUrlSetting setting = ReadUpdateSiteBaseUrl();
+    if (!setting.refusal.empty()) {
+      err << "quorlex-cli: " << EscapeForTerminal(setting.refusal) << "\n";
+      return kUpdatesBadBaseUrl;
+    }
+    context.baseUrl = setting.address;
+  }
+  RecordingTarget target;
   context.target = &target;
+  context.fetch = options.fetch;
   const ScanPassResult pass = RunScanPass(context, PassMode::kEveryRow);
 
   const auto rows = ProductTable();
   int missing = 0;
+  nlohmann::json array = nlohmann::json::array();
   for (size_t i = 0; i < rows.size(); ++i) {
-    out << rows[i].name << ": ";
-    if (pass.rowFilled[i]) {
-      out << target.Text(rows[i].versionLabelId) << "  " << target.Text(rows[i].linkId) << "\n";
+    const bool found = pass.rowFilled[i];
+    missing += found ? 0 : 1;
+    const std::string version = VersionOf(target.Text(rows[i].versionLabelId));
+    const std::string address = target.Text(rows[i].linkId);
+    if (options.json) {
+      nlohmann::json row;
+      row["name"] = rows[i].name;
+      row["version"] = found ? nlohmann::json(version) : nlohmann::json(nullptr);
+      row["address"] = found ? nlohmann::json(address) : nlohmann::json(nullptr);
+      row["found"] = found;
+      array.push_back(std::move(row));
+    } else if (found) {
+      out << rows[i].name << ": Ver " << EscapeForTerminal(version) << "  " << EscapeForTerminal(address) << "\n";
     } else {
-      out << "not found\n";
-      ++missing;
+      out << rows[i].name << ": not found\n";
     }
+  }
+  if (options.json) {
+    // ASCII only, with bytes that are not UTF-8 replaced: the output is
+    // valid JSON and holds no control character whatever the pages held.
+    out << array.dump(2, ' ', true, nlohmann::json::error_handler_t::replace) << "\n";
   }
   out.flush();
   if (missing > 0) {
-    err << "updates: " << missing << " of " << rows.size() << " packages not found under " << context.baseUrl
-        << "\n";
-    return 1;
+    err << "updates: " << missing << " of " << rows.size() << " packages not found under "
+        << EscapeForTerminal(context.baseUrl) << "\n";
+    return kUpdatesSomeMissing;
   }
-  return 0;
+  return kUpdatesAllFound;
+}
+
+int RunUpdatesCommand(const std::string& baseUrlOrEmpty, std::ostream& out, std::ostream& err) {
+  UpdatesCommandOptions options;
+  if (!baseUrlOrEmpty.empty()) options.baseUrl = baseUrlOrEmpty;
+  return RunUpdatesCommand(options, out, err);
 }
 
 }  // namespace quorlex

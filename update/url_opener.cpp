@@ -62,18 +62,24 @@ void ReapInBackground(pid_t pid) {
   }).detach();
 }
 
-// Tries the fallback browsers in order; returns the new result, or
-// `shellResult` when none of them exists.
+// Tries the fallback browsers in order until one starts. A browser that is
+// there but cannot be started (not executable, say) does not end the chain;
+// the next one is tried. Returns success, else the reason of the last one
+// that could not be started, else `shellResult` when none of them exists.
 int OpenWithFallback(const std::string& address, int shellResult) {
+  int result = shellResult;
   for (const auto& command : FallbackBrowserCommands(address, std::getenv("BROWSER"))) {
     pid_t pid = 0;
     const int error = Spawn(command, pid);
     if (error == ENOENT) continue;
-    if (error != 0) return OpenResultFromSpawnError(error);
+    if (error != 0) {
+      result = OpenResultFromSpawnError(error);
+      continue;
+    }
     ReapInBackground(pid);
     return kOpenSucceeded;
   }
-  return shellResult;
+  return result;
 }
 
 // Follows one xdg-open run from the event loop until it ends or the grace

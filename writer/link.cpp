@@ -30,6 +30,8 @@ int CWriterCore::FindWriterDevice() {
     if (!device) {
       // A writer that cannot be opened does not end the search.
       m_nLastOpenError.store(error);
+      std::lock_guard<std::mutex> lock(m_pathLock);
+      m_strLastOpenFailurePath = info.path;
       continue;
     }
     m_hDevice = std::move(device);
@@ -45,6 +47,11 @@ int CWriterCore::FindWriterDevice() {
     return 1;
   }
   return 0;
+}
+
+std::string CWriterCore::LastOpenFailurePath() const {
+  std::lock_guard<std::mutex> lock(m_pathLock);
+  return m_strLastOpenFailurePath;
 }
 
 int CWriterCore::FillPacket(int command) {

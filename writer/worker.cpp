@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "quorlex/messages.h"
+#include "quorlex/open_failure_text.h"
 #include "quorlex/writer_core.h"
 
 namespace quorlex {
@@ -189,7 +190,7 @@ void CWriterCore::RunConnectCommand(uint64_t serial) {
     Window().EnableControl(IDC_BTN_CONNECT, true);
     m_bConnected.store(0);
     m_bConnecting.store(false);
-    ShowBox("No such USB device", "Error", MB_OK);
+    ShowBox(NoWriterBoxText(LastOpenError(), LastOpenFailurePath()), "Error", MB_OK);
     Window().RefreshCursor();
   }
   std::lock_guard<std::mutex> lock(m_endLock);

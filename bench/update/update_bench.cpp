@@ -1,6 +1,11 @@
 // Figures for the update scan.
 //  - ScanPageText over pages up to 1 MiB: the scan must stay linear and take
 //    well under 5 ms for 1 MiB.
+//  - ScanPageText over 1 MiB pages built to be slow (many partial prefixes,
+//    many "%20", many version markers, one long line, one letter repeated),
+//    each beside a plain page of the same size: "plain_us" is the plain
+//    page's time, "vs_plain" the hostile page's time over it (goal: at most
+//    2). Run just these with --benchmark_filter=Hostile.
 //  - The scan loop against a site that refuses connections, for one minute
 //    (QUORLEX_BENCH_SCAN_SECONDS changes that): requests made in all and
 //    after the first five seconds (goal over the minute: under 30), and the
@@ -12,11 +17,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "quorlex/page_scan.h"
 #include "quorlex/product_scan.h"
@@ -49,6 +56,75 @@ void BM_ScanPageText(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ScanPageText)->RangeMultiplier(4)->Range(16 << 10, 1 << 20)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+
+constexpr size_t kHostileSize = 1 << 20;
+constexpr const char* kBase = "http://www.quorlex.example/";
+constexpr const char* kPrefix = "attachments/MSP/ZK31A IDE";
+const std::string kLink = "\r\n<a href=\"attachments/MSP/ZK31A%20IDE/ZK31A%20IDE%20V2.0.zip\">IDE</a>";
+
+// `piece` repeated up to `size` bytes, then `tail` (which it makes room for).
+std::string Fill(const std::string& piece, const std::string& tail, size_t size = kHostileSize) {
+  std::string page;
+  page.reserve(size);
+  while (page.size() + piece.size() + tail.size() <= size) page += piece;
+  page.append(size - page.size() - tail.size(), ' ');
+  return page + tail;
+}
+
+// An ordinary page: table rows of text, the wanted link at the very end.
+std::string PlainPage() { return Fill("\r\n<tr><td>Release notes</td><td>2024-05-01</td><td>1.2 MB</td></tr>", kLink); }
+
+enum class Hostile { kPartialPrefixes, kEncodedBlanks, kMarkers, kOneLongLine, kOneLetter };
+
+std::string HostilePage(Hostile kind) {
+  switch (kind) {
+    case Hostile::kPartialPrefixes:  // every piece stops one letter short
+      return Fill("attachments/MSP/ZK31A ID", kLink);
+    case Hostile::kEncodedBlanks:  // each one rewritten, and "attachments/MSP/ZK31A%20" never completed
+      return Fill("%20%20%20attachments/MSP/ZK31A%20", kLink);
+    case Hostile::kMarkers:  // version markers and extensions everywhere
+      return Fill("_V V_v.zip.rar.ZIP\"", kLink);
+    case Hostile::kOneLongLine:  // the prefix first, then one line with no quote: the address is the whole page
+      return "\r\n" + std::string(kPrefix) + std::string(kHostileSize - 2 - std::string(kPrefix).size(), 'x');
+    case Hostile::kOneLetter:  // the prefix's first letter, over and over
+      return Fill("a", kLink);
+  }
+  return {};
+}
+
+// Median time of `runs` scans of `page`, in microseconds.
+double ScanMicros(const std::string& page, int runs = 15) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    auto result = quorlex::ScanPageText(page, kBase, kPrefix);
+    benchmark::DoNotOptimize(result);
+    times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+void BM_HostileScan(benchmark::State& state, Hostile kind) {
+  const std::string page = HostilePage(kind);
+  const std::string plain = PlainPage();
+  for (auto _ : state) {
+    auto result = quorlex::ScanPageText(page, kBase, kPrefix);
+    benchmark::DoNotOptimize(result);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(page.size()));
+  const double hostile = ScanMicros(page);
+  const double reference = ScanMicros(plain);
+  state.counters["bytes"] = static_cast<double>(page.size());
+  state.counters["hostile_us"] = hostile;
+  state.counters["plain_us"] = reference;
+  state.counters["vs_plain"] = hostile / reference;
+}
+BENCHMARK_CAPTURE(BM_HostileScan, partial_prefixes, Hostile::kPartialPrefixes)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HostileScan, encoded_blanks, Hostile::kEncodedBlanks)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HostileScan, markers, Hostile::kMarkers)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HostileScan, one_long_line, Hostile::kOneLongLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HostileScan, one_letter, Hostile::kOneLetter)->Unit(benchmark::kMicrosecond);
 
 // A 127.0.0.1 port with nothing listening on it.
 int RefusedPort() {

@@ -127,6 +127,7 @@ class QuorlexDlgTest : public QObject {
   void layout_data();
   void layout();
   void connectWithoutWriter();
+  void connectToAWriterThatCannotBeOpened();
   void connectAndTransform();
   void writerPulledOutAndPluggedBack();
   void otherNotificationsChangeNothing_data();
@@ -209,6 +210,21 @@ void QuorlexDlgTest::connectWithoutWriter() {
   QCOMPARE(w.Text(IDC_BTN_CONNECT), QString("Connect"));
   QCOMPARE(w.Text(IDC_STATIC_STATUS), QString("Disconnected"));
   QVERIFY(!w.Shown(IDC_BTN_TRANSFORM));
+}
+
+// A writer is there but may not be opened (no udev rule): the box keeps its
+// caption and first line and says what to do on a second one.
+void QuorlexDlgTest::connectToAWriterThatCannotBeOpened() {
+  Window w("denied");
+  w.Click(IDC_BTN_CONNECT);
+  QTRY_VERIFY_WITH_TIMEOUT(!w.prompter.boxes.isEmpty(), kWaitMs);
+  QCOMPARE(w.prompter.boxes.size(), 1);
+  QCOMPARE(w.prompter.boxes[0].text,
+           QString("No such USB device\nThe writer at /dev/hidraw-sim1 was found but cannot be opened: permission "
+                   "denied. Install 60-quorlex.rules (see the user guide) and plug the writer in again."));
+  QCOMPARE(w.prompter.boxes[0].caption, QString("Error"));
+  QTRY_VERIFY_WITH_TIMEOUT(w.Item(IDC_BTN_CONNECT)->isEnabled(), kWaitMs);
+  QCOMPARE(w.Text(IDC_STATIC_STATUS), QString("Disconnected"));
 }
 
 void QuorlexDlgTest::connectAndTransform() {

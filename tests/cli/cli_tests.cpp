@@ -1,6 +1,7 @@
 // quorlex-cli end to end on the simulated writer: the real program run as a
 // user would, with its output, exit code, trace and temp.bin checked.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,13 +37,19 @@ class CliTest : public ::testing::Test {
     return s.str();
   }
 
-  // Runs the program with the arguments, without a shell.
-  Result Run(std::vector<std::string> args) {
+  // Runs the program with the arguments, without a shell, with `env`
+  // (NAME=VALUE; an empty value unsets NAME) added to the environment.
+  Result Run(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
     args.insert(args.begin(), QUORLEX_CLI);
     const fs::path out = dir / "out.txt", err = dir / "err.txt";
     pid_t pid = fork();
     if (pid == 0) {
       setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+      for (const std::string& e : env) {
+        const size_t eq = e.find('=');
+        if (eq + 1 == e.size()) unsetenv(e.substr(0, eq).c_str());
+        else setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
+      }
       std::freopen(out.c_str(), "w", stdout);
       std::freopen(err.c_str(), "w", stderr);
       std::vector<char*> argv;
@@ -158,6 +165,117 @@ TEST_F(CliTest, UpdatesWithTheSiteDown) {
   for (size_t at = r.out.find("not found"); at != std::string::npos; at = r.out.find("not found", at + 1)) ++rows;
   EXPECT_EQ(rows, 6u) << r.out;
   EXPECT_EQ(Run({"updates", "--simulate"}).status, 2);
+}
+
+// A base address that is not http or https ends the command at once, in
+// one line.
+TEST_F(CliTest, UpdatesRefusesOtherSchemes) {
+  for (const auto& [args, env] : std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>>{
+           {{"updates", "--base-url", "file:///etc/"}, {}},
+           {{"updates"}, {"QUORLEX_UPDATE_SITE_BASE_URL=ftp://127.0.0.1/"}},
+       }) {
+    Result r = Run(args, env);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_EQ(r.err.rfind("quorlex-cli: ", 0), 0u) << r.err;
+  }
+}
+
+// doctor on the simulated writer, on a machine made of stand-ins: rules
+// folders in a temporary folder, and udevadm and loginctl scripts on PATH
+// answering as a machine with the rule and a seat, or without either.
+class DoctorTest : public CliTest {
+ protected:
+  void SetUp() override {
+    CliTest::SetUp();
+    fs::create_directories(dir / "bin");
+    fs::create_directories(dir / "etc-rules");
+    fs::create_directories(dir / "lib-rules");
+  }
+  void Script(const std::string& name, const std::string& body) {
+    const fs::path path = dir / "bin" / name;
+    std::ofstream(path) << "#!/bin/sh\n" << body;
+    fs::permissions(path, fs::perms::owner_all);
+  }
+  // A machine where udev applied the rule and the user sits at seat0.
+  void MachineWithTheRule() {
+    std::ofstream(dir / "lib-rules" / "60-quorlex.rules") << "KERNEL==\"hidraw*\", TAG+=\"uaccess\"\n";
+    Script("udevadm", "echo \"DEVNAME=${3#--name=}\"\necho 'TAGS=:seat:uaccess:'\necho 'CURRENT_TAGS=:seat:uaccess:'\n");
+    Script("loginctl",
+           "case \"$1\" in\n list-sessions) echo '      2 " + std::to_string(getuid()) + " someone seat0 tty2' ;;\n"
+           " show-session) [ \"$2\" = 2 ] && echo yes ;;\nesac\n");
+  }
+  // No rule: udev leaves the tag off, and the user is logged in remotely.
+  void MachineWithoutTheRule() {
+    Script("udevadm", "echo 'DEVNAME=/dev/hidraw0'\necho 'TAGS=:seat:'\n");
+    Script("loginctl", "case \"$1\" in\n list-sessions) echo '      5 " + std::to_string(getuid()) +
+                           " someone        pts/0' ;;\nesac\n");
+  }
+  Result Doctor(const std::string& simulate) {
+    return Run({"doctor", simulate},
+               {"PATH=" + (dir / "bin").string(), "DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=",
+                "QUORLEX_UDEV_RULES_DIRS=" + (dir / "etc-rules").string() + ":" + (dir / "lib-rules").string()});
+  }
+  static std::string User() {
+    const passwd* pw = getpwuid(getuid());
+    return pw != nullptr ? pw->pw_name : std::to_string(getuid());
+  }
+  static void ExpectLines(const Result& r, const std::vector<std::string>& starts) {
+    for (const std::string& s : starts)
+      EXPECT_NE(("\n" + r.out).find("\n" + s), std::string::npos) << "missing: " << s << "\n" << r.out;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_TRUE(line.rfind("OK    ", 0) == 0 || line.rfind("FIX   ", 0) == 0 || line.rfind("SKIP  ", 0) == 0 ||
+                  line.rfind("INFO  ", 0) == 0)
+          << line;
+    }
+  }
+};
+
+TEST_F(DoctorTest, DeniedWriterOnAMachineWithTheRule) {
+  MachineWithTheRule();
+  Result r = Doctor("--simulate=denied");
+  EXPECT_EQ(r.status, 4) << r.out << r.err;
+  ExpectLines(r, {"FIX   writer /dev/hidraw-sim1 was found but cannot be opened: permission denied; install "
+                  "60-quorlex.rules",
+                  "OK    60-quorlex.rules is installed: " + (dir / "lib-rules" / "60-quorlex.rules").string() + "\n",
+                  "OK    udev gave /dev/hidraw-sim1 the uaccess tag\n", "OK    session 2 of " + User() + " is active at seat0\n",
+                  "INFO  hidapi 0.", "INFO  Qt 6."});
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(DoctorTest, DeniedWriterOnAMachineWithoutTheRule) {
+  MachineWithoutTheRule();
+  Result r = Doctor("--simulate=denied");
+  EXPECT_EQ(r.status, 4) << r.out << r.err;
+  ExpectLines(r, {"FIX   60-quorlex.rules is not installed where udev reads it (" + (dir / "etc-rules").string(),
+                  "FIX   udev did not give /dev/hidraw-sim1 the uaccess tag: install 60-quorlex.rules",
+                  "FIX   " + User() + " has no session at a seat"});
+  EXPECT_EQ(r.out.find("OK "), std::string::npos) << r.out;
+}
+
+TEST_F(DoctorTest, MaskedRuleIsNamed) {
+  MachineWithTheRule();
+  std::ofstream(dir / "etc-rules" / "60-quorlex.rules");  // empty: masks the one below
+  Result r = Doctor("--simulate=denied");
+  ExpectLines(r, {"FIX   " + (dir / "etc-rules" / "60-quorlex.rules").string() + " masks the rule"});
+}
+
+// Without a writer, and without udevadm and loginctl at all: each missing
+// command is reported and the checks go on.
+TEST_F(DoctorTest, NoWriterAndNoCommands) {
+  Result r = Doctor("--simulate=absent");
+  EXPECT_EQ(r.status, 3) << r.out << r.err;
+  ExpectLines(r, {"FIX   no writer found (0416:a316)", "SKIP  uaccess tag: no writer node",
+                  "SKIP  seat session not checked: loginctl is not installed", "INFO  hidapi"});
+}
+
+TEST_F(DoctorTest, WriterThatOpens) {
+  MachineWithTheRule();
+  Result r = Doctor("--simulate");
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  ExpectLines(r, {"OK    writer /dev/hidraw-sim1 can be opened\n"});
 }
 
 TEST_F(CliTest, UsageErrors) {

@@ -35,6 +35,7 @@ bool PeerGone(int fd) {
 const char* Reason(int status) {
   switch (status) {
     case 200: return "OK";
+    case 302: return "Found";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
     default: return "Status";
@@ -149,7 +150,7 @@ void TestHttpServer::Serve(int fd) {
   entry.path = line.substr(s1 + 1, s2 - s1 - 1);
   entry.headers = request.substr(lineEnd + 2);
 
-  Page page{404, "<html><body>Not Found</body></html>", false};
+  Page page{404, "<html><body>Not Found</body></html>", false, {}};
   {
     std::lock_guard lock(mutex_);
     if (auto it = pages_.find(entry.path); it != pages_.end()) page = it->second;
@@ -158,6 +159,7 @@ void TestHttpServer::Serve(int fd) {
   }
   const std::string head = "HTTP/1.1 " + std::to_string(page.status) + " " + Reason(page.status) +
                            "\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(page.body.size()) +
+                           (page.location.empty() ? "" : "\r\nLocation: " + page.location) +
                            "\r\nConnection: close\r\n\r\n";
   bool ok = SendAll(fd, head);
   if (ok && page.holdBody) {

@@ -23,6 +23,8 @@ class TestHttpServer {
     std::string body;
     // Send the headers, then keep the body back until ReleaseHeld().
     bool holdBody = false;
+    // When set, the answer carries this Location header (give a 3xx status).
+    std::string location;
   };
   struct Request {
     std::string method;
@@ -38,7 +40,9 @@ class TestHttpServer {
   // "http://127.0.0.1:<port>/"
   std::string BaseUrl() const;
   void SetPage(const std::string& path, Page page);
-  void SetPage(const std::string& path, const std::string& body) { SetPage(path, Page{200, body, false}); }
+  void SetPage(const std::string& path, const std::string& body) { SetPage(path, Page{200, body, false, {}}); }
+  // Answers `path` with "302 Found" and Location: `target`.
+  void SetRedirect(const std::string& path, const std::string& target) { SetPage(path, Page{302, "", false, target}); }
 
   unsigned Requests(const std::string& path) const;
   std::vector<Request> Log() const;

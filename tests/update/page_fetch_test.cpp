@@ -4,9 +4,17 @@
 // stop token abandons a transfer in progress.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <future>
 
 #include "http_test_server.h"
+#include "update_fixtures.h"
+#include <fstream>
 #include "quorlex/page_fetch.h"
 
 namespace quorlex {
@@ -94,7 +102,7 @@ class FetchAnswers : public FetchOverHttp, public ::testing::WithParamInterface<
 
 TEST_P(FetchAnswers, StatusAndText) {
   const AnswerCase& c = GetParam();
-  server_.SetPage("/p.html", TestHttpServer::Page{c.status, c.body, false});
+  server_.SetPage("/p.html", TestHttpServer::Page{c.status, c.body, false, {}});
   FetchOptions options;
   options.maxBodyBytes = c.maxBodyBytes;
   const FetchResult r = FetchPageText(server_.BaseUrl() + "p.html", options);
@@ -127,7 +135,7 @@ TEST(FetchRefused, ProbeFailsAndNothingIsRead) {
 }
 
 TEST_F(FetchOverHttp, StopAbandonsABodyInProgress) {
-  server_.SetPage("/slow.html", TestHttpServer::Page{200, "never sent", true});
+  server_.SetPage("/slow.html", TestHttpServer::Page{200, "never sent", true, {}});
   std::stop_source stop;
   auto fetch = std::async(std::launch::async, [&] { return FetchPageText(server_.BaseUrl() + "slow.html", {}, stop.get_token()); });
 
@@ -138,6 +146,81 @@ TEST_F(FetchOverHttp, StopAbandonsABodyInProgress) {
   EXPECT_EQ(fetch.get().status, FetchStatus::kStopped);
   // The body was never released: the client went away on its own.
   EXPECT_TRUE(server_.WaitUntil([&] { return server_.AbandonedHolds() == 2; }));
+}
+
+// A port on 127.0.0.1 that accepts connections but never answers; counts
+// the connections made to it.
+class SilentListener {
+ public:
+  SilentListener() {
+    fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    listen(fd_, 8);
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+  }
+  ~SilentListener() {
+    for (int c : accepted_) close(c);
+    close(fd_);
+  }
+  int Port() const { return port_; }
+  // Connections made so far (taken off the queue).
+  unsigned Connections() {
+    for (int c; (c = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) accepted_.push_back(c);
+    return static_cast<unsigned>(accepted_.size());
+  }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+  std::vector<int> accepted_;
+};
+
+// A redirect to another scheme fails the probe without connecting: the ftp
+// listener sees nothing. The same listener reached by an http redirect is
+// connected to, so the count can see a connection.
+TEST_F(FetchOverHttp, RedirectToFtpIsNeverFollowed) {
+  SilentListener listener;
+  const std::string target = "127.0.0.1:" + std::to_string(listener.Port()) + "/pub/page.html";
+  server_.SetRedirect("/ftp.html", "ftp://" + target);
+  server_.SetRedirect("/http.html", "http://" + target);
+  FetchOptions options;
+  options.stallSeconds = 1;  // the listener never answers
+
+  const FetchResult ftp = FetchPageText(server_.BaseUrl() + "ftp.html", options);
+  EXPECT_EQ(ftp.status, FetchStatus::kProbeFailed);
+  EXPECT_EQ(server_.Requests("/ftp.html"), 1u);  // the probe only
+  EXPECT_EQ(listener.Connections(), 0u);
+
+  const FetchResult http = FetchPageText(server_.BaseUrl() + "http.html", options);
+  EXPECT_EQ(http.status, FetchStatus::kProbeFailed);
+  EXPECT_EQ(listener.Connections(), 1u);
+}
+
+TEST_F(FetchOverHttp, RedirectsStopAfterTen) {
+  for (int i = 0; i < 11; ++i) server_.SetRedirect("/r" + std::to_string(i), "/r" + std::to_string(i + 1));
+  server_.SetPage("/r11", "end");
+  server_.SetRedirect("/s1", "/r2");  // ten hops to the page
+  EXPECT_EQ(FetchPageText(server_.BaseUrl() + "r0").status, FetchStatus::kProbeFailed);
+  const FetchResult ten = FetchPageText(server_.BaseUrl() + "s1");
+  EXPECT_EQ(ten.status, FetchStatus::kOk);
+  EXPECT_EQ(ten.text, "\r\nend");
+}
+
+TEST(FetchScheme, OnlyWebAddressesAreFetched) {
+  test::TempDir dir;
+  const auto file = dir.path() / "page.html";
+  std::ofstream(file) << "\"attachments/MSP/ZK37E_Writer_V1.zip\"";
+  for (const std::string& address :
+       std::vector<std::string>{"file://" + file.string(), "dict://127.0.0.1:1/x", "gopher://127.0.0.1:1/"}) {
+    const FetchResult r = FetchPageText(address);
+    EXPECT_EQ(r.status, FetchStatus::kProbeFailed) << address;
+    EXPECT_TRUE(r.text.empty());
+  }
 }
 
 }  // namespace

@@ -38,6 +38,19 @@ const std::string kRow1 = "attachments/MSP/ZK37E_Writer";
 const std::string kRow3 = "attachments/MSP/ZK31A IDE";
 const std::string kRow6 = "attachments/MSP/ZK34A_IDE";
 
+std::string Repeat(const std::string& piece, size_t times) {
+  std::string out;
+  for (size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+// A row 1 link text that makes an address of `length` characters with kBase.
+std::string AddressOfLength(size_t length) {
+  const std::string head = kRow1 + "/";
+  const std::string tail = "_V1.zip";
+  return head + std::string(length - std::string(kBase).size() - head.size() - tail.size(), 'x') + tail;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rules, PageScanText,
     ::testing::Values(
@@ -64,10 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string(kBase) + "attachments/MSP/ZK31A IDE V1/ZK31A_IDE_V2.zip", "2"},
         ScanCase{"extension_right_after_marker", kBase, kRow1, "\r\n\"attachments/MSP/ZK37E_Writer_V.zip\"",
                  ScanFailure::kNone, std::string(kBase) + "attachments/MSP/ZK37E_Writer_V.zip", ""},
+        // The first occurrence wins even outside a link; here its text runs
+        // across a line break, whose "\r\n" refuses the address.
         ScanCase{"first_occurrence_outside_a_link", kBase, kRow3,
                  "\r\nGet attachments/MSP/ZK31A IDE manual here.\r\n<a href=\"attachments/MSP/ZK31A IDE V9.zip\">",
-                 ScanFailure::kNoMarker,
-                 std::string(kBase) + "attachments/MSP/ZK31A IDE manual here.\r\n<a href=", ""},
+                 ScanFailure::kBadAddress, "", ""},
         ScanCase{"no_quote_gives_bare_base_address", kBase, kRow1, "\r\nsee attachments/MSP/ZK37E_Writer_V1.zip",
                  ScanFailure::kNoMarker, kBase, ""},
         ScanCase{"base_address_holding_a_v", "http://dev.quorlex.example/", "attachments/MSP/ZK37E Writer",
@@ -84,7 +98,30 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"prefix_search_is_case_exact", kBase, kRow1, "\r\n\"ATTACHMENTS/MSP/ZK37E_WRITER_V1.zip\"",
                  ScanFailure::kNoPrefix, "", ""},
         ScanCase{"encoded_blank_does_not_match_underscore", kBase, "attachments/MSP/ZK31A_IDE",
-                 "\r\n\"attachments/MSP/ZK31A%20IDE_V1.zip\"", ScanFailure::kNoPrefix, "", ""}),
+                 "\r\n\"attachments/MSP/ZK31A%20IDE_V1.zip\"", ScanFailure::kNoPrefix, "", ""},
+        // Bounds: 2,048 characters of address and 64 of version pass, one
+        // more is refused; so is any control character in the address.
+        ScanCase{"address_at_its_bound", kBase, kRow1, "\r\n\"" + AddressOfLength(2048) + "\"",
+                 ScanFailure::kNone, kBase + AddressOfLength(2048), "1"},
+        ScanCase{"address_one_past_its_bound", kBase, kRow1, "\r\n\"" + AddressOfLength(2049) + "\"",
+                 ScanFailure::kBadAddress, "", ""},
+        ScanCase{"encoded_blanks_count_once_decoded", kBase, kRow1,
+                 "\r\n\"attachments/MSP/ZK37E_Writer_V" + Repeat("%20", 64) + ".zip\"", ScanFailure::kNone,
+                 std::string(kBase) + "attachments/MSP/ZK37E_Writer_V" + std::string(64, ' ') + ".zip", std::string(64, ' ')},
+        ScanCase{"version_one_past_its_bound", kBase, kRow1,
+                 "\r\n\"attachments/MSP/ZK37E_Writer_V" + std::string(65, '9') + ".zip\"", ScanFailure::kBadVersion,
+                 "", ""},
+        ScanCase{"escape_sequence_in_address", kBase, kRow1,
+                 "\r\n\"attachments/MSP/ZK37E_Writer_V1\x1b[2J\x1b]0;x\x07.zip\"", ScanFailure::kBadAddress, "", ""},
+        ScanCase{"tab_in_address", kBase, kRow1, "\r\n\"attachments/MSP/ZK37E_Writer\t_V1.zip\"",
+                 ScanFailure::kBadAddress, "", ""},
+        ScanCase{"delete_in_address", kBase, kRow1, "\r\n\"attachments/MSP/ZK37E_Writer_V1\x7f.zip\"",
+                 ScanFailure::kBadAddress, "", ""},
+        ScanCase{"control_character_in_base", "http://a.example/\x1b[0m/", kRow1,
+                 "\r\n\"attachments/MSP/ZK37E_Writer_V1.zip\"", ScanFailure::kBadAddress, "", ""},
+        ScanCase{"markup_is_only_text", kBase, kRow1,
+                 "\r\n\"attachments/MSP/ZK37E_Writer_V1.0<BR><FONT SIZE=7>2.0.zip\"", ScanFailure::kNone,
+                 std::string(kBase) + "attachments/MSP/ZK37E_Writer_V1.0<BR><FONT SIZE=7>2.0.zip", "1.0<BR><FONT SIZE=7>2.0"}),
     [](const ::testing::TestParamInfo<ScanCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

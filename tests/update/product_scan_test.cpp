@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "quorlex/page_scan.h"
 #include "quorlex/product_scan.h"
 #include "quorlex/update_ids.h"
 #include "quorlex/updates_command.h"
+#include "hostile_pages.h"
+#include "quorlex/update_settings.h"
 #include "update_fixtures.h"
 
 namespace quorlex {
 namespace {
 
 using test::RecordingTarget;
+using test::ScopedEnv;
 using test::TestHttpServer;
 
 class ScanSite : public ::testing::Test {
@@ -209,6 +213,108 @@ TEST(UpdatesCommandRefused, NothingFoundExitsOne) {
   const std::string base = "http://127.0.0.1:" + std::to_string(TestHttpServer::RefusedPort()) + "/";
   EXPECT_EQ(RunUpdatesCommand(base, out, err), 1);
   EXPECT_NE(out.str().find("ZK34 IDE Software: not found\n"), std::string::npos);
+}
+
+// ------------------------------------------------------- hostile pages
+
+class HostileRow : public ::testing::TestWithParam<test::HostilePage> {};
+
+// Row 1's step, both prefixes, as a pass makes it: a refused page hands
+// nothing to the row; a page that passes hands over its address, then the
+// version.
+TEST_P(HostileRow, StepHandsOverOnlyWhatPassesTheBounds) {
+  const test::HostilePage& c = GetParam();
+  TestHttpServer server;
+  c.serve(server);
+  RecordingTarget target;
+  ScanContext context;
+  context.baseUrl = server.BaseUrl();
+  context.target = &target;
+  const ProductRow& row = ProductTable()[0];
+  const std::string page = server.BaseUrl() + row.pageName;
+  int ok = ScanProductPage(context, page, row.versionLabelId, row.firstPrefix, row.linkId);
+  if (!ok) ok = ScanProductPage(context, page, row.versionLabelId, row.secondPrefix, row.linkId);
+  EXPECT_EQ(ok, c.filled ? 1 : 0);
+  const auto changes = target.Changes();
+  if (!c.filled) {
+    EXPECT_TRUE(changes.empty()) << changes.front().text.substr(0, 200);
+    return;
+  }
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[0].text, server.BaseUrl() + c.linkText);
+  EXPECT_EQ(changes[1].text, c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HostileRow, ::testing::ValuesIn(test::HostilePages()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------- updates: JSON, escapes
+
+TEST_F(UpdatesCommand, JsonParsesBackToTheRows) {
+  test::ServeFullSite(server_);
+  server_.SetPage("/page2-ZK33A.html", "nothing here");
+  // A version with a C1 control (as UTF-8) and a byte that is not UTF-8.
+  server_.SetPage("/page2-ZK34A.html", "\"attachments/MSP/ZK34A_IDE_V4\xC2\x9B\x9B.zip\"");
+  UpdatesCommandOptions options;
+  options.baseUrl = server_.BaseUrl();
+  options.json = true;
+  EXPECT_EQ(RunUpdatesCommand(options, out_, err_), kUpdatesSomeMissing);
+
+  const std::string text = out_.str();
+  for (char c : text) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << int(static_cast<unsigned char>(c));
+  const nlohmann::json rows = nlohmann::json::parse(text);
+  ASSERT_TRUE(rows.is_array());
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[0]["name"], "ZK37E Writer Software");
+  EXPECT_EQ(rows[0]["version"], "1.3");
+  EXPECT_EQ(rows[0]["address"], server_.BaseUrl() + "attachments/MSP/ZK37E_Writer/ZK37E_Writer_V1.3.zip");
+  EXPECT_EQ(rows[0]["found"], true);
+  EXPECT_EQ(rows[2]["address"], server_.BaseUrl() + "attachments/MSP/ZK31A IDE/ZK31A IDE V2.0.zip");
+  EXPECT_EQ(rows[4]["name"], "ZK33 IDE Software");
+  EXPECT_EQ(rows[4]["found"], false);
+  EXPECT_TRUE(rows[4]["version"].is_null());
+  EXPECT_TRUE(rows[4]["address"].is_null());
+  // The C1 control survives as its code point; the stray byte is replaced.
+  EXPECT_EQ(rows[5]["version"], "4\xC2\x9B\xEF\xBF\xBD");
+  for (const auto& row : rows) EXPECT_EQ(row.size(), 4u);
+}
+
+TEST_F(UpdatesCommand, TextEscapesWhatThePageSupplied) {
+  test::ServeFullSite(server_);
+  server_.SetPage("/page2-ZK34A.html", "\"attachments/MSP/ZK34A_IDE_V4\xC2\x9B\x9B\\.zip\"");
+  EXPECT_EQ(RunUpdatesCommand(server_.BaseUrl(), out_, err_), kUpdatesAllFound);
+  EXPECT_NE(out_.str().find("ZK34 IDE Software: Ver 4\\u009b\\x9b\\\\  " + server_.BaseUrl() +
+                            "attachments/MSP/ZK34A_IDE_V4\\u009b\\x9b\\\\.zip\n"),
+            std::string::npos)
+      << out_.str();
+}
+
+// A base address that is not http or https is refused in one line, wherever
+// it comes from, and nothing is fetched.
+TEST(UpdatesCommandBase, OtherSchemesAreRefusedInOneLine) {
+  test::TempDir config;
+  ScopedEnv xdg("XDG_CONFIG_HOME", config.path().string());
+  struct Case {
+    const char* name;
+    std::optional<std::string> option, env;
+  } cases[] = {
+      {"option_file", "file:///etc/", std::nullopt},
+      {"option_ftp", "ftp://127.0.0.1/", std::nullopt},
+      {"option_without_scheme", "www.quorlex.example/", std::nullopt},
+      {"environment_file", std::nullopt, "file:///etc/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedEnv env(kUpdateSiteBaseUrlEnv, c.env);
+    UpdatesCommandOptions options;
+    options.baseUrl = c.option;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunUpdatesCommand(options, out, err), kUpdatesBadBaseUrl);
+    EXPECT_EQ(out.str(), "");
+    const std::string e = err.str();
+    EXPECT_EQ(e.find('\n'), e.size() - 1) << e;
+    EXPECT_NE(e.find("not an http or https address"), std::string::npos) << e;
+  }
 }
 
 }  // namespace

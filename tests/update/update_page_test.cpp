@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QSettings>
 #include <QTest>
+#include <QTextDocument>
 #include <fstream>
 #include <future>
 #include <sys/stat.h>
@@ -20,6 +21,8 @@
 #include "quorlex/prompter.h"
 #include "quorlex/update_settings.h"
 #include "quorlex/url_opener.h"
+#include "quorlex/web_address.h"
+#include "hostile_pages.h"
 #include "update_fixtures.h"
 
 namespace quorlex {
@@ -64,6 +67,16 @@ int DluY(int dlu) { return (dlu * 15 + 4) / 8; }
 QString Text(const CDlgUpdatePage& page, int id) {
   auto* label = qobject_cast<QLabel*>(page.GetDlgItem(id));
   return label ? label->text() : QString("<no control %1>").arg(id);
+}
+
+// The characters a tooltip shows: Qt reads it as rich text when it looks
+// like markup, else as plain text.
+QString ShownToolTip(const QWidget& widget) {
+  const QString tip = widget.toolTip();
+  if (!Qt::mightBeRichText(tip)) return tip;
+  QTextDocument document;
+  document.setHtml(tip);
+  return document.toPlainText();
 }
 
 // ---------------------------------------------------------------- template
@@ -117,6 +130,7 @@ TEST(UpdatePageTemplate, EighteenControlsInTheirRows) {
     EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
   }
   EXPECT_EQ(page.findChildren<QLabel*>().size(), 18);
+  for (const QLabel* label : page.findChildren<QLabel*>()) EXPECT_EQ(label->textFormat(), Qt::PlainText);
   EXPECT_EQ(page.GetDlgItem(IDD_UPDATE_PAGE), nullptr);
 }
 
@@ -159,7 +173,7 @@ TEST(UpdatePageScan, FillsRowsFromTheTopUntilARowFails) {
 
 TEST(UpdatePageScan, DestroyInTheMiddleOfAFetchDoesNotWait) {
   TestHttpServer server;
-  server.SetPage("/page2-ZK37E.html", TestHttpServer::Page{200, test::FullSite()[0].second, true});
+  server.SetPage("/page2-ZK37E.html", TestHttpServer::Page{200, test::FullSite()[0].second, true, {}});
   std::promise<void> gate;
   std::shared_future<void> gateOpened = gate.get_future().share();
   auto exited = std::make_shared<std::promise<bool>>();
@@ -183,6 +197,87 @@ TEST(UpdatePageScan, DestroyInTheMiddleOfAFetchDoesNotWait) {
   EXPECT_TRUE(exitedAfterGate.get());
   // The read was dropped by the client, the body never having been released.
   EXPECT_TRUE(server.WaitUntil([&] { return server.AbandonedHolds() == 2; }));
+}
+
+// ----------------------------------------------------------- hostile pages
+
+class HostileRowOnThePage : public ::testing::TestWithParam<test::HostilePage> {};
+
+// Row 1's page is hostile, the others are sound. A refused page leaves row 1
+// as it was and the pass ends there; a page that passes fills row 1, and
+// whatever it supplied shows as plain characters.
+TEST_P(HostileRowOnThePage, RowShowsPlainTextOrNothingNew) {
+  const test::HostilePage& c = GetParam();
+  TestHttpServer server;
+  test::ServeFullSite(server);
+  c.serve(server);
+  QWidget host;
+  UpdatePageOptions options;
+  options.baseUrl = server.BaseUrl();
+  CDlgUpdatePage page(&host, options);
+  auto* label = qobject_cast<QLabel*>(page.GetDlgItem(IDC_STATIC_ZK37E_WRITER_VER));
+  CHyperLink* link = page.GetLink(IDC_LINK_ZK37E_WRITER);
+  ASSERT_TRUE(label != nullptr && link != nullptr);
+
+  // (QTRY_* would only return from the test on a time-out, which gtest
+  // would count as a pass.)
+  if (c.filled) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return label->text() != "Ver 1.0"; }, 20000));
+    EXPECT_EQ(label->text().toStdString(), c.label);
+    EXPECT_EQ(link->GetURL(), server.BaseUrl() + c.linkText);
+    EXPECT_EQ(ShownToolTip(*link).toStdString(), server.BaseUrl() + c.linkText);
+  } else {
+    // Three passes (each: two steps, each a probe and a read when opened).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests(test::kHostileRow1Page) >= 6; }, 20000));
+    EXPECT_EQ(label->text(), "Ver 1.0");
+    EXPECT_EQ(link->GetURL(), "Download");
+    EXPECT_EQ(ShownToolTip(*link), "Download");
+    EXPECT_EQ(Text(page, IDC_STATIC_ZK37E_IDE_VER), "Ver 1.0");  // the pass ended at row 1
+    EXPECT_EQ(server.Requests("/page2-ZK31A.html"), 0u);
+    EXPECT_EQ(page.ScanPending(), 1);
+  }
+  EXPECT_EQ(label->textFormat(), Qt::PlainText);
+  EXPECT_EQ(link->textFormat(), Qt::PlainText);
+  EXPECT_EQ(link->text(), "Download");
+  // What the label paints is one line of the default font, whatever the page
+  // held.
+  EXPECT_LE(label->sizeHint().height(), QFontMetrics(label->font()).height() + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HostileRowOnThePage, ::testing::ValuesIn(test::HostilePages()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A base address of another scheme is refused where the page reads it: the
+// default stands in and the reason goes to the trace.
+TEST(UpdatePageBase, OtherSchemesFallBackToTheDefault) {
+  struct Case {
+    const char* name;
+    std::string option;
+    std::optional<std::string> env;
+    bool refused;
+  } cases[] = {
+      {"environment_file", "", "file:///etc/", true},
+      {"option_ftp", "ftp://127.0.0.1/", std::nullopt, true},
+      {"environment_http", "", "http://127.0.0.1:1/site/", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedEnv env(kUpdateSiteBaseUrlEnv, c.env);
+    std::vector<std::string> traces;
+    UpdatePageOptions options;
+    options.startScan = false;
+    options.baseUrl = c.option;
+    options.trace = [&traces](const std::string& text) { traces.push_back(text); };
+    CDlgUpdatePage page(nullptr, options);
+    if (c.refused) {
+      EXPECT_EQ(page.BaseUrl(), kDefaultUpdateSiteBaseUrl);
+      ASSERT_EQ(traces.size(), 1u);
+      EXPECT_NE(traces[0].find("not an http or https address"), std::string::npos) << traces[0];
+    } else {
+      EXPECT_EQ(page.BaseUrl(), *c.env);
+      EXPECT_TRUE(traces.empty());
+    }
+  }
 }
 
 // ------------------------------------------------------------------- link
@@ -222,15 +317,32 @@ class LinkFixture : public ::testing::Test {
 };
 
 TEST_F(LinkFixture, SuccessfulClickOpensTheWholeAddressAndMarksVisited) {
-  Click();  // not filled yet: the caption is the address
   link_->SetURL("http://www.quorlex.example/attachments/DMM/ZK33A IDE V1.1.zip");
   Click();
-  ASSERT_EQ(opener_.opened.size(), 2u);
-  EXPECT_EQ(opener_.opened[0], "Download");
-  EXPECT_EQ(opener_.opened[1], "http://www.quorlex.example/attachments/DMM/ZK33A IDE V1.1.zip");
+  ASSERT_EQ(opener_.opened.size(), 1u);
+  EXPECT_EQ(opener_.opened[0], "http://www.quorlex.example/attachments/DMM/ZK33A IDE V1.1.zip");
   EXPECT_TRUE(link_->IsVisited());
   EXPECT_TRUE(prompter_.boxes.empty());
   EXPECT_TRUE(beeps_.beeps.empty());
+}
+
+// Only http and https addresses reach a program; anything else (the caption
+// of a row not yet filled among them) fails like a missing file.
+TEST_F(LinkFixture, OnlyWebAddressesAreOpened) {
+  for (const char* address : {"Download", "file:///etc/passwd", "javascript:alert(1)", "ftp://a.example/x.zip",
+                              "-a http://a.example/"}) {
+    SCOPED_TRACE(address);
+    link_->SetURL(address);
+    prompter_.boxes.clear();
+    Click();
+    EXPECT_TRUE(opener_.opened.empty());
+    EXPECT_FALSE(link_->IsVisited());
+    ASSERT_EQ(prompter_.boxes.size(), 1u);
+    EXPECT_EQ(prompter_.boxes[0].text, "Unable to open hyperlink:\n\nThe specified file was not found.");
+  }
+  link_->SetURL("HTTPS://www.quorlex.example/x.zip");
+  Click();
+  EXPECT_EQ(opener_.opened, std::vector<std::string>{"HTTPS://www.quorlex.example/x.zip"});
 }
 
 struct FailureCase {
@@ -241,6 +353,7 @@ struct FailureCase {
 class LinkFailure : public LinkFixture, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(LinkFailure, BeepsShowsTheReasonAndClearsVisited) {
+  link_->SetURL("http://www.quorlex.example/x.zip");
   Click();  // a first, successful open
   ASSERT_TRUE(link_->IsVisited());
   opener_.result = GetParam().result;
@@ -266,6 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::to_string(info.param.result); });
 
 TEST_F(LinkFixture, ColourFollowsVisitedAndHover) {
+  link_->SetURL("http://www.quorlex.example/x.zip");
   EXPECT_GT(PixelsOf(CHyperLink::kLinkColour), 0);
   Click();
   EXPECT_EQ(PixelsOf(CHyperLink::kLinkColour), 0);
@@ -289,6 +403,7 @@ TEST_F(LinkFixture, ColourFollowsVisitedAndHover) {
 struct OpenerCase {
   const char* name;
   int xdgOpenExit;  // -1: no xdg-open; -2: xdg-open without execute permission
+  bool xWwwBrowser;  // an x-www-browser stub is there
   std::optional<std::string> browser;
   int expected;
   const char* calledProgram;  // whose recorded arguments to check; null: none
@@ -320,6 +435,8 @@ TEST_P(SystemOpener, AddressTravelsAsOneArgument) {
   if (c.xdgOpenExit >= 0) WriteScript("xdg-open", c.xdgOpenExit);
   if (c.xdgOpenExit == -2) WriteScript("xdg-open", 0, 0644);
   WriteScript("mybrowser", 0);
+  WriteScript("notexec", 0, 0644);  // there, but cannot be started
+  if (c.xWwwBrowser) WriteScript("x-www-browser", 0);
   ScopedEnv path("PATH", bin_.path().string());
   ScopedEnv browser("BROWSER", c.browser);
   const std::string address = "http://www.quorlex.example/a b;touch x;$(touch y)'\"`touch z`";
@@ -327,14 +444,14 @@ TEST_P(SystemOpener, AddressTravelsAsOneArgument) {
   SystemUrlOpener opener;
   std::optional<int> result;
   opener.Open(address, [&](int r) { result = r; });
-  QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 20000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
   EXPECT_EQ(*result, c.expected);
   if (c.calledProgram != nullptr) {
     std::vector<std::string> expected = c.extraArgs;
     expected.push_back(address);
     expected.insert(expected.begin(), std::to_string(expected.size()));
     // A fallback browser counts as opened once started: wait for its record.
-    QTRY_VERIFY_WITH_TIMEOUT(RecordedArgs(c.calledProgram).size() == expected.size(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RecordedArgs(c.calledProgram).size() == expected.size(); }, 20000));
     EXPECT_EQ(RecordedArgs(c.calledProgram), expected);
   }
 }
@@ -342,16 +459,24 @@ TEST_P(SystemOpener, AddressTravelsAsOneArgument) {
 INSTANTIATE_TEST_SUITE_P(
     Openers, SystemOpener,
     ::testing::Values(
-        OpenerCase{"xdg_open_succeeds", 0, std::nullopt, kOpenSucceeded, "xdg-open", {}},
-        OpenerCase{"no_application", 3, std::nullopt, 31, "xdg-open", {}},
-        OpenerCase{"file_not_found", 2, std::nullopt, 2, "xdg-open", {}},
-        OpenerCase{"action_failed", 4, std::nullopt, 4, "xdg-open", {}},
-        OpenerCase{"exit_with_a_code_of_the_table", 5, std::nullopt, 1, "xdg-open", {}},
-        OpenerCase{"no_opener_installed", -1, std::nullopt, 2, nullptr, {}},
-        OpenerCase{"opener_not_executable", -2, std::nullopt, 5, nullptr, {}},
-        OpenerCase{"browser_variable_fallback", 3, "absent-browser:mybrowser --new-tab %s", kOpenSucceeded,
+        OpenerCase{"xdg_open_succeeds", 0, false, std::nullopt, kOpenSucceeded, "xdg-open", {}},
+        OpenerCase{"no_application", 3, false, std::nullopt, 31, "xdg-open", {}},
+        OpenerCase{"file_not_found", 2, false, std::nullopt, 2, "xdg-open", {}},
+        OpenerCase{"action_failed", 4, false, std::nullopt, 4, "xdg-open", {}},
+        OpenerCase{"exit_with_a_code_of_the_table", 5, false, std::nullopt, 1, "xdg-open", {}},
+        OpenerCase{"no_opener_installed", -1, false, std::nullopt, 2, nullptr, {}},
+        OpenerCase{"opener_not_executable", -2, false, std::nullopt, 5, nullptr, {}},
+        OpenerCase{"browser_variable_fallback", 3, false, "absent-browser:mybrowser --new-tab %s", kOpenSucceeded,
                    "mybrowser", {"--new-tab"}},
-        OpenerCase{"fallback_when_no_opener", -1, "mybrowser", kOpenSucceeded, "mybrowser", {}}),
+        OpenerCase{"fallback_when_no_opener", -1, false, "mybrowser", kOpenSucceeded, "mybrowser", {}},
+        // A candidate that cannot be started passes on to the next one.
+        OpenerCase{"unstartable_browser_then_x_www_browser", 3, true, "notexec", kOpenSucceeded, "x-www-browser", {}},
+        OpenerCase{"unstartable_opener_then_browser", -2, false, "notexec:mybrowser", kOpenSucceeded, "mybrowser",
+                   {}},
+        // None starts: the last reason is reported.
+        OpenerCase{"nothing_starts", 3, false, "notexec", 5, nullptr, {}},
+        OpenerCase{"x_www_browser_is_the_default_fallback", 3, true, std::nullopt, kOpenSucceeded, "x-www-browser",
+                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ----------------------------------------------------------------- setting
@@ -373,7 +498,9 @@ TEST_P(SettingWrittenByQSettings, ReadsBackTheSameAddress) {
     settings.setValue(kUpdateSiteBaseUrlKey, QString::fromUtf8(GetParam().value));
     settings.setValue("Other/UpdateSiteBaseUrl", "http://wrong.example/");
   }
-  EXPECT_EQ(UpdateSiteBaseUrl(), GetParam().value);
+  EXPECT_EQ(ReadIniString(UpdateSettingsPath(), kUpdateSiteBaseUrlKey), GetParam().value);
+  // A value read back whole but not a web address is then refused.
+  EXPECT_EQ(UpdateSiteBaseUrl(), IsWebAddress(GetParam().value) ? GetParam().value : kDefaultUpdateSiteBaseUrl);
 }
 
 INSTANTIATE_TEST_SUITE_P(

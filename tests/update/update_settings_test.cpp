@@ -19,6 +19,7 @@ struct SourceCase {
   std::optional<std::string> env;
   std::optional<std::string> file;  // whole file contents; nullopt: no file
   std::string expected;
+  const char* refusedFrom = nullptr;  // "file" or "environment" when refused
 };
 
 std::ostream& operator<<(std::ostream& os, const SourceCase& c) { return os << c.name; }
@@ -37,7 +38,15 @@ TEST_P(BaseUrlSource, PicksTheRightValue) {
     std::filesystem::create_directories(dir_.path() / "Quorlex");
     std::ofstream(UpdateSettingsPath()) << *c.file;
   }
+  const BaseUrlSetting setting = ReadUpdateSiteBaseUrl();
+  EXPECT_EQ(setting.address, c.expected);
   EXPECT_EQ(UpdateSiteBaseUrl(), c.expected);
+  // A refusal says where the value came from.
+  EXPECT_EQ(!setting.refusal.empty(), c.refusedFrom != nullptr) << setting.refusal;
+  if (c.refusedFrom != nullptr) {
+    const std::string source = std::string(c.refusedFrom) == "file" ? UpdateSettingsPath() : kUpdateSiteBaseUrlEnv;
+    EXPECT_NE(setting.refusal.find(source), std::string::npos) << setting.refusal;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,7 +66,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "[General]\nUpdateSiteBaseUrl=\"http://a.example/q;p,\\\"x\\\\/\"\n",
                    "http://a.example/q;p,\"x\\/"},
         SourceCase{"empty_value_is_unset", std::nullopt, "[General]\nUpdateSiteBaseUrl=\n",
-                   kDefaultUpdateSiteBaseUrl}),
+                   kDefaultUpdateSiteBaseUrl},
+        SourceCase{"scheme_in_any_case", "HTTPS://Upper.example/", std::nullopt, "HTTPS://Upper.example/"},
+        // Other schemes are refused: the default stands in.
+        SourceCase{"file_in_environment", "file:///etc/", "[General]\nUpdateSiteBaseUrl=http://a.example/\n",
+                   kDefaultUpdateSiteBaseUrl, "environment"},
+        SourceCase{"ftp_in_file", std::nullopt, "[General]\nUpdateSiteBaseUrl=ftp://a.example/\n",
+                   kDefaultUpdateSiteBaseUrl, "file"},
+        SourceCase{"no_scheme_in_file", std::nullopt, "[General]\nUpdateSiteBaseUrl=www.a.example/\n",
+                   kDefaultUpdateSiteBaseUrl, "file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsPath, RelativeXdgConfigHomeIsIgnored) {

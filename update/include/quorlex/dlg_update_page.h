@@ -32,6 +32,8 @@ struct UpdatePageOptions {
   bool startScan = true;
   // Called on the scan thread as it ends (after the page may be gone).
   std::function<void()> onScanThreadExit;
+  // Receives the diagnostic texts of the page (a refused base address).
+  std::function<void(const std::string&)> trace;
 };
 
 class CDlgUpdatePage : public QWidget {
@@ -48,6 +50,9 @@ class CDlgUpdatePage : public QWidget {
   // The link control with this id, or null.
   CHyperLink* GetLink(int id) const;
 
+  // The base address the scan uses.
+  const std::string& BaseUrl() const;
+
   // 1 until one pass has filled every row.
   int ScanPending() const;
   bool HasScanThread() const { return m_bScanThread; }
@@ -59,6 +64,9 @@ class CDlgUpdatePage : public QWidget {
  private:
   bool OnInitDialog();
   void BuildTemplate();
+  // The base address: the options' or the setting's, the default when that
+  // is not an http or https address.
+  std::string ChooseBaseUrl() const;
 
   // The six link controls, in member order.
   CHyperLink* m_linkZK37EWriter = nullptr;

@@ -19,6 +19,14 @@ class IUrlOpener;
 // "Unable to open hyperlink:\n\n" followed by the reason for `result`.
 QString HyperlinkErrorText(int result);
 
+// The result of a click on an address that is not http or https: the
+// address is not handed to any program, and the box reads as for a file
+// that was not found.
+constexpr int kOpenRefusedAddress = 2;
+
+// A tooltip text that Qt shows as exactly these characters.
+QString PlainToolTip(const QString& text);
+
 class CHyperLink : public QLabel {
   Q_OBJECT
 

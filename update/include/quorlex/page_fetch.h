@@ -14,13 +14,18 @@ namespace quorlex {
 
 // The body is read into memory up to this size; a larger one fails the fetch.
 constexpr std::size_t kMaxPageBytes = 16u * 1024u * 1024u;
+// Redirects followed at most; one more fails the request.
+constexpr long kMaxRedirects = 10;
 
 struct FetchOptions {
   // Agent string of the read request; empty means the program's own name.
   // The probe sends none.
   std::string userAgent;
   // A request that receives nothing for this long fails (0: wait for ever).
+  // libcurl has no receive time-out of its own; this is it.
   long stallSeconds = 60;
+  // A connection not made within this time fails (0: libcurl's default).
+  long connectSeconds = 30;
   std::size_t maxBodyBytes = kMaxPageBytes;
   // When set, counts every request made (probe and read).
   std::atomic<unsigned>* requestCounter = nullptr;
@@ -43,7 +48,8 @@ struct FetchResult {
 };
 
 // Contract: sends GET `address` twice (probe, then read) unless the probe
-// fails; an answer with an error status still counts as opened and its body
+// fails; only http and https addresses and redirects are followed, anything
+// else fails the probe; an answer with an error status still counts as opened and its body
 // is read like any page. Safe to call from several threads at once.
 FetchResult FetchPageText(const std::string& address, const FetchOptions& options = {},
                           std::stop_token stop = {});

@@ -23,7 +23,20 @@ std::string UpdateSettingsPath();
 // it back as a string; nothing when the file or the key is missing.
 std::optional<std::string> ReadIniString(const std::string& path, const std::string& key);
 
-// The base address to scan, always ending in "/".
+struct BaseUrlSetting {
+  // The base address to scan, always ending in "/".
+  std::string address;
+  // Empty, or why the configured value was refused (it is not an http or
+  // https address); `address` is then the default.
+  std::string refusal;
+};
+
+// Reads the setting: the environment variable, else the settings file,
+// else the default. A value that is not an http or https address is
+// refused, and the default is used instead.
+BaseUrlSetting ReadUpdateSiteBaseUrl();
+
+// The base address to scan (ReadUpdateSiteBaseUrl().address).
 std::string UpdateSiteBaseUrl();
 
 // Adds the "/" a base address must end in, when it lacks one.

@@ -35,8 +35,10 @@ std::vector<std::vector<std::string>> FallbackBrowserCommands(const std::string&
                                                               const char* browserVariable);
 
 // xdg-open first; when it fails, the first fallback browser that can be
-// started (its start counts as success). When no fallback exists,
-// xdg-open's result stands. An xdg-open still running after `grace` (one
+// started (its start counts as success). A fallback that exists but cannot
+// be started passes on to the next; when none starts, the result is the
+// reason of the last one that could not be started, or xdg-open's result
+// when no fallback exists at all. An xdg-open still running after `grace` (one
 // that keeps the browser in the foreground) counts as success.
 class SystemUrlOpener : public IUrlOpener {
  public:

@@ -160,6 +160,8 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   // errno of the last failed open of a writer during a search (EACCES when
   // a writer is present but may not be opened), 0 otherwise.
   int LastOpenError() const { return m_nLastOpenError.load(); }
+  // The path of the writer whose open failed with LastOpenError().
+  std::string LastOpenFailurePath() const;
   // The worker's last progress position.
   int LastProgress() const { return m_nLastProgress.load(); }
   // The checksums of the last download, the image's own and the one the
@@ -222,6 +224,7 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
 
   mutable std::mutex m_pathLock;
   std::string m_strDevicePath;
+  std::string m_strLastOpenFailurePath;  // under m_pathLock
 
   mutable std::mutex m_queueLock;
   int m_nCmdCount = 0;

@@ -1,0 +1,23 @@
+// The texts that explain a writer that was found but could not be opened:
+// the reason for an errno value, what to do about it, and the "No such USB
+// device" box that carries them.
+#pragma once
+
+#include <string>
+
+namespace quorlex {
+
+// The rules file that lets the user at the desk open the writer.
+constexpr const char* kRulesFileName = "60-quorlex.rules";
+
+// "permission denied" for EACCES and EPERM, else the system's text for the
+// errno value, starting in lower case.
+std::string OpenErrorReason(int error);
+
+// The text of the box shown when the search opened no writer. With no
+// writer at all (error 0) it is "No such USB device" alone; when a writer
+// was found at `path` but could not be opened, a second line names the
+// node, the reason and what to do.
+std::string NoWriterBoxText(int error, const std::string& path);
+
+}  // namespace quorlex
