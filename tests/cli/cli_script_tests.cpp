@@ -327,7 +327,7 @@ TEST_F(CliScriptTest, NewOptionsInTheWrongPlace) {
   const std::vector<std::vector<std::string>> cases = {
       {"transform", "--simulate", "--series", "0", "--progress=xml"},
       {"info", "--simulate", "--progress=json"},
-      {"updates", "--json"},
+      {"doctor", "--json"},
       {"info", "--simulate", "--firmware-dir", "/tmp"},
       {"list", "--simulate", "--all"},
       {"transform", "--simulate", "--series", "0", "--all", "--device", "/dev/hidraw-sim1"},
