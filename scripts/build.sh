@@ -17,7 +17,14 @@ fail() {
   tail -n 40 "$log" >&2
   exit 1
 }
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log" 2>&1 || fail
+# ccache keeps the compiled objects between builds, also of other clones
+# of the tree: paths below the tree's top count as relative.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  export CCACHE_BASEDIR="$here"
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >"$log" 2>&1 || fail
 if [ -t 1 ]; then
   # "[ 42%] Building ..." (make) or "[12/345] ..." (ninja) becomes "  42%".
   set +e

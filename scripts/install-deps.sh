@@ -9,8 +9,7 @@ packages=(
   libhidapi-dev libudev-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 xvfb xauth
-  dpkg-dev file
-  nlohmann-json3-dev
+  dpkg-dev file ccache
   lintian appstream desktop-file-utils bash-completion
 )
 
