@@ -2,8 +2,9 @@
 # /init of the test guest. Loads the modules, mounts this machine's root
 # read-only over 9p (tag hostroot) with tmpfs where writes are needed, and
 # the run folder (tag rundir) writable at the same path it has on the host.
-# Then runs RUNDIR/guest.sh in a chroot (udev tools told to work there), its output into RUNDIR/output and
-# its exit code into RUNDIR/exit-code, and powers off.
+# Then runs RUNDIR/guest.sh in a chroot (the udev tools told to work
+# there), its output into RUNDIR/output and its exit code into
+# RUNDIR/exit-code, and powers off.
 /bin/busybox --install -s /bin
 export PATH=/bin
 mount -t proc proc /proc

@@ -13,11 +13,11 @@
 //   - a command file in the control folder (--control DIR): the requester
 //     writes DIR/cmd (atomically, by rename); the writer carries it out,
 //     writes DIR/reply ("ok" or "error: ...") and removes DIR/cmd. Commands:
-//       unplug | plug | reset [OPTIONS] | image FILE
+//       unplug | plug | reset [OPTIONS] | save FILE
 //     "reset" starts a fresh boot loader with new options (the simulator's
-//     option text) and plugs in; "image" names the file that records the
-//     image received (written whenever the checksum is asked for, on
-//     CMD_RUN_APROM and at exit).
+//     option text, whose trace=FILE starts a new trace) and plugs in;
+//     "save" writes the image received so far to FILE. --image FILE saves
+//     it at exit.
 //
 // Anything it does not understand is refused the way a device refuses it
 // (a stall), and a malformed message never ends the program.
@@ -134,13 +134,15 @@ class UsbWriter {
   ~UsbWriter() { CloseClient(); }
 
   bool OpenTrace() {
-    if (trace_.Open(options_.traceFile)) return true;
-    std::fprintf(stderr, "quorlex-usb-writer: %s\n", trace_.Error().c_str());
+    std::string error = ReopenTrace();
+    if (error.empty()) return true;
+    std::fprintf(stderr, "quorlex-usb-writer: %s\n", error.c_str());
     return false;
   }
 
   int Run(int listenFd);
-  void SaveImage();
+  bool SaveImage(const std::string& file);
+  const std::string& ImageFile() const { return imageFile_; }
 
  private:
   // Connection.
@@ -189,7 +191,12 @@ class UsbWriter {
   SimOptions options_;
   FaultBudget faults_;
   BootLoader bootLoader_;
-  quorlex::ReportTrace trace_;
+  // A trace file is opened once; a new trace is a new object.
+  std::unique_ptr<quorlex::ReportTrace> trace_ = std::make_unique<quorlex::ReportTrace>();
+  std::string ReopenTrace() {
+    trace_ = std::make_unique<quorlex::ReportTrace>();
+    return trace_->Open(options_.traceFile) ? std::string() : trace_->Error();
+  }
   std::string imageFile_;
   std::string controlDir_;
 
@@ -355,46 +362,46 @@ void UsbWriter::Disconnect() {
   awaitingAck_ = true;
 }
 
-void UsbWriter::SaveImage() {
-  if (imageFile_.empty()) return;
+bool UsbWriter::SaveImage(const std::string& file) {
   const std::vector<uint8_t>& image = bootLoader_.Image();
-  std::string tmp = imageFile_ + ".part";
+  std::string tmp = file + ".part";
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
-    if (!out) {
-      std::fprintf(stderr, "quorlex-usb-writer: cannot write %s\n", tmp.c_str());
-      return;
-    }
+    if (!out) return false;
   }
-  std::rename(tmp.c_str(), imageFile_.c_str());
+  return std::rename(tmp.c_str(), file.c_str()) == 0;
 }
 
 void UsbWriter::HandleOutReport(const uint8_t* data, int length) {
   if (length != MAX_PACKET) {
     // usbhid always sends the full output report; anything else is not a
     // boot loader packet.
-    trace_.Note("OUT of " + std::to_string(length) + " bytes ignored");
+    trace_->Note("OUT of " + std::to_string(length) + " bytes ignored");
     return;
   }
   uint8_t report[quorlex::REPORT_SIZE];
   report[0] = 0;  // the report id hidapi adds and the kernel strips
   std::memcpy(report + 1, data, MAX_PACKET);
-  trace_.Write("OUT ", report, sizeof report);
+  trace_->Write("OUT ", report, sizeof report);
   BootLoader::Result result = bootLoader_.HandleReport(report, options_, faults_);
-  const uint32_t command = quorlex::ReadLe32(report + 1);
-  if (command == quorlex::CMD_READ_CHECKSUM || command == quorlex::CMD_RUN_APROM) SaveImage();
   if (result.pullOut) {
-    trace_.Note("PULLED OUT");
+    trace_->Note("PULLED OUT");
     Disconnect();
     return;
   }
   const Clock::time_point ready = Clock::now() + std::chrono::milliseconds(options_.delayMs);
   for (std::vector<uint8_t>& bytes : result.answers) {
-    // On the bus an answer carries no report id: a full answer is 64 bytes,
-    // a short one 63.
-    if (bytes.empty()) continue;
-    pending_.push_back({std::vector<uint8_t>(bytes.begin() + 1, bytes.end()), ready});
+    // On the bus an answer carries no report id: a full answer (65 bytes
+    // with the id) is the 64-byte packet; a short one (64 bytes, no id) is
+    // one byte short of it, its first 63 bytes.
+    std::vector<uint8_t> wire;
+    if (bytes.size() == quorlex::REPORT_SIZE) {
+      wire.assign(bytes.begin() + 1, bytes.end());
+    } else if (!bytes.empty()) {
+      wire.assign(bytes.begin(), bytes.end() - 1);
+    }
+    if (!wire.empty()) pending_.push_back({std::move(wire), ready});
   }
 }
 
@@ -405,7 +412,7 @@ void UsbWriter::SendDueAnswers() {
     Answer& a = pending_.front();
     std::vector<uint8_t> traced(1, 0);
     traced.insert(traced.end(), a.bytes.begin(), a.bytes.end());
-    trace_.Write("IN ", traced.data(), traced.size());
+    trace_->Write("IN ", traced.data(), traced.size());
     usb_redir_interrupt_packet_header h{};
     h.endpoint = EP_IN;
     h.status = usb_redir_success;
@@ -432,10 +439,9 @@ std::string UsbWriter::RunCommand(const std::string& line) {
     Connect();
     return "ok";
   }
-  if (verb == "image") {
-    if (rest.empty()) return "error: image needs a file";
-    imageFile_ = rest;
-    return "ok";
+  if (verb == "save") {
+    if (rest.empty()) return "error: save needs a file";
+    return SaveImage(rest) ? "ok" : "error: cannot write " + rest;
   }
   if (verb == "reset") {
     SimOptions options;
@@ -444,7 +450,8 @@ std::string UsbWriter::RunCommand(const std::string& line) {
     options_ = options;
     faults_ = FaultBudget::From(options_);
     bootLoader_ = BootLoader();
-    if (!trace_.Open(options_.traceFile)) return "error: " + trace_.Error();
+    std::string traceError = ReopenTrace();
+    if (!traceError.empty()) return "error: " + traceError;
     pending_.clear();
     Connect();
     return "ok";
@@ -825,7 +832,10 @@ int main(int argc, char** argv) {
   UsbWriter writer(options, imageFile, controlDir);
   if (!writer.OpenTrace()) return 1;
   int rc = writer.Run(listenFd);
-  writer.SaveImage();
+  if (!writer.ImageFile().empty() && !writer.SaveImage(writer.ImageFile())) {
+    std::fprintf(stderr, "quorlex-usb-writer: cannot write %s\n", writer.ImageFile().c_str());
+    rc = 1;
+  }
   close(listenFd);
   return rc;
 }
