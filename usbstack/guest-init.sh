@@ -32,6 +32,7 @@ mount -t tmpfs -o mode=1777 tmpfs /newroot/tmp
 mount -t tmpfs -o mode=755 tmpfs /newroot/run
 mount -t devtmpfs devtmpfs /newroot/dev
 mkdir -p /newroot/dev/shm /newroot/dev/pts
+ln -s /proc/self/fd /newroot/dev/fd
 mount -t tmpfs -o mode=1777 tmpfs /newroot/dev/shm
 mount -t proc proc /newroot/proc
 mount -t sysfs sysfs /newroot/sys

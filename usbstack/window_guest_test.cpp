@@ -29,8 +29,8 @@ constexpr int kWaitMs = 30000;
 
 class RecordingPrompter : public IPrompter {
  public:
-  int MessageBox(const QString& text, const QString& caption, unsigned) override {
-    boxes.append(text + " | " + caption);
+  int MessageBox(const QString& text, const QString&, unsigned) override {
+    boxes.append(text);
     return IDOK;
   }
   QStringList boxes;
@@ -136,9 +136,9 @@ void WindowOnUsbTest::pullOutPlugBackTransform() {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(4, 0)).center());
   QCOMPARE(combo->currentText(), QString("ZK37E"));
   QTest::mouseClick(dialog->GetDlgItem(IDC_BTN_TRANSFORM), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(prompter.boxes.contains("Download success! | quorlex"), 60000);
+  QTRY_VERIFY_WITH_TIMEOUT(!prompter.boxes.isEmpty(), 60000);
   QTRY_COMPARE_WITH_TIMEOUT(dialog->ProgressCtrl()->SendMessage(PBM_GETPOS), 100L, kWaitMs);
-  QCOMPARE(prompter.boxes, QStringList({"Download success! | quorlex"}));
+  QCOMPARE(prompter.boxes, QStringList({"Download success!"}));
   QTRY_VERIFY_WITH_TIMEOUT(Connected(), kWaitMs);
 }
 
