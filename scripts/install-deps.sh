@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 xvfb xauth
   dpkg-dev file
+  qemu-system-x86 busybox-static libusbredirparser-dev cpio kmod udev
 )
 
 missing=()

@@ -35,7 +35,14 @@ work="$(mktemp -d "$out/work.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
 # The kernel package that linux-image-amd64 stands for.
-kpkg="$(apt-cache depends linux-image-amd64 2>/dev/null | sed -n 's/^ *Depends: \(linux-image-[0-9].*\)$/\1/p' | head -1)"
+kernel_package() {
+  apt-cache depends linux-image-amd64 2>/dev/null | sed -n 's/^ *Depends: \(linux-image-[0-9].*\)$/\1/p' | head -1
+}
+kpkg="$(kernel_package)"
+if [ -z "$kpkg" ] && [ "$(id -u)" = 0 ]; then
+  apt-get update -qq >/dev/null 2>&1 || true  # a fresh machine has no package lists yet
+  kpkg="$(kernel_package)"
+fi
 if [ -z "$kpkg" ]; then
   echo "make-guest: cannot tell which kernel package linux-image-amd64 needs (apt-get update?)" >&2
   exit 1
