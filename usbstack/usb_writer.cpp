@@ -511,18 +511,17 @@ int UsbWriter::Run(int listenFd) {
       std::perror("quorlex-usb-writer: poll");
       return 1;
     }
-    if (fds[0].revents & POLLIN) Accept(listenFd);
+    // The current guest first: one that has just gone must be closed
+    // before a new one is accepted.
     if (n > 1 && fd_ >= 0) {
       if (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) {
         // The parser reads until the socket has nothing more; a parse error
         // skips the bad message, only a broken connection ends it.
-        if (usbredirparser_do_read(parser_) == usbredirparser_read_io_error) {
-          CloseClient();
-          continue;
-        }
+        if (usbredirparser_do_read(parser_) == usbredirparser_read_io_error) CloseClient();
       }
       Flush();
     }
+    if (fds[0].revents & POLLIN) Accept(listenFd);
   }
   return 0;
 }
