@@ -4,7 +4,7 @@
 // through the writer core and its hidapi backend, time per exchange for
 // both and their ratio. Each is measured ROUNDS times; the medians count.
 //
-//   quorlex_bus_bench [ROUNDS]
+//   quorlex_bus_bench [ROUNDS]     (default 3; bench/usbstack/run.sh asks for 7)
 #include <hidapi/hidapi.h>
 
 #include <algorithm>

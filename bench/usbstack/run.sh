@@ -10,7 +10,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$(readlink -f "${1:-$here/build}")"
-rounds="${2:-3}"
+rounds="${2:-7}"
 writer="$build/usbstack/quorlex-usb-writer"
 bench="$build/bench/usbstack/quorlex_bus_bench"
 for f in "$writer" "$bench"; do
