@@ -19,6 +19,10 @@
 //     "save" writes the image received so far to FILE. --image FILE saves
 //     it at exit.
 //
+// The options are the simulated writer's; "absent" starts it pulled out,
+// "denied" and "count" have no meaning here (access to the node is udev's
+// matter in the guest, and it is one device).
+//
 // Anything it does not understand is refused the way a device refuses it
 // (a stall), and a malformed message never ends the program.
 #include <arpa/inet.h>
@@ -130,6 +134,7 @@ class UsbWriter {
   UsbWriter(SimOptions options, std::string imageFile, std::string controlDir)
       : options_(std::move(options)), imageFile_(std::move(imageFile)), controlDir_(std::move(controlDir)) {
     faults_ = FaultBudget::From(options_);
+    plugged_ = !options_.absent;
   }
   ~UsbWriter() { CloseClient(); }
 
@@ -453,7 +458,11 @@ std::string UsbWriter::RunCommand(const std::string& line) {
     std::string traceError = ReopenTrace();
     if (!traceError.empty()) return "error: " + traceError;
     pending_.clear();
-    Connect();
+    if (options_.absent) {
+      Disconnect();
+    } else {
+      Connect();
+    }
     return "ok";
   }
   return "error: unknown command \"" + verb + "\"";

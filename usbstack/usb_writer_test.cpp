@@ -207,7 +207,7 @@ class UsbWriterTest : public ::testing::Test {
     pid_ = fork();
     if (pid_ == 0) {
       prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlive a crashed test
-      execl(QUORLEX_USB_WRITER, QUORLEX_USB_WRITER, "--port-file", portFile.c_str(), "--options", "version=0x41",
+      execl(QUORLEX_USB_WRITER, QUORLEX_USB_WRITER, "--port-file", portFile.c_str(), "--options", Options(),
             static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -228,6 +228,7 @@ class UsbWriterTest : public ::testing::Test {
     fs::remove_all(dir_);
   }
   bool Running() const { return waitpid(pid_, nullptr, WNOHANG) == 0; }
+  virtual const char* Options() const { return "version=0x41"; }
 
   fs::path dir_;
   pid_t pid_ = -1;
@@ -294,6 +295,19 @@ TEST_F(UsbWriterTest, PullsOutAndPlugsBackOnSignals) {
   kill(pid_, SIGUSR2);
   ASSERT_TRUE(g.PumpUntil([&] { return g.connects == 2; }));
   EXPECT_EQ(g.vendor, 0x0416);
+}
+
+class AbsentUsbWriterTest : public UsbWriterTest {
+ protected:
+  const char* Options() const override { return "absent"; }
+};
+
+TEST_F(AbsentUsbWriterTest, StartsPulledOutUntilPluggedIn) {
+  Guest g(port_);
+  ASSERT_TRUE(g.PumpUntil([&] { return g.hello; }));
+  EXPECT_FALSE(g.PumpUntil([&] { return g.connects > 0; }, 300ms));
+  kill(pid_, SIGUSR2);
+  ASSERT_TRUE(g.PumpUntil([&] { return g.connects == 1; }));
 }
 
 TEST_F(UsbWriterTest, SurvivesMalformedMessages) {
