@@ -44,7 +44,10 @@ fi
 say "running $rundir/guest.sh"
 chroot /newroot /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/tmp/home TMPDIR=/tmp \
   QUORLEX_RUNDIR="$rundir" SYSTEMD_IGNORE_CHROOT=1 /bin/bash "$rundir/guest.sh" > "/newroot$rundir/output" 2>&1
-echo $? > "/newroot$rundir/exit-code"
-say "finished with $(cat "/newroot$rundir/exit-code")"
+rc=$?
+echo $rc > "/newroot$rundir/exit-code"
+say "finished with $rc"
+# A failed scenario leaves the kernel's view in the serial log.
+[ "$rc" = 0 ] || dmesg | tail -n 30 > /dev/ttyS0
 umount "/newroot$rundir"
 halt_now

@@ -61,7 +61,7 @@ trap 'echo "run-guest: interrupted" >&2; exit 130' INT TERM
 
 tail_log() {
   echo "---- last lines of the guest's serial log ($serial) ----" >&2
-  tail -n 40 "$serial" 2>/dev/null >&2 || echo "(no serial log)" >&2
+  if [ -s "$serial" ]; then tail -n 40 "$serial" >&2; else echo "(empty)" >&2; fi
   if [ -s "$rundir/output" ]; then
     echo "---- last lines of the scenario's output ----" >&2
     tail -n 40 "$rundir/output" >&2
