@@ -33,7 +33,7 @@ cmp -s "$source/res/firmware/zk36a.bin" "$rundir/stale.received" && pass "stale 
   fail "stale answer: received image differs"
 
 # A silent writer: the time-out, exit 1. (Packet 3 asks for the version; a
-# lost answer to the very first sync is tolerated by design.)
+# lost answer to the very first sync is tolerated: the tool goes on.)
 writer_ctl reset "silent=3,trace=$rundir/silent.trace"
 out="$("$cli" info 2>&1)"
 expect_eq "silent writer: exit code" 1 $?
