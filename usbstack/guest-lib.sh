@@ -1,0 +1,103 @@
+# Helpers for scenario scripts that run in the test guest (bash, as root, in
+# the chroot over this machine's root). QUORLEX_RUNDIR is the run folder,
+# shared with the host at the same path.
+
+failures=0
+rundir="$QUORLEX_RUNDIR"
+mkdir -p "$HOME"
+
+# A check that failed is reported and counted; the script goes on.
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+pass() { echo "ok: $*"; }
+
+# expect_eq WHAT EXPECTED ACTUAL
+expect_eq() {
+  if [ "$2" == "$3" ]; then pass "$1"; else fail "$1: expected [$2], got [$3]"; fi
+}
+# expect_contains WHAT NEEDLE TEXT
+expect_contains() {
+  if grep -qF -- "$2" <<< "$3"; then pass "$1"; else fail "$1: [$2] not in: $3"; fi
+}
+expect_not_contains() {
+  if grep -qF -- "$2" <<< "$3"; then fail "$1: [$2] should not be in: $3"; else pass "$1"; fi
+}
+
+# Ends the scenario: its exit code is the number of failed checks (capped).
+finish() {
+  echo "scenario done: $failures failed check(s)"
+  [ "$failures" -eq 0 ] && exit 0
+  exit 1
+}
+
+# Sends one command to the emulated writer through the control folder and
+# waits for its reply.
+writer_ctl() {
+  local ctl="$rundir/ctl"
+  rm -f "$ctl/reply"
+  echo "$*" > "$ctl/cmd.part"
+  mv "$ctl/cmd.part" "$ctl/cmd"
+  local i
+  for i in $(seq 200); do
+    if [ ! -e "$ctl/cmd" ] && [ -e "$ctl/reply" ]; then break; fi
+    sleep 0.05
+  done
+  local reply
+  reply="$(cat "$ctl/reply" 2>/dev/null)"
+  if [ "$reply" != ok ]; then
+    fail "writer command \"$*\": ${reply:-no reply}"
+    return 1
+  fi
+}
+
+start_udev() {
+  local udevd=/usr/lib/systemd/systemd-udevd
+  [ -x "$udevd" ] || udevd=/lib/systemd/systemd-udevd
+  mkdir -p /run/udev/rules.d
+  "$udevd" --daemon || { fail "systemd-udevd did not start"; return 1; }
+  udevadm trigger --action=add
+  udevadm settle --timeout=30
+}
+
+# The writer's hidraw node, or nothing.
+writer_node() {
+  local d
+  for d in /sys/class/hidraw/hidraw*; do
+    [ -e "$d/device/uevent" ] || continue
+    if grep -qi "^HID_ID=0003:00000416:0000A316" "$d/device/uevent"; then
+      echo "/dev/$(basename "$d")"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Waits (up to SECONDS, default 30) until the writer's node is there and
+# udev is done with it; prints it.
+wait_writer() {
+  local limit="${1:-30}" i node
+  for i in $(seq $((limit * 10))); do
+    node="$(writer_node)" && [ -e "$node" ] && break
+    node=""
+    sleep 0.1
+  done
+  if [ -z "$node" ]; then
+    fail "the writer's hidraw node did not appear within ${limit}s"
+    return 1
+  fi
+  udevadm settle --timeout=30 2>/dev/null || true
+  echo "$node"
+}
+
+# Waits (up to SECONDS, default 15) until the writer's node has gone.
+wait_writer_gone() {
+  local limit="${1:-15}" i
+  for i in $(seq $((limit * 10))); do
+    writer_node >/dev/null || return 0
+    sleep 0.1
+  done
+  fail "the writer's hidraw node did not go within ${limit}s"
+  return 1
+}

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Runs one scenario script in a QEMU guest against the emulated USB writer.
+#
+#   run-guest.sh --guest DIR --writer PROGRAM --rundir DIR [--timeout SEC]
+#                [--writer-options TEXT] SCRIPT [ARG...]
+#
+# Starts the writer (listening on a free port of 127.0.0.1), boots the guest
+# from DIR/vmlinuz and DIR/initrd.img with the writer attached to its xHCI
+# controller, and runs SCRIPT (with ARGs) as root inside the guest, with
+# guest-lib.sh sourced first. The run folder is shared writable at the same
+# path in the guest; the writer's control folder is RUNDIR/ctl. Prints the
+# script's output, and exits with its exit code. QEMU and the writer are
+# stopped on every path; a guest that does not finish within the time limit,
+# or cannot boot, fails with the tail of its serial log.
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+guest="" writer="" rundir="" timeout=240 options=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --guest) guest="$2"; shift 2 ;;
+    --writer) writer="$2"; shift 2 ;;
+    --rundir) rundir="$2"; shift 2 ;;
+    --timeout) timeout="$2"; shift 2 ;;
+    --writer-options) options="$2"; shift 2 ;;
+    --) shift; break ;;
+    -*) echo "run-guest: unknown option $1" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
+script="${1:?run-guest: no scenario script}"
+shift
+fail() { echo "run-guest: $*" >&2; exit 1; }
+[ -s "$guest/vmlinuz" ] && [ -s "$guest/initrd.img" ] || fail "no guest image in $guest"
+[ -x "$writer" ] || fail "no emulated writer at $writer"
+command -v qemu-system-x86_64 >/dev/null || fail "qemu-system-x86_64 is missing (bash scripts/install-deps.sh)"
+script="$(readlink -f "$script")"
+[ -f "$script" ] || fail "no scenario script $script"
+
+rundir="$(readlink -m "$rundir")"
+case "$rundir" in *[[:space:]]*|*,*) fail "the run folder's path must have no blanks or commas: $rundir" ;; esac
+rm -rf "$rundir"
+mkdir -p "$rundir/ctl"
+serial="$rundir/serial.log"
+
+writer_pid="" qemu_pid=""
+stop_all() {
+  # By pid only: the writer first asks nicely, then QEMU and the writer go.
+  for pid in $qemu_pid $writer_pid; do
+    kill -TERM "$pid" 2>/dev/null || true
+  done
+  for pid in $qemu_pid $writer_pid; do
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  qemu_pid="" writer_pid=""
+}
+trap stop_all EXIT
+trap 'echo "run-guest: interrupted" >&2; exit 130' INT TERM
+
+tail_log() {
+  echo "---- last lines of the guest's serial log ($serial) ----" >&2
+  if [ -s "$serial" ]; then tail -n 40 "$serial" >&2; else echo "(empty)" >&2; fi
+  if [ -s "$rundir/output" ]; then
+    echo "---- last lines of the scenario's output ----" >&2
+    tail -n 40 "$rundir/output" >&2
+  fi
+  if [ -s "$rundir/writer.log" ]; then
+    echo "---- the emulated writer's messages ----" >&2
+    tail -n 20 "$rundir/writer.log" >&2
+  fi
+}
+
+writer_args=(--control "$rundir/ctl" --port-file "$rundir/port")
+[ -n "$options" ] && writer_args+=(--options "$options")
+"$writer" "${writer_args[@]}" > "$rundir/writer.log" 2>&1 &
+writer_pid=$!
+for _ in $(seq 100); do
+  [ -s "$rundir/port" ] && break
+  kill -0 "$writer_pid" 2>/dev/null || { tail_log; fail "the emulated writer did not start"; }
+  sleep 0.05
+done
+[ -s "$rundir/port" ] || fail "the emulated writer did not report its port"
+port="$(cat "$rundir/port")"
+
+# The scenario (copied into the run folder, which the guest sees), with the
+# helpers first and its arguments quoted.
+cp "$script" "$rundir/scenario.sh"
+{
+  echo "set -uo pipefail"
+  printf 'source %q\n' "$here/guest-lib.sh"
+  printf 'set --'
+  printf ' %q' "$@"
+  echo
+  printf 'source %q\n' "$rundir/scenario.sh"
+} > "$rundir/guest.sh"
+
+start=$(date +%s)
+qemu-system-x86_64 -machine q35 -accel tcg -m 512 -smp 1 -nodefaults -no-user-config \
+  -display none -no-reboot -serial "file:$serial" \
+  -kernel "$guest/vmlinuz" -initrd "$guest/initrd.img" \
+  -append "console=ttyS0 quiet panic=-1 quorlex.rundir=$rundir" \
+  -device qemu-xhci,id=xhci \
+  -chardev "socket,id=c1,host=127.0.0.1,port=$port" -device usb-redir,chardev=c1,bus=xhci.0 \
+  -virtfs local,path=/,mount_tag=hostroot,security_model=none,readonly=on,multidevs=remap \
+  -virtfs "local,path=$rundir,mount_tag=rundir,security_model=none,multidevs=remap" \
+  > "$rundir/qemu.log" 2>&1 &
+qemu_pid=$!
+
+timed_out=1
+for _ in $(seq $((timeout * 5))); do
+  if ! kill -0 "$qemu_pid" 2>/dev/null; then timed_out=0; break; fi
+  sleep 0.2
+done
+qemu_rc=0
+if [ $timed_out = 1 ]; then
+  stop_all
+  tail_log
+  fail "the guest did not finish within ${timeout}s"
+fi
+wait "$qemu_pid" || qemu_rc=$?
+qemu_pid=""
+elapsed=$(( $(date +%s) - start ))
+
+if [ ! -f "$rundir/exit-code" ]; then
+  cat "$rundir/qemu.log" >&2 || true
+  tail_log
+  fail "the guest did not boot or did not run the scenario (QEMU exit $qemu_rc)"
+fi
+cat "$rundir/output"
+rc="$(cat "$rundir/exit-code")"
+echo "run-guest: scenario exit code $rc after ${elapsed}s in the guest"
+if [ "$rc" != 0 ]; then
+  tail_log
+fi
+exit "$rc"

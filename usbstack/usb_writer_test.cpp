@@ -1,0 +1,356 @@
+// The emulated USB writer on its own, without a guest: a test client plays
+// the guest's side of usbredir (as QEMU does) against the real program over
+// 127.0.0.1. It checks what the device presents and answers (descriptors,
+// configuration, a boot loader packet through the interrupt endpoints, the
+// stall of unknown requests, pulling out and plugging in), and that
+// malformed messages leave it running and serving.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <usbredirparser.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "quorlex/isp.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+struct Reply {
+  uint64_t id;
+  uint8_t status;
+  std::vector<uint8_t> data;
+};
+
+// The guest's side of one usbredir connection.
+class Guest {
+ public:
+  explicit Guest(int port) {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(uint16_t(port));
+    connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    parser_ = usbredirparser_create();
+    parser_->priv = this;
+    parser_->log_func = [](void*, int, const char*) {};
+    parser_->read_func = [](void* priv, uint8_t* data, int count) -> int {
+      ssize_t n = recv(static_cast<Guest*>(priv)->fd_, data, size_t(count), MSG_DONTWAIT);
+      if (n > 0) return int(n);
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
+      return -1;
+    };
+    parser_->write_func = [](void* priv, uint8_t* data, int count) -> int {
+      return int(send(static_cast<Guest*>(priv)->fd_, data, size_t(count), MSG_NOSIGNAL));
+    };
+    parser_->hello_func = [](void* priv, usb_redir_hello_header*) { static_cast<Guest*>(priv)->hello = true; };
+    parser_->device_connect_func = [](void* priv, usb_redir_device_connect_header* h) {
+      Guest* g = static_cast<Guest*>(priv);
+      g->connects++;
+      g->vendor = h->vendor_id;
+      g->product = h->product_id;
+      g->speed = h->speed;
+    };
+    parser_->device_disconnect_func = [](void* priv) {
+      Guest* g = static_cast<Guest*>(priv);
+      g->disconnects++;  // the parser acknowledges it by itself
+    };
+    parser_->ep_info_func = [](void* priv, usb_redir_ep_info_header* h) {
+      static_cast<Guest*>(priv)->outType = h->type[1];
+      static_cast<Guest*>(priv)->inType = h->type[17];
+    };
+    parser_->interface_info_func = [](void* priv, usb_redir_interface_info_header* h) {
+      static_cast<Guest*>(priv)->interfaceClass = h->interface_class[0];
+    };
+    parser_->control_packet_func = [](void* priv, uint64_t id, usb_redir_control_packet_header* h, uint8_t* data,
+                                      int len) {
+      Guest* g = static_cast<Guest*>(priv);
+      g->control.push_back({id, h->status, std::vector<uint8_t>(data, data + (data ? len : 0))});
+      if (data) usbredirparser_free_packet_data(g->parser_, data);
+    };
+    parser_->interrupt_packet_func = [](void* priv, uint64_t id, usb_redir_interrupt_packet_header* h,
+                                        uint8_t* data, int len) {
+      Guest* g = static_cast<Guest*>(priv);
+      std::vector<uint8_t> bytes(data, data + (data ? len : 0));
+      (h->endpoint & 0x80 ? g->in : g->outStatus).push_back({id, h->status, bytes});
+      if (data) usbredirparser_free_packet_data(g->parser_, data);
+    };
+    parser_->bulk_packet_func = [](void* priv, uint64_t id, usb_redir_bulk_packet_header* h, uint8_t* data, int) {
+      Guest* g = static_cast<Guest*>(priv);
+      g->bulk.push_back({id, h->status, {}});
+      if (data) usbredirparser_free_packet_data(g->parser_, data);
+    };
+    parser_->configuration_status_func = [](void* priv, uint64_t id, usb_redir_configuration_status_header* h) {
+      static_cast<Guest*>(priv)->statuses.push_back({id, h->status, {}});
+    };
+    parser_->interrupt_receiving_status_func = [](void* priv, uint64_t id,
+                                                  usb_redir_interrupt_receiving_status_header* h) {
+      static_cast<Guest*>(priv)->statuses.push_back({id, h->status, {}});
+    };
+    uint32_t caps[USB_REDIR_CAPS_SIZE] = {};
+    for (int cap : {usb_redir_cap_connect_device_version, usb_redir_cap_ep_info_max_packet_size,
+                    usb_redir_cap_64bits_ids, usb_redir_cap_32bits_bulk_length, usb_redir_cap_device_disconnect_ack})
+      usbredirparser_caps_set_cap(caps, cap);
+    usbredirparser_init(parser_, "test guest", caps, USB_REDIR_CAPS_SIZE, 0);
+    Flush();
+  }
+  ~Guest() {
+    usbredirparser_destroy(parser_);
+    close(fd_);
+  }
+
+  void Flush() {
+    while (usbredirparser_has_data_to_write(parser_)) usbredirparser_do_write(parser_);
+  }
+  // Reads until `done` holds or the time is up; false when the writer
+  // closed the connection.
+  bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 3000ms) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < end) {
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, 20) > 0 && usbredirparser_do_read(parser_) == usbredirparser_read_io_error) return false;
+      Flush();
+    }
+    return done();
+  }
+  void Raw(const std::vector<uint8_t>& bytes) { send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+  void Control(uint64_t id, uint8_t requestType, uint8_t request, uint16_t value, uint16_t index, uint16_t length) {
+    usb_redir_control_packet_header h{};
+    h.endpoint = requestType & 0x80;
+    h.requesttype = requestType;
+    h.request = request;
+    h.value = value;
+    h.index = index;
+    h.length = length;
+    usbredirparser_send_control_packet(parser_, id, &h, nullptr, 0);
+    Flush();
+  }
+  const Reply* ControlReply(uint64_t id) {
+    const Reply* found = nullptr;
+    PumpUntil([&] {
+      for (const Reply& r : control)
+        if (r.id == id) found = &r;
+      return found != nullptr;
+    });
+    return found;
+  }
+  void Interrupt(uint64_t id, uint8_t endpoint, std::vector<uint8_t> data) {
+    usb_redir_interrupt_packet_header h{};
+    h.endpoint = endpoint;
+    h.length = uint16_t(data.size());
+    usbredirparser_send_interrupt_packet(parser_, id, &h, data.data(), int(data.size()));
+    Flush();
+  }
+  // Configures the device and starts polling its IN endpoint.
+  bool Configure() {
+    usb_redir_set_configuration_header c{1};
+    usbredirparser_send_set_configuration(parser_, 900, &c);
+    usb_redir_start_interrupt_receiving_header s{0x81};
+    usbredirparser_send_start_interrupt_receiving(parser_, 901, &s);
+    Flush();
+    return PumpUntil([&] { return statuses.size() >= 2; }) && statuses[0].status == usb_redir_success &&
+           statuses[1].status == usb_redir_success;
+  }
+
+  bool connected_ = false;
+  bool hello = false;
+  int connects = 0, disconnects = 0;
+  uint16_t vendor = 0, product = 0;
+  uint8_t speed = 0, outType = 0, inType = 0, interfaceClass = 0;
+  std::vector<Reply> control, in, outStatus, statuses, bulk;
+
+ private:
+  int fd_ = -1;
+  usbredirparser* parser_ = nullptr;
+};
+
+std::vector<uint8_t> Packet(uint32_t command, uint32_t number) {
+  std::vector<uint8_t> p(quorlex::PACKET_SIZE, 0);
+  quorlex::WriteLe32(p.data(), command);
+  quorlex::WriteLe32(p.data() + 4, number);
+  return p;
+}
+
+// A raw usbredir message: header (type, length, 64-bit id) and body.
+std::vector<uint8_t> Message(uint32_t type, uint32_t length, uint64_t id, std::vector<uint8_t> body) {
+  std::vector<uint8_t> m(16);
+  std::memcpy(m.data(), &type, 4);
+  std::memcpy(m.data() + 4, &length, 4);
+  std::memcpy(m.data() + 8, &id, 8);
+  for (uint8_t b : body) m.push_back(b);
+  return m;
+}
+
+class UsbWriterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("quorlex-usb-writer-test-" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+    const std::string portFile = (dir_ / "port").string();
+    pid_ = fork();
+    if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlive a crashed test
+      execl(QUORLEX_USB_WRITER, QUORLEX_USB_WRITER, "--port-file", portFile.c_str(), "--options", Options(),
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    for (int i = 0; i < 200 && port_ == 0; ++i) {
+      std::ifstream in(portFile);
+      if (!(in >> port_)) port_ = 0;
+      if (port_ == 0) std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_NE(port_, 0) << "the writer did not start";
+  }
+  void TearDown() override {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      int status = 0;
+      waitpid(pid_, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status)) << "the writer ended by signal " << WTERMSIG(status);
+    }
+    fs::remove_all(dir_);
+  }
+  bool Running() const { return waitpid(pid_, nullptr, WNOHANG) == 0; }
+  virtual const char* Options() const { return "version=0x41"; }
+
+  fs::path dir_;
+  pid_t pid_ = -1;
+  int port_ = 0;
+};
+
+TEST_F(UsbWriterTest, PresentsTheWriterAndAnswersItsPackets) {
+  Guest g(port_);
+  ASSERT_TRUE(g.connected_);
+  ASSERT_TRUE(g.PumpUntil([&] { return g.connects == 1; }));
+  EXPECT_EQ(g.vendor, 0x0416);
+  EXPECT_EQ(g.product, 0xA316);
+  EXPECT_EQ(g.speed, usb_redir_speed_full);
+  EXPECT_EQ(g.interfaceClass, 3);
+  EXPECT_EQ(g.outType, usb_redir_type_interrupt);
+  EXPECT_EQ(g.inType, usb_redir_type_interrupt);
+
+  // Descriptors: device (with the ids), configuration, report (no report id).
+  g.Control(1, 0x80, 0x06, 0x0100, 0, 64);
+  const Reply* device = g.ControlReply(1);
+  ASSERT_NE(device, nullptr);
+  ASSERT_EQ(device->data.size(), 18u);
+  EXPECT_EQ(device->data[8] | device->data[9] << 8, 0x0416);
+  EXPECT_EQ(device->data[10] | device->data[11] << 8, 0xA316);
+  g.Control(2, 0x80, 0x06, 0x0200, 0, 9);  // first the configuration's head
+  const Reply* config = g.ControlReply(2);
+  ASSERT_NE(config, nullptr);
+  ASSERT_EQ(config->data.size(), 9u);
+  EXPECT_EQ(config->data[2], 41);
+  g.Control(3, 0x81, 0x06, 0x2200, 0, 255);
+  const Reply* report = g.ControlReply(3);
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(report->status, usb_redir_success);
+  for (size_t i = 0; i < report->data.size(); ++i) EXPECT_NE(report->data[i], 0x85) << "a report id item at " << i;
+
+  // Requests it does not know are stalled.
+  for (auto [type, request, value] : {std::tuple{0x40, 0x01, 0}, {0xC0, 0x33, 0}, {0x80, 0x06, 0x0600},
+                                      {0x80, 0x06, 0x0304}, {0xA1, 0x01, 0x0100}}) {
+    const uint64_t id = 100 + request + value;
+    g.Control(id, uint8_t(type), uint8_t(request), uint16_t(value), 0, type & 0x80 ? 64 : 0);
+    const Reply* r = g.ControlReply(id);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->status, usb_redir_stall) << std::hex << type << " " << request << " " << value;
+  }
+
+  // A boot loader packet: OUT completes with no data, the answer comes on
+  // IN without a report id.
+  ASSERT_TRUE(g.Configure());
+  g.Interrupt(10, 0x01, Packet(quorlex::CMD_SYNC_PACKNO, 1));
+  g.Interrupt(11, 0x01, Packet(quorlex::CMD_GET_FWVER, 3));
+  ASSERT_TRUE(g.PumpUntil([&] { return g.in.size() == 2 && g.outStatus.size() == 2; }));
+  EXPECT_EQ(g.outStatus[1].status, usb_redir_success);
+  EXPECT_TRUE(g.outStatus[1].data.empty());
+  ASSERT_EQ(g.in[1].data.size(), quorlex::PACKET_SIZE);
+  EXPECT_EQ(quorlex::ReadLe32(g.in[1].data.data() + 4), 4u);
+  EXPECT_EQ(g.in[1].data[8], 0x41);
+}
+
+TEST_F(UsbWriterTest, PullsOutAndPlugsBackOnSignals) {
+  Guest g(port_);
+  ASSERT_TRUE(g.PumpUntil([&] { return g.connects == 1; }));
+  kill(pid_, SIGUSR1);
+  ASSERT_TRUE(g.PumpUntil([&] { return g.disconnects == 1; }));
+  kill(pid_, SIGUSR2);
+  ASSERT_TRUE(g.PumpUntil([&] { return g.connects == 2; }));
+  EXPECT_EQ(g.vendor, 0x0416);
+}
+
+class AbsentUsbWriterTest : public UsbWriterTest {
+ protected:
+  const char* Options() const override { return "absent"; }
+};
+
+TEST_F(AbsentUsbWriterTest, StartsPulledOutUntilPluggedIn) {
+  Guest g(port_);
+  ASSERT_TRUE(g.PumpUntil([&] { return g.hello; }));
+  EXPECT_FALSE(g.PumpUntil([&] { return g.connects > 0; }, 300ms));
+  kill(pid_, SIGUSR2);
+  ASSERT_TRUE(g.PumpUntil([&] { return g.connects == 1; }));
+}
+
+TEST_F(UsbWriterTest, SurvivesMalformedMessages) {
+  {
+    Guest g(port_);
+    ASSERT_TRUE(g.PumpUntil([&] { return g.connects == 1; }));
+    ASSERT_TRUE(g.Configure());
+    // An unknown message type; a control packet shorter than its header;
+    // a control packet whose data length disagrees with its header; an
+    // interrupt packet for an endpoint that does not exist; an OUT report
+    // of the wrong size; a bulk packet.
+    g.Raw(Message(9999, 8, 1, std::vector<uint8_t>(8, 0xAA)));
+    g.Raw(Message(usb_redir_control_packet, 2, 2, {0x80, 0x06}));
+    g.Raw(Message(usb_redir_control_packet, 10 + 4, 3, {0x00, 0x09, 0x00, 0, 1, 0, 0, 0, 64, 0, 1, 2, 3, 4}));
+    g.Interrupt(4, 0x02, std::vector<uint8_t>(8, 1));
+    g.Interrupt(5, 0x01, std::vector<uint8_t>(10, 1));
+    g.Raw(Message(usb_redir_bulk_packet, 10 + 4, 6, {0x02, 0, 4, 0, 0, 0, 0, 0, 0, 0, 9, 9, 9, 9}));
+    ASSERT_TRUE(g.PumpUntil([&] { return g.outStatus.size() >= 2 && g.bulk.size() == 1; }))
+        << g.outStatus.size() << " interrupt, " << g.bulk.size() << " bulk replies";
+    EXPECT_EQ(g.outStatus[0].status, usb_redir_stall);  // endpoint 0x02
+    EXPECT_EQ(g.outStatus[1].status, usb_redir_success);
+    EXPECT_EQ(g.bulk[0].status, usb_redir_stall);
+    // Still parsing and answering on the same connection; the wrong-size
+    // report got no answer.
+    g.Control(7, 0x80, 0x06, 0x0100, 0, 18);
+    ASSERT_NE(g.ControlReply(7), nullptr);
+    EXPECT_TRUE(g.in.empty());
+    // Plain garbage, and a header announcing a huge message.
+    std::vector<uint8_t> junk(4096);
+    for (size_t i = 0; i < junk.size(); ++i) junk[i] = uint8_t(i * 37 + 11);
+    g.Raw(junk);
+    g.Raw(Message(usb_redir_interrupt_packet, 0xFFFFFFF0u, 8, {}));
+    g.PumpUntil([] { return false; }, 300ms);
+  }
+  ASSERT_TRUE(Running());
+  // A new guest is served from the start.
+  Guest again(port_);
+  ASSERT_TRUE(again.PumpUntil([&] { return again.connects == 1; }));
+  again.Control(1, 0x80, 0x06, 0x0100, 0, 18);
+  const Reply* device = again.ControlReply(1);
+  ASSERT_NE(device, nullptr);
+  EXPECT_EQ(device->data.size(), 18u);
+  EXPECT_TRUE(Running());
+}
+
+}  // namespace
