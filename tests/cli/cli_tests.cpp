@@ -60,6 +60,14 @@ class CliTest : public ::testing::Test {
     return r;
   }
 
+  // The simulated boot loader notes "VIOLATION <what>" for every packet a
+  // real one would refuse.
+  static void ExpectNoViolation(const fs::path& trace) {
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);)
+      EXPECT_NE(line.rfind("VIOLATION", 0), 0u) << trace << ": " << line;
+  }
+
   fs::path dir;
 };
 
@@ -78,10 +86,16 @@ TEST_F(CliTest, TransformOnTheSimulatedWriter) {
       {{"transform", "--simulate=absent", "--series", "ZK34A"}, 3, {}, {"No such USB device"}},
       {{"transform", "--simulate=version=0", "--series", "ZK34A"}, 1, {}, {"handshake"}},
   };
-  for (const Case& c : cases) {
+  int run = 0;
+  for (Case c : cases) {
     SCOPED_TRACE(c.args[1] + " " + c.args.back());
+    // Every run is traced: the strict boot loader notes any packet it would
+    // refuse, and none may occur.
+    const fs::path trace = dir / ("run-" + std::to_string(++run) + ".trace");
+    c.args.push_back("--trace=" + trace.string());
     Result r = Run(c.args);
     EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    ExpectNoViolation(trace);
     for (const std::string& s : c.inOut) EXPECT_NE(r.out.find(s), std::string::npos) << s << "\n" << r.out;
     for (const std::string& s : c.inErr) EXPECT_NE(r.err.find(s), std::string::npos) << s << "\n" << r.err;
     if (c.status != 0) {
@@ -101,6 +115,7 @@ TEST_F(CliTest, TransformLeavesTheImageInTempBinAndTracesEveryReport) {
   size_t out = 0, in_ = 0;
   bool readChecksum = false, runAprom = false;
   while (std::getline(in, line)) {
+    ASSERT_NE(line.rfind("VIOLATION", 0), 0u) << line;
     if (line.rfind("OUT ", 0) == 0) {
       ++out;
       ASSERT_EQ(line.size(), 4 + 130u) << line;
@@ -167,6 +182,7 @@ TEST_F(CliTest, UsageErrors) {
       {"transform", "--simulate"},
       {"transform", "--simulate", "--series", "ZK99"},
       {"transform", "--simulate=colour=blue", "--series", "0"},
+      {"transform", "--simulate=unplug=500", "--series", "0"},
       {"info", "--series", "0"},
       {"list", "--bogus"},
   };
