@@ -86,7 +86,9 @@ int CWriterCore::DownloadImage() {
   } else {
     haveChecksum = QueryChecksum(L, &D);
   }
-  if (m_bStop.load()) return 0;
+  // A disconnect or a close cut the download short: that is no
+  // verification failure, and stays as silent as every other cut exchange.
+  if (m_bStop.load() || Aborted()) return 0;
 
   if (!haveChecksum) {
     ShowBox(FormatText("Verification failed: the writer did not report its checksum "

@@ -45,6 +45,7 @@ class ScriptedDevice final : public IHidDevice {
 
   int Write(const uint8_t* data, size_t length, int) override {
     if (onWrite) onWrite(ReadLe32(data + 5));
+    if (int(ReadLe32(data + 1)) == CMD_RUN_APROM) ++runAproms;
     std::lock_guard<std::mutex> lock(m_lock);
     if (failWrites || unplugged) return -1;
     written.emplace_back(data, data + length);
@@ -184,6 +185,7 @@ class ScriptedDevice final : public IHidDevice {
   std::atomic<bool> holding{false};      // a Hold reply is being waited for
   std::atomic<bool> releaseHold{false};  // Hold replies become answers
   std::function<void(uint32_t)> onWrite;  // called before a packet is taken
+  std::atomic<int> runAproms{0};          // CMD_RUN_APROM writes tried, taken or not
 
  private:
   struct Pending {
@@ -225,45 +227,42 @@ class ScriptedBackend final : public IHidBackend {
 class RecordingPort final : public IWindowPort {
  public:
   long SendProgressMessage(unsigned message, long wParam) override {
-    std::lock_guard<std::mutex> lock(m);
+    std::unique_lock<std::mutex> lock(m);
     if (message == PBM_SETPOS) {
       long old = pos;
       pos = wParam;
       positions.push_back(int(wParam));
+      lock.unlock();
+      Hook("progress:" + std::to_string(wParam));
       return old;
     }
     if (message == PBM_GETPOS) return pos;
     return 0;
   }
   void SetControlText(int id, const std::string& text) override {
-    std::lock_guard<std::mutex> lock(m);
-    texts[id] = text;
+    Record([&] { texts[id] = text; }, "text:" + text);
   }
   void EnableControl(int id, bool enable) override {
-    std::lock_guard<std::mutex> lock(m);
-    enabled[id] = enable;
+    Record([&] { enabled[id] = enable; }, "enable:" + std::to_string(id) + (enable ? ":1" : ":0"));
   }
   void ShowControl(int id, bool show) override {
-    std::lock_guard<std::mutex> lock(m);
-    visible[id] = show;
+    Record([&] { visible[id] = show; }, "show:" + std::to_string(id) + (show ? ":1" : ":0"));
   }
   void InvalidateWindow() override {
-    std::lock_guard<std::mutex> lock(m);
-    ++invalidations;
+    Record([&] { ++invalidations; }, "invalidate");
   }
   int MessageBox(const std::string& text, const std::string& caption, unsigned) override {
-    std::lock_guard<std::mutex> lock(m);
-    boxes.push_back(caption + "|" + text);
+    Record([&] { boxes.push_back(caption + "|" + text); }, "box:" + text);
     return IDOK;
   }
   void Beep(unsigned type) override {
-    std::lock_guard<std::mutex> lock(m);
-    beeps.push_back(type);
+    Record([&] { beeps.push_back(type); }, "beep");
   }
   void RefreshCursor() override {
-    std::lock_guard<std::mutex> lock(m);
-    ++cursorRefreshes;
+    Record([&] { ++cursorRefreshes; }, "cursor");
   }
+  // Window calls so far (each counted once it was recorded).
+  int Calls() { return calls.load(); }
   int GetSeriesSelection() override { return selection.load(); }
 
   std::vector<std::string> Boxes() {
@@ -291,7 +290,13 @@ class RecordingPort final : public IWindowPort {
     return enabled[id];
   }
 
+  // Called after each call was recorded, on the caller's thread, with its
+  // name ("text:Connected", "box:Time out!", "progress:5", "cursor", ...):
+  // tests hold the worker there. Set before the worker starts.
+  std::function<void(const std::string&)> onCall;
+
   std::mutex m;
+  std::atomic<int> calls{0};
   long pos = 0;
   std::vector<int> positions;
   std::map<int, std::string> texts;
@@ -301,6 +306,20 @@ class RecordingPort final : public IWindowPort {
   int invalidations = 0;
   int cursorRefreshes = 0;
   std::atomic<int> selection{CB_ERR};
+
+ private:
+  void Hook(const std::string& name) {
+    ++calls;
+    if (onCall) onCall(name);
+  }
+  template <typename F>
+  void Record(F change, const std::string& name) {
+    {
+      std::lock_guard<std::mutex> lock(m);
+      change();
+    }
+    Hook(name);
+  }
 };
 
 // A resource table with chosen contents.
