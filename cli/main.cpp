@@ -24,20 +24,13 @@
 #include "quorlex/simulated_writer.h"
 #include "quorlex/updates_command.h"
 #include "quorlex/writer_core.h"
+#include "session.h"
 #include "terminal_port.h"
 #include "tracing_backend.h"
 
 namespace {
 
 using namespace quorlex;
-
-constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitNoWriter = 3;
-
-constexpr const char* kRulesHint =
-    "install the udev rules file 60-quorlex.rules (see the README) and plug the writer in again";
 
 const char* kUsage =
     "Usage: quorlex-cli COMMAND [OPTIONS]\n"
@@ -213,79 +206,6 @@ int List(IHidBackend& backend) {
   return kExitOk;
 }
 
-// Runs the writer core for info and transform.
-class Session {
- public:
-  Session(std::shared_ptr<IHidBackend> backend, bool showProgress)
-      : m_port(std::make_shared<TerminalPort>(stdout, stderr, showProgress)) {
-    CWriterCore::Options options;
-    options.backend = std::move(backend);
-    options.window = m_port;
-    m_core = std::make_shared<CWriterCore>(options);
-    m_core->StartWorker();
-  }
-
-  ~Session() {
-    m_port->FinishProgress();
-    // Let the worker go and wait briefly until it has let go of the core,
-    // so nothing runs while the process ends.
-    std::weak_ptr<CWriterCore> watch = m_core;
-    m_core->OnDestroy();
-    m_core.reset();
-    for (int i = 0; i < 200 && !watch.expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-
-  // Returns an exit status, 0 when connected.
-  int Connect() {
-    m_core->OnBnClickedConnect();
-    WaitForEnd();
-    if (m_core->m_bConnected.load() == 1) return kExitOk;
-    if (m_core->LastOpenError() == EACCES) {
-      std::fprintf(stderr, "quorlex-cli: a writer was found but cannot be opened: permission denied; %s\n",
-                   kRulesHint);
-      return kExitNoWriter;
-    }
-    for (const std::string& box : m_port->Boxes())
-      if (box == "No such USB device") return kExitNoWriter;
-    std::fprintf(stderr, "quorlex-cli: the writer's boot loader did not complete the handshake\n");
-    return kExitFailed;
-  }
-
-  int Transform(int series) {
-    m_port->SetSeriesSelection(series);
-    m_core->OnCbnSelchangeSeries();
-    if (g_nImageLength.load() == 0) {
-      std::fprintf(stderr, "quorlex-cli: the image of %s could not be prepared in %s\n",
-                   SeriesTable()[size_t(series)].name,
-                   AppDataFolder().empty() ? "the application-data folder" : (AppDataFolder() + "/temp.bin").c_str());
-      return kExitFailed;
-    }
-    m_core->OnBnClickedTransform();
-    WaitForEnd();
-    m_port->FinishProgress();
-    if (m_core->LastCommandResult() == 1) return kExitOk;
-    bool explained = false;
-    for (const std::string& box : m_port->Boxes())
-      explained = explained || box.rfind("Verification failed", 0) == 0;
-    if (!explained)
-      std::fprintf(stderr, "quorlex-cli: the download failed at %d%%; the writer keeps its boot loader, try again\n",
-                   m_core->LastProgress());
-    return kExitFailed;
-  }
-
-  CWriterCore& Core() { return *m_core; }
-
- private:
-  void WaitForEnd() {
-    const uint64_t target = m_core->CommandsEnded() + 1;
-    while (!m_core->WaitForCommandsEnded(target, 1000)) {
-    }
-  }
-
-  std::shared_ptr<TerminalPort> m_port;
-  std::shared_ptr<CWriterCore> m_core;
-};
-
 int Run(const Arguments& args) {
   if (args.command == "updates") {
     if (args.simulate || args.device || args.trace)
@@ -304,7 +224,7 @@ int Run(const Arguments& args) {
   }
   if (args.command == "list") return List(*backend.backend);
 
-  Session session(backend.backend, args.command == "transform");
+  Session session(backend.backend, std::make_shared<TerminalPort>(stdout, stderr, args.command == "transform"));
   int status = session.Connect();
   if (status != kExitOk) return status;
   if (args.command == "info") {
