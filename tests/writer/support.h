@@ -30,7 +30,7 @@ class FakeClock final : public IClock {
 
 // What the device does when the tool reads after packet N was written.
 struct Reply {
-  enum Kind { Answer, Short, BadEcho, Stale, StaleStream, ZeroBytes, Silent, Error, Hold };
+  enum Kind { Answer, Short, Long, BadEcho, Stale, StaleStream, ZeroBytes, Silent, Error, Hold };
   Reply(Kind k = Answer, int delay = 0) : kind(k), delayMs(delay) {}
   Kind kind;
   int delayMs;     // fake time that passes before it arrives
@@ -74,6 +74,7 @@ class ScriptedDevice final : public IHidDevice {
       Report payload = r.payload.empty() ? DefaultPayload(command, data) : r.payload;
       std::memcpy(p.bytes.data() + 9, payload.data(), std::min<size_t>(payload.size(), 56));
       if (r.kind == Reply::Short) p.bytes.resize(64);
+      if (r.kind == Reply::Long) p.bytes.push_back(0);  // one byte too many
       m_pending.push_back(p);
     }
     return int(length);
@@ -83,11 +84,19 @@ class ScriptedDevice final : public IHidDevice {
     std::unique_lock<std::mutex> lock(m_lock);
     ++reads;
     if (unplugged) return -1;
+    if (instantReads && reads > 100000) return -1;  // a link that spins ends here
     if (m_pending.empty()) {
-      m_clock->SleepMs(timeoutMs);
+      if (!instantReads) m_clock->SleepMs(timeoutMs);
       return 0;
     }
     Pending& p = m_pending.front();
+    if (instantReads && p.delayMs > 0) {
+      // The answer arrives at a point of the clock; reads before it come
+      // back at once, empty.
+      if (p.readyAt == 0) p.readyAt = m_clock->NowMs() + uint64_t(p.delayMs);
+      if (m_clock->NowMs() < p.readyAt) return 0;
+      p.delayMs = 0;
+    }
     if (p.kind == Reply::Hold && releaseHold) p.kind = Reply::Answer;
     if (p.kind == Reply::Hold) {
       // Blocks in real time, as a writer that never answers would.
@@ -182,6 +191,9 @@ class ScriptedDevice final : public IHidDevice {
   uint32_t expected = 0;
   size_t lastPiece = 0;
   std::atomic<int> reads{0};
+  // Reads with nothing to deliver return at once, without the clock moving
+  // (as a backend whose read does not wait).
+  std::atomic<bool> instantReads{false};
   std::atomic<bool> holding{false};      // a Hold reply is being waited for
   std::atomic<bool> releaseHold{false};  // Hold replies become answers
   std::function<void(uint32_t)> onWrite;  // called before a packet is taken
@@ -192,6 +204,7 @@ class ScriptedDevice final : public IHidDevice {
     Reply::Kind kind;
     int delayMs;
     Report bytes;
+    uint64_t readyAt = 0;
   };
   std::deque<Pending> m_pending;
 };
