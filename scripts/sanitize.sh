@@ -11,8 +11,9 @@ root="${QUORLEX_SANITIZE_DIR:-$here}"
 kinds=("$@")
 [ ${#kinds[@]} -eq 0 ] && kinds=(asan tsan)
 
-targets=(writer_tests simulator_tests quorlex-cli cli_tests cli_session_tests quorlex_update_scan_tests)
-tests=(tests/writer/writer_tests tests/simulator/simulator_tests tests/cli/cli_tests
+targets=(writer_tests hidapi_backend_tests simulator_tests quorlex-cli cli_tests cli_session_tests
+         quorlex_update_scan_tests)
+tests=(tests/writer/writer_tests tests/writer/hidapi_backend_tests tests/simulator/simulator_tests tests/cli/cli_tests
        tests/cli/cli_session_tests tests/update/quorlex_update_scan_tests)
 
 if command -v ccache >/dev/null; then
@@ -27,6 +28,11 @@ run_kind() {
     tsan) flags="-fsanitize=thread" ;;
     *) echo "sanitize.sh: unknown kind $kind (asan or tsan)" >&2; return 2 ;;
   esac
+  # GCC drops the stores a destructor makes to its own object; kept, an
+  # object used after its destruction (at process exit, say) shows.
+  if "${CXX:-c++}" --version 2>/dev/null | grep -q "Free Software Foundation"; then
+    flags="$flags -fno-lifetime-dse"
+  fi
   local dir="$root/build-$kind" start=$SECONDS
   cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DQUORLEX_BUILD_GUI=OFF -DQUORLEX_BUILD_BENCH=OFF \
     -DCMAKE_CXX_FLAGS="-O1 -g -fno-omit-frame-pointer $flags" \
