@@ -137,6 +137,7 @@ class ConnectionTest : public CoreTest {
     EXPECT_EQ(port->Text(IDC_BTN_CONNECT), end.button);
     EXPECT_TRUE(port->Enabled(IDC_BTN_CONNECT));
     EXPECT_EQ(device->runAproms.load(), end.runAproms);
+    EXPECT_EQ(device->farewellsOutOfTurn.load(), 0);
     EXPECT_EQ(core->IsDeviceOpen(), end.open);
     // The read-outs agree with the state.
     const bool connected = end.state == ConnState::Connected;

@@ -52,7 +52,13 @@ class ScriptedDevice final : public IHidDevice {
     m_pending.clear();
     uint32_t number = ReadLe32(data + 5);
     int command = int(ReadLe32(data + 1));
-    if (command == CMD_RUN_APROM) return int(length);
+    if (command == CMD_RUN_APROM) {
+      // A boot loader takes it only with the number after the last
+      // exchange's answer.
+      if (written.size() > 1 && number != m_lastNumber + 2) ++farewellsOutOfTurn;
+      return int(length);
+    }
+    m_lastNumber = number;
     auto it = script.find(int(number));
     std::vector<Reply> replies;
     if (it != script.end()) {
@@ -198,6 +204,7 @@ class ScriptedDevice final : public IHidDevice {
   std::atomic<bool> releaseHold{false};  // Hold replies become answers
   std::function<void(uint32_t)> onWrite;  // called before a packet is taken
   std::atomic<int> runAproms{0};          // CMD_RUN_APROM writes tried, taken or not
+  std::atomic<int> farewellsOutOfTurn{0};  // CMD_RUN_APROM taken with another number
 
  private:
   struct Pending {
@@ -207,6 +214,7 @@ class ScriptedDevice final : public IHidDevice {
     uint64_t readyAt = 0;
   };
   std::deque<Pending> m_pending;
+  uint32_t m_lastNumber = 0;
 };
 
 // Lists interfaces; opens those it has a device for.
