@@ -5,9 +5,7 @@
 //
 // Exit codes: 0 success, 1 the transfer or the verification failed, 2 usage
 // error, 3 no writer found, 4 (doctor) a writer found but none can be opened.
-#include <fcntl.h>
 #include <strings.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,6 +27,7 @@
 #include "quorlex/updates_command.h"
 #include "quorlex/writer_core.h"
 #include "doctor.h"
+#include "session.h"
 #include "terminal_port.h"
 #include "tracing_backend.h"
 #include "transform_all.h"
@@ -36,14 +35,6 @@
 namespace {
 
 using namespace quorlex;
-
-constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitNoWriter = 3;
-
-constexpr const char* kRulesHint =
-    "install the udev rules file 60-quorlex.rules (see the README) and plug the writer in again";
 
 const char* kUsage =
     "Usage: quorlex-cli COMMAND [OPTIONS]\n"
@@ -278,134 +269,6 @@ int ListAsJson(IHidBackend& backend) {
   return writers.empty() ? kExitNoWriter : kExitOk;
 }
 
-// Holds the application-data folder locked while the scratch file is
-// written and read back, so that processes re-flashing writers side by side
-// (transform --all) never read each other's half-written temp.bin.
-class ScratchLock {
- public:
-  ScratchLock() {
-    const std::string folder = AppDataFolder();
-    if (folder.empty()) return;
-    m_fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_fd >= 0)
-      while (flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
-      }
-  }
-  ~ScratchLock() {
-    if (m_fd >= 0) close(m_fd);  // closing releases the lock
-  }
-  ScratchLock(const ScratchLock&) = delete;
-  ScratchLock& operator=(const ScratchLock&) = delete;
-
- private:
-  int m_fd = -1;
-};
-
-// Runs the writer core for info and transform.
-class Session {
- public:
-  // With `json` the text meant for the user goes to standard error, so
-  // that standard output holds the document alone. With `progressJson` each
-  // progress step becomes a JSON line on standard error instead of the bar.
-  // `resources`: the images to use; null for the built-in ones.
-  Session(std::shared_ptr<IHidBackend> backend, bool showProgress, bool json = false, bool progressJson = false,
-          const IResourceTable* resources = nullptr)
-      : m_port(std::make_shared<TerminalPort>(json ? stderr : stdout, stderr, showProgress && !json && !progressJson)) {
-    CWriterCore::Options options;
-    options.backend = std::move(backend);
-    options.window = m_port;
-    options.resources = resources;
-    if (progressJson) {
-      options.window = std::make_shared<ProgressStepPort>(m_port, [this](int percent) {
-        // Called on the worker, which co-owns the core while it runs.
-        std::fprintf(stderr, "%s\n", ProgressLine(m_rawCore.load()->DevicePath(), percent).c_str());
-        std::fflush(stderr);
-      });
-    }
-    m_core = std::make_shared<CWriterCore>(options);
-    m_rawCore.store(m_core.get());
-    m_core->StartWorker();
-  }
-
-  ~Session() {
-    m_port->FinishProgress();
-    // Let the worker go and wait briefly until it has let go of the core,
-    // so nothing runs while the process ends.
-    std::weak_ptr<CWriterCore> watch = m_core;
-    m_core->OnDestroy();
-    m_core.reset();
-    for (int i = 0; i < 200 && !watch.expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-
-  // Returns an exit status, 0 when connected.
-  int Connect() {
-    m_core->OnBnClickedConnect();
-    WaitForEnd();
-    if (m_core->m_bConnected.load() == 1) return kExitOk;
-    if (m_core->LastOpenError() == EACCES) {
-      Error(std::string("a writer was found but cannot be opened: permission denied; ") + kRulesHint);
-      return kExitNoWriter;
-    }
-    for (const std::string& box : m_port->Boxes())
-      if (box.rfind("No such USB device", 0) == 0) {
-        m_lastError = box;
-        return kExitNoWriter;
-      }
-    Error("the writer's boot loader did not complete the handshake");
-    return kExitFailed;
-  }
-
-  int Transform(int series) {
-    m_port->SetSeriesSelection(series);
-    {
-      ScratchLock lock;
-      m_core->OnCbnSelchangeSeries();
-    }
-    if (g_nImageLength.load() == 0) {
-      Error(std::string("the image of ") + SeriesTable()[size_t(series)].name + " could not be prepared in " +
-            (AppDataFolder().empty() ? "the application-data folder" : AppDataFolder() + "/temp.bin"));
-      return kExitFailed;
-    }
-    m_core->OnBnClickedTransform();
-    WaitForEnd();
-    m_port->FinishProgress();
-    if (m_core->LastCommandResult() == 1) return kExitOk;
-    std::string box;
-    for (const std::string& text : m_port->Boxes())
-      if (text != "Download success!") box = text;
-    if (box.rfind("Verification failed", 0) == 0) {
-      m_lastError = box;
-    } else {
-      const std::string where = "the download failed at " + std::to_string(m_core->LastProgress()) + "%";
-      Error(where + "; the writer keeps its boot loader, try again");
-      if (!box.empty()) m_lastError = box + " (" + where + ")";
-    }
-    return kExitFailed;
-  }
-
-  // The last error told to the user, in one line.
-  const std::string& LastError() const { return m_lastError; }
-
-  CWriterCore& Core() { return *m_core; }
-
- private:
-  void WaitForEnd() {
-    const uint64_t target = m_core->CommandsEnded() + 1;
-    while (!m_core->WaitForCommandsEnded(target, 1000)) {
-    }
-  }
-
-  void Error(const std::string& text) {
-    m_lastError = text;
-    std::fprintf(stderr, "quorlex-cli: %s\n", text.c_str());
-  }
-
-  std::shared_ptr<TerminalPort> m_port;
-  std::shared_ptr<CWriterCore> m_core;
-  std::atomic<CWriterCore*> m_rawCore{nullptr};
-  std::string m_lastError;
-};
-
 // info --json.
 int InfoAsJson(CWriterCore& core) {
   nlohmann::ordered_json info = {{"path", core.DevicePath()},
@@ -489,7 +352,12 @@ int Run(const Arguments& args) {
   if (args.all) return TransformAll(args, *backend.backend);
 
   const auto started = std::chrono::steady_clock::now();
-  Session session(backend.backend, args.command == "transform", args.json, args.progressJson, firmware.get());
+  const bool bar = args.command == "transform" && !args.json && !args.progressJson;
+  SessionOptions sessionOptions;
+  sessionOptions.progressJson = args.progressJson;
+  sessionOptions.resources = firmware.get();
+  Session session(backend.backend, std::make_shared<TerminalPort>(args.json ? stderr : stdout, stderr, bar),
+                  sessionOptions);
   int status = session.Connect();
   if (args.command == "transform" && args.json) return TransformAsJson(session, status, *series, started);
   if (status != kExitOk) return status;

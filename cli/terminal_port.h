@@ -12,7 +12,7 @@
 
 namespace quorlex {
 
-class TerminalPort final : public IWindowPort {
+class TerminalPort : public IWindowPort {
  public:
   TerminalPort(std::FILE* out, std::FILE* err, bool showProgress);
 

@@ -3,6 +3,7 @@
 // + 1, the command's payload), then apply whatever fault is aimed at it.
 #include "quorlex/boot_loader.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "quorlex/simulated_writer.h"
@@ -49,6 +50,8 @@ void BootLoader::ResetBootLoader() {
   imageActive_ = false;
   lastPiece_ = 0;
   lastPieceDiscarded_ = false;
+  synced_ = false;
+  expected_ = 0;
 }
 
 uint16_t BootLoader::ImageChecksum() const { return ComputeChecksum(image_.data(), int(image_.size())); }
@@ -63,6 +66,39 @@ void BootLoader::StorePiece(const uint8_t* data, uint32_t room) {
   lastPieceDiscarded_ = false;
 }
 
+std::string BootLoader::Check(uint32_t command, uint32_t number, const uint8_t* packet) const {
+  char text[128];
+  if (command == CMD_SYNC_PACKNO) {
+    const uint32_t parameter = ReadLe32(packet + 8);
+    if (parameter != number) {
+      std::snprintf(text, sizeof text, "sync packet %u carries parameter %u", unsigned(number),
+                    unsigned(parameter));
+      return text;
+    }
+    return {};
+  }
+  if (!synced_) {
+    std::snprintf(text, sizeof text, "packet %u (command 0x%02X) before any sync", unsigned(number),
+                  unsigned(command));
+    return text;
+  }
+  if (number != expected_) {
+    std::snprintf(text, sizeof text, "packet number %u (command 0x%02X) where %u was expected",
+                  unsigned(number), unsigned(command), unsigned(expected_));
+    return text;
+  }
+  if (command == CMD_CONTINUATION && !imageActive_) {
+    std::snprintf(text, sizeof text, "continuation packet %u with no header before it", unsigned(number));
+    return text;
+  }
+  if (command == CMD_LEGACY_SETUP && ReadLe32(packet + 8) != LEGACY_SETUP_PARAMETER) {
+    std::snprintf(text, sizeof text, "legacy setup packet %u carries parameter 0x%08X", unsigned(number),
+                  unsigned(ReadLe32(packet + 8)));
+    return text;
+  }
+  return {};
+}
+
 BootLoader::Result BootLoader::HandleReport(const uint8_t* report, const SimOptions& options, FaultBudget& faults) {
   Result result;
   std::array<uint8_t, REPORT_SIZE> copy;
@@ -73,6 +109,16 @@ BootLoader::Result BootLoader::HandleReport(const uint8_t* report, const SimOpti
   const uint32_t command = ReadLe32(packet);
   const uint32_t number = ReadLe32(packet + 4);
   numbers_.push_back(number);
+
+  result.violation = Check(command, number, packet);
+  if (!result.violation.empty()) {
+    violations_.push_back(result.violation);
+    return result;
+  }
+  // The sync sets the numbering; every packet taken moves it on by one
+  // exchange (the packet's number, its answer's number).
+  expected_ = number + 2;
+  synced_ = true;
 
   const bool spoiled = Take(faults.spoil, number);
   const bool shortened = Take(faults.shortReply, number);

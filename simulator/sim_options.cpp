@@ -1,10 +1,12 @@
 // Parsing of the simulated writer's option text ("version=34,spoil=7,...")
 // as given on the command line or by a test. Every item is checked; the
 // first bad one ends the parse with a one-line reason.
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
 
+#include "quorlex/isp.h"
 #include "quorlex/simulated_writer.h"
 
 namespace quorlex {
@@ -111,6 +113,27 @@ bool ParseSimOptions(const std::string& text, SimOptions* out, std::string* erro
   if (options.faultWriter > options.count)
     return fail("simulator option \"writer=" + std::to_string(options.faultWriter) + "\" names no writer (count=" +
                 std::to_string(options.count) + ")");
+  // Faults are matched against packet numbers. The tool's packets carry
+  // odd numbers (1, 3, 5, ...), since every answer taken advances the
+  // counter by one more; only a time-out of the first sync, which is then
+  // repeated under the next number, shifts a connection to even numbers. A
+  // fault that can never fire would let a run pass that tested nothing.
+  const bool evenReachable = options.delayMs >= REPLY_TIMEOUT_MS ||
+                             std::find(options.silent.begin(), options.silent.end(), 1) != options.silent.end();
+  const std::pair<const char*, const std::vector<int>*> faults[] = {
+      {"spoil", &options.spoil}, {"short", &options.shortReply}, {"stale", &options.stale},
+      {"silent", &options.silent}, {"unplug", &options.unplug}};
+  for (const auto& [key, list] : faults) {
+    for (int number : *list) {
+      if (number == 0)
+        return fail(std::string("simulator option \"") + key +
+                    "=0\" can never fire: packet numbers start at 1");
+      if (number % 2 == 0 && !evenReachable)
+        return fail(std::string("simulator option \"") + key + "=" + std::to_string(number) +
+                    "\" can never fire: the tool's packets carry odd numbers (even ones only after "
+                    "the first sync timed out, as with silent=1)");
+    }
+  }
   *out = options;
   return true;
 }

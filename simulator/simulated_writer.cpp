@@ -2,9 +2,11 @@
 // handled at once, under one lock: the device records it, applies it to its
 // state and queues its answer with the time from which it may be read.
 // Reads wait on a condition variable for that time, their time-out or the
-// removal of the device, whichever comes first. A new OUT report drops the
-// answers nobody read, so that a late answer never lands in the next
-// exchange.
+// removal of the device, whichever comes first. Answers nobody read stay
+// queued, as a real device's input reports wait in the kernel, so a late
+// answer does land in the next exchange (and the tool must skip it by its
+// packet number). A report the boot loader refuses is noted in the trace as
+// "VIOLATION <what>".
 #include "quorlex/simulated_writer.h"
 
 #include <algorithm>
@@ -27,6 +29,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr uint16_t UNRELATED_VID = 0x1234;
 constexpr uint16_t UNRELATED_PID = 0x0001;
+constexpr size_t kQueuedAnswers = 64;
 
 struct Answer {
   std::vector<uint8_t> bytes;  // as delivered: 65 bytes, or 64 for a short one
@@ -89,20 +92,27 @@ struct State {
 // Runs one OUT report through the writer's boot loader and queues its
 // answers with the time from which they may be read.
 void State::HandleReport(Device& d, const uint8_t* report) {
-  // A new exchange: answers that were never read are gone.
-  d.pending.clear();
   // Faults aimed at one writer leave the others alone (and unspent).
   const int index = int(&d - devices.data());
   FaultBudget none;
   FaultBudget& budget = options.faultWriter == 0 || options.faultWriter == index + 1 ? faults : none;
   BootLoader::Result result = d.loader.HandleReport(report, options, budget);
+  if (!result.violation.empty()) {
+    trace.Note("VIOLATION " + result.violation);
+    return;
+  }
   if (result.pullOut) {
     for (Event& e : PullOut()) events.push_back(std::move(e));
     eventsReady.notify_all();
     return;
   }
   const Clock::time_point ready = Clock::now() + std::chrono::milliseconds(options.delayMs);
-  for (std::vector<uint8_t>& bytes : result.answers) d.pending.push_back({std::move(bytes), ready});
+  for (std::vector<uint8_t>& bytes : result.answers) {
+    // The kernel keeps a bounded number of unread input reports and drops
+    // the oldest when more come.
+    if (d.pending.size() >= kQueuedAnswers) d.pending.pop_front();
+    d.pending.push_back({std::move(bytes), ready});
+  }
   if (!result.answers.empty()) changed.notify_all();
 }
 
@@ -305,6 +315,11 @@ std::vector<std::array<uint8_t, 65>> SimulatedWriter::ReceivedReports(int index)
 std::vector<uint32_t> SimulatedWriter::PacketNumbers(int index) const {
   std::lock_guard<std::mutex> lock(state_->mutex);
   return state_->devices.at(size_t(index)).loader.PacketNumbers();
+}
+
+std::vector<std::string> SimulatedWriter::Violations(int index) const {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  return state_->devices.at(size_t(index)).loader.Violations();
 }
 
 int SimulatedWriter::RunApromCount(int index) const {

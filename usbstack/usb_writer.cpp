@@ -390,6 +390,11 @@ void UsbWriter::HandleOutReport(const uint8_t* data, int length) {
   std::memcpy(report + 1, data, MAX_PACKET);
   trace_->Write("OUT ", report, sizeof report);
   BootLoader::Result result = bootLoader_.HandleReport(report, options_, faults_);
+  if (!result.violation.empty()) {
+    // Refused as a real boot loader would: no answer, nothing changed.
+    trace_->Note("VIOLATION " + result.violation);
+    return;
+  }
   if (result.pullOut) {
     trace_->Note("PULLED OUT");
     Disconnect();

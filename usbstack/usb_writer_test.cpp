@@ -181,10 +181,13 @@ class Guest {
   usbredirparser* parser_ = nullptr;
 };
 
+// A packet as the tool fills it; a sync carries its own number as its
+// parameter, as the boot loader demands.
 std::vector<uint8_t> Packet(uint32_t command, uint32_t number) {
   std::vector<uint8_t> p(quorlex::PACKET_SIZE, 0);
   quorlex::WriteLe32(p.data(), command);
   quorlex::WriteLe32(p.data() + 4, number);
+  if (command == uint32_t(quorlex::CMD_SYNC_PACKNO)) quorlex::WriteLe32(p.data() + 8, number);
   return p;
 }
 

@@ -1,5 +1,11 @@
 // Connection management: the Connect/Disconnect button, the handshake that
 // confirms the boot loader, and the writer's arrival and removal.
+//
+// The connection is one state, changed only by Transition(). The UI thread
+// changes it for a click, an arrival and a removal; the worker for the end
+// of a handshake and when it has closed the device after a disconnect.
+// Each side then gives the window the look of that state, and looks again
+// if the other side changed the state while it was at it.
 #include <strings.h>
 
 #include "quorlex/messages.h"
@@ -7,24 +13,141 @@
 
 namespace quorlex {
 
+const char* ConnStateName(ConnState state) {
+  switch (state) {
+    case ConnState::Disconnected: return "disconnected";
+    case ConnState::Connecting: return "connecting";
+    case ConnState::Connected: return "connected";
+    case ConnState::Releasing: return "releasing";
+  }
+  return "?";
+}
+
+ConnState CWriterCore::State() const {
+  std::lock_guard<std::mutex> lock(m_stateLock);
+  return m_state;
+}
+
+uint64_t CWriterCore::StateSerial() const {
+  std::lock_guard<std::mutex> lock(m_stateLock);
+  return m_nStateSerial;
+}
+
+uint64_t CWriterCore::Transition(std::initializer_list<ConnState> from, ConnState to, uint64_t connectSerial) {
+  std::lock_guard<std::mutex> lock(m_stateLock);
+  bool allowed = false;
+  for (ConnState s : from) allowed = allowed || s == m_state;
+  if (!allowed) return 0;
+  // A connect's end applies only to the connect still under way.
+  if (connectSerial != 0 && m_state == ConnState::Connecting && m_nConnectSerial != connectSerial) return 0;
+  m_state = to;
+  m_bConnected.store(to == ConnState::Connected ? 1 : 0);
+  return ++m_nStateSerial;
+}
+
+void CWriterCore::DisconnectedLook() {
+  // The window is asked for at every call: a close in between silences the
+  // rest.
+  Window().EnableControl(IDC_BTN_TRANSFORM, false);
+  Window().EnableControl(IDC_PROGRESS, false);
+  Window().SetControlText(IDC_BTN_CONNECT, "Connect");
+  Window().EnableControl(IDC_BTN_CONNECT, true);
+  SetProgress(0);
+  HideTransformControls(true);
+  Window().InvalidateWindow();
+  Window().SetControlText(IDC_STATIC_STATUS, "Disconnected");
+}
+
+void CWriterCore::ConnectedLook() {
+  Window().SetControlText(IDC_BTN_CONNECT, "Disconnect");
+  Window().EnableControl(IDC_BTN_CONNECT, true);
+  Window().EnableControl(IDC_BTN_TRANSFORM, true);
+  Window().EnableControl(IDC_PROGRESS, true);
+  Window().SetControlText(IDC_STATIC_STATUS, "Connected");
+  HideTransformControls(false);
+  Window().InvalidateWindow();
+}
+
+void CWriterCore::ApplyLook(ConnState state) {
+  switch (state) {
+    case ConnState::Connected: ConnectedLook(); break;
+    case ConnState::Connecting: Window().EnableControl(IDC_BTN_CONNECT, false); break;
+    case ConnState::Disconnected:
+    case ConnState::Releasing: DisconnectedLook(); break;
+  }
+}
+
+void CWriterCore::SettleLook(uint64_t serial) {
+  // Each round trip to the window may let the other side change the state;
+  // the last look given is that of a state that held still through it.
+  for (int round = 0; round < 64 && !m_bStop.load(); ++round) {
+    ConnState state;
+    {
+      std::lock_guard<std::mutex> lock(m_stateLock);
+      if (m_nStateSerial == serial) return;
+      serial = m_nStateSerial;
+      state = m_state;
+    }
+    ApplyLook(state);
+  }
+}
+
 void CWriterCore::OnBnClickedConnect() {
   m_bBusy.store(0, std::memory_order_release);
-  if (m_bConnected.load() == 1) {
+  const ConnState state = State();
+  if (state == ConnState::Connected || state == ConnState::Connecting) {
+    // "Disconnect", or a click that gets through while a connect runs: the
+    // connection is given up.
     Disconnect();
     return;
   }
+  uint64_t serial;
+  {
+    std::lock_guard<std::mutex> lock(m_stateLock);
+    if (m_state != ConnState::Disconnected && m_state != ConnState::Releasing) return;
+    m_state = ConnState::Connecting;
+    m_bConnected.store(0);
+    serial = ++m_nStateSerial;
+    HandOver(CMD_GET_FWVER);
+    m_nConnectSerial = m_nHandOver.load();
+  }
   Window().EnableControl(IDC_BTN_CONNECT, false);
-  m_bConnecting.store(true);
-  HandOver(CMD_GET_FWVER);
   SetProgress(0);
+  SettleLook(serial);
 }
 
 int CWriterCore::ConnectHandshake() {
-  auto fail = [this]() {
-    if (m_bStop.load()) return 0;
-    Window().EnableControl(IDC_BTN_CONNECT, true);
+  // Run by hand (tests) instead of by the worker's connect command: the
+  // call itself is the hand-over.
+  uint64_t connect = m_nRunning;
+  if (!OnWorkerThread()) {
+    std::lock_guard<std::mutex> lock(m_stateLock);
+    m_state = ConnState::Connecting;
     m_bConnected.store(0);
-    Disconnect();
+    ++m_nStateSerial;
+    m_nConnectSerial = 0;
+    connect = 0;
+  }
+
+  auto fail = [this, connect]() {
+    if (m_bStop.load()) return 0;
+    const uint64_t serial = Transition({ConnState::Connecting}, ConnState::Disconnected, connect);
+    // Otherwise a removal or a click has already taken the connection down
+    // and asked for the device to be closed.
+    if (serial == 0) return 0;
+    Window().EnableControl(IDC_BTN_CONNECT, true);
+    ReleaseDevice(false);
+    if (OnWorkerThread()) {
+      ClearBusyIfCurrent(m_nRunning);
+    } else {
+      m_bBusy.store(0, std::memory_order_release);
+    }
+    DisconnectedLook();
+    {
+      std::lock_guard<std::mutex> lock(m_queueLock);
+      m_nCmdCount = 0;
+    }
+    SettleLook(serial);
     return 0;
   };
 
@@ -68,52 +191,62 @@ int CWriterCore::ConnectHandshake() {
     WriteLe32(m_byOutReport + 9, LEGACY_SETUP_PARAMETER);
     if (!Exchange()) return fail();
   }
-  if (m_bStop.load() || Aborted()) return fail();
+  if (m_bStop.load()) return 0;
+  if (Aborted()) return fail();
 
-  IWindowPort& window = Window();
-  window.SetControlText(IDC_BTN_CONNECT, "Disconnect");
-  window.EnableControl(IDC_BTN_CONNECT, true);
-  window.EnableControl(IDC_BTN_TRANSFORM, true);
-  window.EnableControl(IDC_PROGRESS, true);
-  window.SetControlText(IDC_STATIC_STATUS, "Connected");
-  m_bConnected.store(1);
-  HideTransformControls(false);
-  window.InvalidateWindow();
-  return 1;
+  // Connected first, then the window says so: a removal or a click handled
+  // while the window is being changed meets a connection that holds a
+  // device, and its disconnect sends the farewell packet.
+  const uint64_t serial = Transition({ConnState::Connecting}, ConnState::Connected, connect);
+  if (serial == 0) return 0;
+  ConnectedLook();
+  SettleLook(serial);
+  return State() == ConnState::Connected ? 1 : 0;
 }
 
 void CWriterCore::Disconnect() {
-  const bool wasConnected = m_bConnected.load() == 1;
+  uint64_t serial;
   if (OnWorkerThread() || !m_bWorkerStarted) {
+    bool wasConnected;
+    {
+      std::lock_guard<std::mutex> lock(m_stateLock);
+      wasConnected = m_state == ConnState::Connected;
+      m_state = ConnState::Disconnected;
+      m_bConnected.store(0);
+      serial = ++m_nStateSerial;
+    }
     ReleaseDevice(wasConnected);
   } else {
     // The worker owns the device: it says goodbye and closes the handle at
     // its next slice, aborting an exchange in progress. The window changes
     // at once.
-    m_bReleaseSaysGoodbye.store(wasConnected);
+    std::lock_guard<std::mutex> lock(m_stateLock);
+    if (m_state == ConnState::Connected) m_bReleaseSaysGoodbye = true;
+    m_state = ConnState::Releasing;
+    m_bConnected.store(0);
+    serial = ++m_nStateSerial;
     m_nReleaseRequested.fetch_add(1);
   }
-
-  IWindowPort& window = Window();
-  window.EnableControl(IDC_BTN_TRANSFORM, false);
-  window.EnableControl(IDC_PROGRESS, false);
-  window.SetControlText(IDC_BTN_CONNECT, "Connect");
-  window.EnableControl(IDC_BTN_CONNECT, true);
-  m_bBusy.store(0, std::memory_order_release);
-  SetProgress(0);
-  m_bConnected.store(0);
-  HideTransformControls(true);
-  window.InvalidateWindow();
-  window.SetControlText(IDC_STATIC_STATUS, "Disconnected");
-  std::lock_guard<std::mutex> lock(m_queueLock);
-  m_nCmdCount = 0;
+  if (OnWorkerThread()) {
+    ClearBusyIfCurrent(m_nRunning);
+  } else {
+    m_bBusy.store(0, std::memory_order_release);
+  }
+  DisconnectedLook();
+  {
+    std::lock_guard<std::mutex> lock(m_queueLock);
+    m_nCmdCount = 0;
+  }
+  SettleLook(serial);
 }
 
 void CWriterCore::ReleaseDevice(bool sayGoodbye) {
   if (m_hDevice) {
     if (sayGoodbye) {
       // Leave the boot loader for the application; no answer comes, and a
-      // failed write (a writer already pulled out) is ignored.
+      // failed write (a writer already pulled out) is ignored. A packet
+      // whose answer was never taken still counts on the writer's side.
+      if (m_bAnswerPending) g_nPacketNo.fetch_add(1);
       FillPacket(CMD_RUN_APROM);
       m_wLastChecksum = ComputeChecksum(m_byOutReport + 1, int(PACKET_SIZE));
       m_hDevice->Write(m_byOutReport, REPORT_SIZE, WRITE_TIMEOUT_MS);
@@ -121,14 +254,24 @@ void CWriterCore::ReleaseDevice(bool sayGoodbye) {
     m_hDevice.reset();
     m_bDeviceOpen.store(false);
   }
+  m_bAnswerPending = false;
   g_nPacketNo.store(1);
 }
 
 void CWriterCore::ProcessPendingRelease() {
-  uint64_t requested = m_nReleaseRequested.load();
-  if (requested == m_nReleaseDone.load()) return;
-  ReleaseDevice(m_bReleaseSaysGoodbye.load());
+  uint64_t requested;
+  bool goodbye;
+  {
+    std::lock_guard<std::mutex> lock(m_stateLock);
+    requested = m_nReleaseRequested.load();
+    if (requested == m_nReleaseDone.load()) return;
+    goodbye = m_bReleaseSaysGoodbye;
+    m_bReleaseSaysGoodbye = false;
+  }
+  ReleaseDevice(goodbye);
   m_nReleaseDone.store(requested);
+  // Unless a new connect was asked for meanwhile, the release is complete.
+  Transition({ConnState::Releasing}, ConnState::Disconnected);
 }
 
 bool CWriterCore::Aborted() const {
@@ -142,10 +285,10 @@ int CWriterCore::OnDeviceChange(unsigned event, unsigned deviceType, const std::
   if (stored.empty() || strcasecmp(stored.c_str(), path.c_str()) != 0) return 1;
   if (event == DBT_DEVICEARRIVAL) {
     // A returning writer is connected again by itself, unless a connect is
-    // already under way (restarting it would pull the counter from under
-    // the running handshake).
-    if (m_bConnecting.load() || m_bConnected.load() == 1) return 1;
-    OnBnClickedConnect();
+    // already under way or the writer is connected (restarting it would
+    // pull the counter from under the running handshake).
+    const ConnState state = State();
+    if (state == ConnState::Disconnected || state == ConnState::Releasing) OnBnClickedConnect();
   } else {
     Disconnect();
   }

@@ -24,7 +24,10 @@ class HidapiDevice final : public IHidDevice {
   ~HidapiDevice() override { hid_close(m_device); }
 
   int Write(const uint8_t* data, size_t length, int /*timeoutMs*/) override {
-    // hidraw writes complete at once or fail; hidapi offers no time limit.
+    // hidapi's write has no time limit of its own, so the time-out asked
+    // for is not applied here: the write blocks until the report is
+    // handed over or fails. The kernel bounds an interrupt write at about
+    // 5 s, after which it fails.
     int n = hid_write(m_device, data, length);
     return n < 0 ? -1 : n;
   }

@@ -3,6 +3,7 @@
 //
 // Every wait is cut into slices of at most 10 ms that block on the backend,
 // so nothing spins and a stop or disconnect request is seen within a slice.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -18,7 +19,6 @@ constexpr int kPulseLimit = 2000;
 }  // namespace
 
 int CWriterCore::FindWriterDevice() {
-  m_bConnected.store(0);
   m_hDevice.reset();
   m_bDeviceOpen.store(false);
   m_nLastOpenError.store(0);
@@ -43,7 +43,9 @@ int CWriterCore::FindWriterDevice() {
       std::lock_guard<std::mutex> lock(m_pathLock);
       m_strDevicePath = info.path;
     }
-    m_bBusy.store(0, std::memory_order_release);
+    // The connect keeps running with the flag lowered; a newer hand-over
+    // keeps its flag.
+    ClearBusyIfCurrent(m_nRunning);
     return 1;
   }
   return 0;
@@ -67,12 +69,17 @@ int CWriterCore::SendPacket() {
   m_wLastChecksum = ComputeChecksum(m_byOutReport + 1, int(PACKET_SIZE));
   if (!m_hDevice || Aborted()) return 0;
   int written = m_hDevice->Write(m_byOutReport, REPORT_SIZE, WRITE_TIMEOUT_MS);
-  return written == int(REPORT_SIZE) ? 1 : 0;
+  if (written != int(REPORT_SIZE)) return 0;
+  m_bAnswerPending = true;
+  return 1;
 }
 
 void CWriterCore::PulseTick(int* counter) {
   // Only while the header packet of a download awaits its answer: the bar
-  // climbs from 5 to 20 percent over 15 seconds and stays there.
+  // climbs from 5 to 20 percent over 15 seconds and stays there. The
+  // counter moves by one per 10 ms tick; the pause of each tick is the
+  // read slice, which the receive loop keeps up even for a backend whose
+  // reads return at once.
   if (m_nCurrentCommand.load() != CMD_UPDATE_APROM || g_nPacketNo.load() != 4) return;
   SetProgress(*counter / 100);
   if (*counter < kPulseLimit) ++*counter;
@@ -92,18 +99,25 @@ int CWriterCore::ReceiveReply() {
     std::memset(reply, 0, sizeof reply);
     // One byte more than a report, so that an overlong answer is seen as
     // such and never overruns the reply buffer.
+    const uint64_t readStart = m_clock.NowMs();
     int got = m_hDevice->Read(reply, sizeof reply, kSliceMs);
     if (got < 0) return 0;  // the device failed or went away
     if (got == 0) {
       // Still pending (or a completion of 0 bytes): read again within the
-      // same time-out. The slice itself was the pause of the tick.
+      // same time-out. The slice is the pause of the tick; a read that came
+      // back early is made up for, so the loop never spins.
+      const uint64_t took = m_clock.NowMs() - readStart;
+      if (took < uint64_t(kSliceMs)) m_clock.SleepMs(int(uint64_t(kSliceMs) - took));
       PulseTick(&counter);
       if (m_clock.NowMs() - start > timeout) break;
       continue;
     }
-    if (got < int(REPORT_SIZE)) {
-      std::memcpy(m_byInReport, reply, size_t(got));
+    if (got != int(REPORT_SIZE)) {
+      // Only a report of exactly 65 bytes is an answer: a shorter one, and
+      // an overlong one alike, is a short reply.
+      std::memcpy(m_byInReport, reply, std::min(size_t(got), sizeof m_byInReport));
       g_nPacketNo.fetch_add(1);
+      m_bAnswerPending = false;
       g_nTransferStatus.store(TRANSFER_SHORT_REPLY);
       return 0;
     }
@@ -115,12 +129,12 @@ int CWriterCore::ReceiveReply() {
       if (m_clock.NowMs() - start > timeout) break;
       continue;
     }
+    g_nPacketNo.fetch_add(1);
+    m_bAnswerPending = false;
     if (ReadLe16(m_byInReport + 1) != m_wLastChecksum) {
-      g_nPacketNo.fetch_add(1);
       g_nTransferStatus.store(TRANSFER_BAD_CHECKSUM);
       return 0;
     }
-    g_nPacketNo.fetch_add(1);
     return 1;
   }
 

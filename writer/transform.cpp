@@ -89,7 +89,9 @@ int CWriterCore::DownloadImage() {
   } else {
     haveChecksum = QueryChecksum(L, &D);
   }
-  if (m_bStop.load()) return 0;
+  // A disconnect or a close cut the download short: that is no
+  // verification failure, and stays as silent as every other cut exchange.
+  if (m_bStop.load() || Aborted()) return 0;
   if (haveChecksum) m_nLastDeviceChecksum.store(D);
 
   if (!haveChecksum) {

@@ -73,15 +73,16 @@ std::string FormatText(const char* format, ...) {
 }
 
 CWriterCore::CWriterCore(Options options)
-    : m_options(std::move(options)), m_clock(m_options.clock ? *m_options.clock : SystemClock()) {
+    : m_options(std::move(options)),
+      m_clock(m_options.clock ? *m_options.clock : SystemClock()),
+      m_silentWindow(std::make_unique<NullWindowPort>()) {
   if (!m_options.resources) m_options.resources = &EmbeddedResources();
 }
 
 CWriterCore::~CWriterCore() = default;
 
 IWindowPort& CWriterCore::Window() {
-  static NullWindowPort silent;
-  if (m_bStop.load()) return silent;
+  if (m_bStop.load()) return *m_silentWindow;
   return *m_options.window;
 }
 
@@ -126,7 +127,6 @@ void CWriterCore::OnDestroy() {
 }
 
 void CWriterCore::HandOver(int command) {
-  g_nPacketNo.store(1);
   m_nCurrentCommand.store(command);
   m_nHandOver.fetch_add(1);
   m_bBusy.store(1, std::memory_order_release);
@@ -137,7 +137,15 @@ void CWriterCore::ClearBusyIfCurrent(uint64_t serial) {
 }
 
 int CWriterCore::StartCommand(int command) {
-  if (command != CMD_GET_FWVER && !(m_bConnected.load() && m_bDeviceOpen.load())) return 0;
+  if (command == CMD_GET_FWVER) {
+    // The connect command: only from a state without a connection.
+    const ConnState state = State();
+    if (state != ConnState::Disconnected && state != ConnState::Releasing) return 0;
+    if (m_bBusy.load(std::memory_order_acquire) == 1) return 0;
+    OnBnClickedConnect();
+    return 1;
+  }
+  if (!(State() == ConnState::Connected && m_bDeviceOpen.load())) return 0;
   if (m_bBusy.load(std::memory_order_acquire) == 1) return 0;
   HandOver(command);
   SetProgress(0);
@@ -168,6 +176,9 @@ void CWriterCore::WorkerThreadProc() {
     }
     const uint64_t serial = m_nHandOver.load();
     const int command = m_nCurrentCommand.load();
+    // Every command starts its numbering afresh.
+    m_nRunning = serial;
+    g_nPacketNo.store(1);
     if (command == CMD_GET_FWVER) {
       RunConnectCommand(serial);
       continue;
@@ -183,15 +194,18 @@ void CWriterCore::RunConnectCommand(uint64_t serial) {
   if (FindWriterDevice()) {
     result = ConnectHandshake();
     ClearBusyIfCurrent(serial);
-    m_bConnecting.store(false);
     Window().RefreshCursor();
   } else {
     ClearBusyIfCurrent(serial);
-    Window().EnableControl(IDC_BTN_CONNECT, true);
-    m_bConnected.store(0);
-    m_bConnecting.store(false);
-    ShowBox(NoWriterBoxText(LastOpenError(), LastOpenFailurePath()), "Error", MB_OK);
-    Window().RefreshCursor();
+    // Unless the connect was given up meanwhile (a removal, a click), the
+    // search failing ends it.
+    const uint64_t state = Transition({ConnState::Connecting}, ConnState::Disconnected, serial);
+    if (state != 0) {
+      Window().EnableControl(IDC_BTN_CONNECT, true);
+      ShowBox(NoWriterBoxText(LastOpenError(), LastOpenFailurePath()), "Error", MB_OK);
+      Window().RefreshCursor();
+      SettleLook(state);
+    }
   }
   std::lock_guard<std::mutex> lock(m_endLock);
   ++m_nCommandsEnded;

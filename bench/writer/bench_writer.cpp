@@ -68,10 +68,17 @@ double RawExchangeMicros(int count) {
   uint8_t out[REPORT_SIZE] = {}, in[REPORT_SIZE + 1];
   std::vector<double> rounds;
   for (int r = 0; r < 7; ++r) {
+    // The boot loader takes packets only in the numbering a sync sets.
+    WriteLe32(out + 1, CMD_SYNC_PACKNO);
+    WriteLe32(out + 5, 1);
+    WriteLe32(out + 9, 1);
+    device->Write(out, REPORT_SIZE, 1000);
+    device->Read(in, sizeof in, 1000);
+    WriteLe32(out + 9, 0);
     auto start = Clock::now();
     for (int i = 0; i < count; ++i) {
       WriteLe32(out + 1, CMD_GET_FWVER);
-      WriteLe32(out + 5, uint32_t(2 * i + 1));
+      WriteLe32(out + 5, uint32_t(2 * i + 3));
       device->Write(out, REPORT_SIZE, 1000);
       device->Read(in, sizeof in, 10);
     }
@@ -96,6 +103,12 @@ double LinkExchangeMicros(int count) {
   std::vector<double> rounds;
   for (int r = 0; r < 7; ++r) {
     g_nPacketNo.store(1);
+    core->FillPacket(CMD_SYNC_PACKNO);
+    WriteLe32(core->m_byOutReport + 9, 1);
+    if (!core->SendPacket() || !core->ReceiveReply()) {
+      std::fprintf(stderr, "sync failed\n");
+      return -1;
+    }
     auto start = Clock::now();
     for (int i = 0; i < count; ++i) {
       core->FillPacket(CMD_GET_FWVER);
@@ -137,15 +150,17 @@ void Transform(double rawMicros) {
 }
 
 void WorkerCpu(int seconds) {
-  // Awaiting a reply: the writer never answers the header of a download.
+  // Awaiting a reply: the writer never answers the header of a download
+  // (packet 3). The handshake's first sync goes unanswered too, so that its
+  // packets carry even numbers and leave packet 3 to the download.
   SimOptions options;
-  options.silent = {3};
+  options.silent = {1, 3};
   auto sim = std::make_shared<SimulatedWriter>(options);
   auto port = std::make_shared<QuietPort>();
   auto core = MakeCore(sim, port);
   core->StartWorker();
   core->OnBnClickedConnect();
-  core->WaitForCommandsEnded(1, 10000);
+  core->WaitForCommandsEnded(1, 15000);
   core->OnCbnSelchangeSeries();
 
   const double idleStart = CpuSeconds();

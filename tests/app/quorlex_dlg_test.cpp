@@ -66,6 +66,7 @@ class Window {
     std::string error;
     if (!ParseSimOptions(simOptions, &sim, &error)) qFatal("bad simulator options: %s", error.c_str());
     simulator = std::make_shared<SimulatedWriter>(sim);
+    writers = sim.count;
     QuorlexDlgOptions options;
     options.simulator = simulator;
     options.watchDevices = false;
@@ -76,6 +77,16 @@ class Window {
     dialog->activateWindow();
     if (!QTest::qWaitForWindowExposed(dialog.get())) qFatal("window not exposed");
   }
+
+  // Whatever the test did, the simulated boot loader refused no packet.
+  ~Window() {
+    for (int i = 0; i < writers; ++i) {
+      for (const std::string& what : simulator->Violations(i))
+        QTest::qFail(("the simulated boot loader refused a packet: " + what).c_str(), __FILE__, __LINE__);
+    }
+  }
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
 
   QWidget* Item(int id) const { return dialog->GetDlgItem(id); }
   QString Text(int id) const {
@@ -107,6 +118,7 @@ class Window {
   RecordingPrompter prompter;
   CountingBeeps beeps;
   std::shared_ptr<SimulatedWriter> simulator;
+  int writers = 1;
   std::unique_ptr<CQuorlexDlg> dialog;
 };
 
@@ -130,6 +142,8 @@ class QuorlexDlgTest : public QObject {
   void connectToAWriterThatCannotBeOpened();
   void connectAndTransform();
   void writerPulledOutAndPluggedBack();
+  void disconnectLetsTheWriterGo_data();
+  void disconnectLetsTheWriterGo();
   void otherNotificationsChangeNothing_data();
   void otherNotificationsChangeNothing();
   void updatePageToggle();
@@ -281,6 +295,34 @@ void QuorlexDlgTest::writerPulledOutAndPluggedBack() {
   QVERIFY(w.simulator->IsPlugged());
   QTRY_VERIFY_WITH_TIMEOUT(w.Connected(), kWaitMs);
   QVERIFY(w.prompter.boxes.isEmpty());
+}
+
+void QuorlexDlgTest::disconnectLetsTheWriterGo_data() {
+  QTest::addColumn<bool>("downloading");
+  QTest::newRow("connected") << false;
+  QTest::newRow("in the middle of a download") << true;
+}
+
+// "Disconnect" sends one farewell packet that the boot loader takes (it
+// carries the number the boot loader expects), and a cut download stays
+// silent.
+void QuorlexDlgTest::disconnectLetsTheWriterGo() {
+  QFETCH(bool, downloading);
+  Window w(downloading ? "delay=2" : "");
+  w.Click(IDC_BTN_CONNECT);
+  QTRY_VERIFY_WITH_TIMEOUT(w.Connected(), kWaitMs);
+  if (downloading) {
+    w.ChooseSeries(4);
+    w.Click(IDC_BTN_TRANSFORM);
+    QTRY_VERIFY_WITH_TIMEOUT(w.Position() >= 30, kWaitMs);
+  }
+  w.Click(IDC_BTN_CONNECT);
+  QCOMPARE(w.Text(IDC_STATIC_STATUS), QString("Disconnected"));
+  QCOMPARE(w.Text(IDC_BTN_CONNECT), QString("Connect"));
+  QTRY_COMPARE_WITH_TIMEOUT(w.simulator->RunApromCount(), 1, kWaitMs);
+  QVERIFY(w.simulator->Violations().empty());
+  QVERIFY(w.prompter.boxes.isEmpty());
+  QTRY_VERIFY_WITH_TIMEOUT(!w.dialog->Core().IsDeviceOpen(), kWaitMs);
 }
 
 void QuorlexDlgTest::otherNotificationsChangeNothing_data() {

@@ -50,8 +50,8 @@ class CliTest : public ::testing::Test {
         if (eq + 1 == e.size()) unsetenv(e.substr(0, eq).c_str());
         else setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
       }
-      std::freopen(out.c_str(), "w", stdout);
-      std::freopen(err.c_str(), "w", stderr);
+      if (!std::freopen(out.c_str(), "w", stdout)) _exit(127);
+      if (!std::freopen(err.c_str(), "w", stderr)) _exit(127);
       std::vector<char*> argv;
       for (std::string& a : args) argv.push_back(a.data());
       argv.push_back(nullptr);
@@ -65,6 +65,14 @@ class CliTest : public ::testing::Test {
     r.out = Slurp(out);
     r.err = Slurp(err);
     return r;
+  }
+
+  // The simulated boot loader notes "VIOLATION <what>" for every packet a
+  // real one would refuse.
+  static void ExpectNoViolation(const fs::path& trace) {
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);)
+      EXPECT_NE(line.rfind("VIOLATION", 0), 0u) << trace << ": " << line;
   }
 
   fs::path dir;
@@ -85,10 +93,16 @@ TEST_F(CliTest, TransformOnTheSimulatedWriter) {
       {{"transform", "--simulate=absent", "--series", "ZK34A"}, 3, {}, {"No such USB device"}},
       {{"transform", "--simulate=version=0", "--series", "ZK34A"}, 1, {}, {"handshake"}},
   };
-  for (const Case& c : cases) {
+  int run = 0;
+  for (Case c : cases) {
     SCOPED_TRACE(c.args[1] + " " + c.args.back());
+    // Every run is traced: the strict boot loader notes any packet it would
+    // refuse, and none may occur.
+    const fs::path trace = dir / ("run-" + std::to_string(++run) + ".trace");
+    c.args.push_back("--trace=" + trace.string());
     Result r = Run(c.args);
     EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    ExpectNoViolation(trace);
     for (const std::string& s : c.inOut) EXPECT_NE(r.out.find(s), std::string::npos) << s << "\n" << r.out;
     for (const std::string& s : c.inErr) EXPECT_NE(r.err.find(s), std::string::npos) << s << "\n" << r.err;
     if (c.status != 0) {
@@ -108,6 +122,7 @@ TEST_F(CliTest, TransformLeavesTheImageInTempBinAndTracesEveryReport) {
   size_t out = 0, in_ = 0;
   bool readChecksum = false, runAprom = false;
   while (std::getline(in, line)) {
+    ASSERT_NE(line.rfind("VIOLATION", 0), 0u) << line;
     if (line.rfind("OUT ", 0) == 0) {
       ++out;
       ASSERT_EQ(line.size(), 4 + 130u) << line;
@@ -285,6 +300,7 @@ TEST_F(CliTest, UsageErrors) {
       {"transform", "--simulate"},
       {"transform", "--simulate", "--series", "ZK99"},
       {"transform", "--simulate=colour=blue", "--series", "0"},
+      {"transform", "--simulate=unplug=500", "--series", "0"},
       {"info", "--series", "0"},
       {"list", "--bogus"},
   };

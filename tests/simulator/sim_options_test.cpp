@@ -46,6 +46,16 @@ TEST(SimOptionsParse, EveryKeySetsItsField) {
   EXPECT_EQ(out.traceFile, "/tmp/x.trace");
 }
 
+// Even numbers are reached only once the first sync timed out and was
+// repeated under the next number.
+TEST(SimOptionsParse, EvenFaultNumbersNeedAFirstSyncThatTimesOut) {
+  for (const char* text : {"silent=1,spoil=4", "silent=1,unplug=500", "delay=5000,short=2"}) {
+    SimOptions out;
+    std::string error;
+    EXPECT_TRUE(ParseSimOptions(text, &out, &error)) << text << ": " << error;
+  }
+}
+
 TEST(SimOptionsParse, NumberLimitsAndFlagForms) {
   struct Case {
     const char* text;
@@ -94,6 +104,11 @@ TEST(SimOptionsParse, BadTextsAreRefusedWithAReasonAndLeaveTheOptionsAlone) {
       {"spoil=7,,spoil=9", "empty item"},
       {"spoil=7,", "empty item"},
       {" spoil=7", "unknown simulator option \" spoil\""},
+      // Faults aimed at numbers no packet of the tool carries.
+      {"unplug=500", "\"unplug=500\" can never fire"},
+      {"spoil=7,short=8", "\"short=8\" can never fire"},
+      {"stale=0", "\"stale=0\" can never fire: packet numbers start at 1"},
+      {"silent=0x10", "\"silent=16\" can never fire"},
   };
   for (const Case& c : cases) {
     SimOptions out;

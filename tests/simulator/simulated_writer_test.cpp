@@ -125,14 +125,16 @@ TEST_F(SimulatedWriterTest, EachCommandIsAnsweredWithNumberPlusOneEchoAndPayload
   };
   const Case cases[] = {
       {Packet(CMD_SYNC_PACKNO, 1, 1), -1, 0, 0},
-      {Packet(CMD_GET_FWVER, 5), 8, 34, 8},
-      {Packet(CMD_GET_DEVICEID, 7), 8, 0x100, 32},
-      {Packet(CMD_READ_CONFIG, 9), 8, 0x11223344, 32},
+      {Packet(CMD_GET_FWVER, 3), 8, 34, 8},
+      {Packet(CMD_GET_DEVICEID, 5), 8, 0x100, 32},
+      {Packet(CMD_READ_CONFIG, 7), 8, 0x11223344, 32},
       {Packet(CMD_READ_CONFIG, 9), 12, 0xA5A5A5A5, 32},
       {Packet(CMD_LEGACY_SETUP, 11, LEGACY_SETUP_PARAMETER), -1, 0, 0},
-      // Numbers outside the tool's scheme are answered all the same.
+      // A sync sets the numbering afresh, at any number.
       {Packet(CMD_SYNC_PACKNO, 2, 2), -1, 0, 0},
-      {Packet(CMD_GET_FWVER, 0x7FFFFFF0), 8, 34, 8},
+      {Packet(CMD_GET_FWVER, 4), 8, 34, 8},
+      {Packet(CMD_SYNC_PACKNO, 0x7FFFFFF0, 0x7FFFFFF0), -1, 0, 0},
+      {Packet(CMD_GET_FWVER, 0x7FFFFFF2), 8, 34, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "command 0x" << std::hex << ReadLe32(&c.packet[1]));
@@ -146,11 +148,13 @@ TEST_F(SimulatedWriterTest, EachCommandIsAnsweredWithNumberPlusOneEchoAndPayload
   EXPECT_EQ(numbers[0], 1u);
   EXPECT_EQ(numbers[6], 2u);
   EXPECT_EQ(sim_->ReceivedReports()[1], cases[1].packet);
+  EXPECT_TRUE(sim_->Violations().empty());
 }
 
 TEST_F(SimulatedWriterTest, RunApromIsCountedAndNotAnswered) {
   Start("");
-  EXPECT_EQ(Send(Packet(CMD_RUN_APROM, 1)), 65);
+  Exchange(Packet(CMD_SYNC_PACKNO, 1, 1));
+  EXPECT_EQ(Send(Packet(CMD_RUN_APROM, 3)), 65);
   EXPECT_EQ(Receive(50).length, 0);
   EXPECT_EQ(sim_->RunApromCount(), 1);
 }
@@ -166,7 +170,8 @@ TEST_F(SimulatedWriterTest, DownloadStoresTheImageAndAnswersTheLastPieceWithItsC
     EXPECT_EQ(sim_->StoredImage(), image);
     EXPECT_EQ(sim_->StoredChecksum(), expected);
     // Older boot loaders are asked for it explicitly.
-    Reply asked = Exchange(Packet(CMD_READ_CHECKSUM, 999, 0, uint32_t(length)));
+    const uint32_t next = sim_->PacketNumbers().back() + 2;
+    Reply asked = Exchange(Packet(CMD_READ_CHECKSUM, next, 0, uint32_t(length)));
     EXPECT_EQ(asked.Field16(8), expected);
   }
 }
@@ -184,8 +189,9 @@ TEST_F(SimulatedWriterTest, PiecesBeforeTheLastCarryNoChecksumAndNumbersFollowTh
 TEST_F(SimulatedWriterTest, ReadChecksumCountsBytesNeverWrittenAsErased) {
   Start("");
   std::vector<uint8_t> image = TestImage(100);
-  Exchange(Header(1, image));  // only the first 48 bytes arrive
-  Reply reply = Exchange(Packet(CMD_READ_CHECKSUM, 3, 0, 100));
+  Exchange(Packet(CMD_SYNC_PACKNO, 1, 1));
+  Exchange(Header(3, image));  // only the first 48 bytes arrive
+  Reply reply = Exchange(Packet(CMD_READ_CHECKSUM, 5, 0, 100));
   EXPECT_EQ(reply.Field16(8), uint16_t(ComputeChecksum(image.data(), 48) + 52 * 0xFF));
   EXPECT_EQ(sim_->StoredImage().size(), 48u);
 }
@@ -243,11 +249,12 @@ TEST_F(SimulatedWriterTest, ResendAfterAnAcceptedPieceReplacesThatPiece) {
   std::vector<uint8_t> image = TestImage(104);
   std::vector<uint8_t> wrong = image;
   for (size_t i = 48; i < 104; ++i) wrong[i] ^= 0x5A;
-  Exchange(Header(1, image));
-  Exchange(Continuation(3, wrong, 48));
-  Exchange(Packet(CMD_RESEND_PACKET, 5));
+  Exchange(Packet(CMD_SYNC_PACKNO, 1, 1));
+  Exchange(Header(3, image));
+  Exchange(Continuation(5, wrong, 48));
+  Exchange(Packet(CMD_RESEND_PACKET, 7));
   EXPECT_EQ(sim_->StoredImage().size(), 48u);
-  Reply last = Exchange(Continuation(7, image, 48));
+  Reply last = Exchange(Continuation(9, image, 48));
   EXPECT_EQ(sim_->StoredImage(), image);
   EXPECT_EQ(last.Field16(8), ComputeChecksum(image.data(), 104));
 }
@@ -287,27 +294,32 @@ TEST_F(SimulatedWriterTest, EachFaultOccurrenceAppliesOnce) {
 TEST_F(SimulatedWriterTest, AnswerBecomesReadableOnlyAfterTheDelay) {
   Start("delay=300");
   Clock::time_point sent = Clock::now();
-  Send(Packet(CMD_GET_FWVER, 1));
+  Send(Packet(CMD_SYNC_PACKNO, 1, 1));
   EXPECT_EQ(Receive(0).length, 0);
   Reply reply = Receive(10000);
   EXPECT_EQ(reply.length, 65);
   EXPECT_GE(Clock::now() - sent, std::chrono::milliseconds(300));
 }
 
-TEST_F(SimulatedWriterTest, NewReportDropsAnswersNeverRead) {
+// As a real device's input reports wait in the kernel, an answer nobody
+// read comes before the answer to the next packet.
+TEST_F(SimulatedWriterTest, AnswersNeverReadStayQueued) {
   for (const char* options : {"", "delay=100", "stale=1"}) {
     SCOPED_TRACE(options);
     Start(options);
     Send(Packet(CMD_SYNC_PACKNO, 1, 1));
-    Reply second = Exchange(Packet(CMD_SYNC_PACKNO, 3, 3));
-    EXPECT_EQ(second.Number(), 4u);
-    EXPECT_EQ(Receive(150).length, 0);
+    Send(Packet(CMD_GET_FWVER, 3));
+    std::vector<uint32_t> numbers;
+    for (Reply r = Receive(300); r.length > 0; r = Receive(300)) numbers.push_back(r.Number());
+    std::vector<uint32_t> expected = {2, 4};
+    if (std::string(options) == "stale=1") expected.insert(expected.begin(), 0u);
+    EXPECT_EQ(numbers, expected);
   }
 }
 
 TEST_F(SimulatedWriterTest, AnswerIsTruncatedToTheReadersCapacity) {
   Start("version=0x23");
-  Send(Packet(CMD_GET_FWVER, 1));
+  Send(Packet(CMD_SYNC_PACKNO, 1, 1));
   uint8_t buffer[12] = {};
   ASSERT_EQ(device_->Read(buffer, 9, 1000), 9);
   EXPECT_EQ(ReadLe32(&buffer[5]), 2u);
@@ -322,6 +334,57 @@ TEST_F(SimulatedWriterTest, ReportsOfTheWrongShapeAreIgnored) {
   EXPECT_EQ(device_->Write(&Packet(CMD_GET_FWVER, 1)[1], 64, 1000), 64);
   EXPECT_EQ(Receive(50).length, 0);
   EXPECT_TRUE(sim_->ReceivedReports().empty());
+}
+
+// The boot loader's numbering and field rules. Each row sends a valid
+// prefix, then one packet a real boot loader would refuse: it gets no
+// answer, is recorded as a violation, and changes nothing, so the packet
+// the boot loader expected is still answered afterwards.
+TEST_F(SimulatedWriterTest, PacketsOutOfOrderAreRefusedAndChangeNothing) {
+  const std::vector<uint8_t> image = TestImage(160);
+  struct Case {
+    const char* name;
+    std::vector<Report> prefix;  // each must be answered
+    Report bad;
+    const char* violationPart;
+    Report next;  // what the boot loader still takes afterwards
+  };
+  const Case cases[] = {
+      {"a packet before any sync", {}, Packet(CMD_GET_FWVER, 1), "packet 1 (command 0xA6) before any sync",
+       Packet(CMD_SYNC_PACKNO, 1, 1)},
+      {"a sync whose parameter is not its number", {}, Packet(CMD_SYNC_PACKNO, 1, 3),
+       "sync packet 1 carries parameter 3", Packet(CMD_SYNC_PACKNO, 1, 1)},
+      {"a number sent twice", {Packet(CMD_SYNC_PACKNO, 1, 1)}, Packet(CMD_GET_FWVER, 1),
+       "packet number 1 (command 0xA6) where 3 was expected", Packet(CMD_GET_FWVER, 3)},
+      {"a number skipped", {Packet(CMD_SYNC_PACKNO, 1, 1)}, Packet(CMD_GET_FWVER, 5), "where 3 was expected",
+       Packet(CMD_GET_FWVER, 3)},
+      {"the answer's number used", {Packet(CMD_SYNC_PACKNO, 1, 1)}, Packet(CMD_GET_FWVER, 2),
+       "where 3 was expected", Packet(CMD_GET_FWVER, 3)},
+      {"a continuation with no header", {Packet(CMD_SYNC_PACKNO, 1, 1)}, Continuation(3, image, 48),
+       "continuation packet 3 with no header before it", Header(3, image)},
+      {"a piece of a download out of turn", {Packet(CMD_SYNC_PACKNO, 1, 1), Header(3, image)},
+       Continuation(7, image, 48), "packet number 7 (command 0x00) where 5 was expected",
+       Continuation(5, image, 48)},
+      {"a legacy setup with another parameter", {Packet(CMD_SYNC_PACKNO, 1, 1)},
+       Packet(CMD_LEGACY_SETUP, 3, 0x00010000), "legacy setup packet 3 carries parameter 0x00010000",
+       Packet(CMD_LEGACY_SETUP, 3, LEGACY_SETUP_PARAMETER)},
+      {"a farewell with a wrong number", {Packet(CMD_SYNC_PACKNO, 1, 1)}, Packet(CMD_RUN_APROM, 2),
+       "where 3 was expected", Packet(CMD_GET_FWVER, 3)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start("");
+    for (const Report& r : c.prefix) Exchange(r);
+    const std::vector<uint8_t> storedBefore = sim_->StoredImage();
+    EXPECT_EQ(Send(c.bad), 65);
+    EXPECT_EQ(Receive(100).length, 0);
+    ASSERT_EQ(sim_->Violations().size(), 1u);
+    EXPECT_NE(sim_->Violations()[0].find(c.violationPart), std::string::npos) << sim_->Violations()[0];
+    EXPECT_EQ(sim_->StoredImage(), storedBefore);
+    EXPECT_EQ(sim_->RunApromCount(), 0);
+    Exchange(c.next);
+    EXPECT_EQ(sim_->Violations().size(), 1u);
+  }
 }
 
 // Records hot-plug events and the threads they came on.
@@ -359,7 +422,8 @@ TEST_F(SimulatedWriterTest, UnplugEndsAReadInProgressAndPlugGivesAFreshWriter) {
   Start("");
   EventLog log;
   log.Attach(*sim_);
-  Exchange(Header(1, TestImage(100)));
+  Exchange(Packet(CMD_SYNC_PACKNO, 1, 1));
+  Exchange(Header(3, TestImage(100)));
 
   // Nothing was sent, so this read waits until the writer goes.
   Clock::time_point start = Clock::now();
@@ -393,10 +457,14 @@ TEST_F(SimulatedWriterTest, UnplugEndsAReadInProgressAndPlugGivesAFreshWriter) {
   device_ = sim_->Open(SimulatedWriter::WriterPath(0), &err);
   ASSERT_NE(device_, nullptr);
   EXPECT_TRUE(sim_->StoredImage().empty());
-  // A fresh boot loader has no image under way: a stray piece is not kept.
-  Exchange(Continuation(1, TestImage(100), 48));
+  // A fresh boot loader has no numbering and no image under way: a stray
+  // piece is refused and not kept.
+  Exchange(Packet(CMD_SYNC_PACKNO, 1, 1));
+  Send(Continuation(3, TestImage(100), 48));
+  EXPECT_EQ(Receive(100).length, 0);
   EXPECT_TRUE(sim_->StoredImage().empty());
-  EXPECT_EQ(sim_->PacketNumbers(), (std::vector<uint32_t>{1, 1}));
+  EXPECT_EQ(sim_->PacketNumbers(), (std::vector<uint32_t>{1, 3, 1, 3}));
+  EXPECT_EQ(sim_->Violations().size(), 1u);
 }
 
 TEST_F(SimulatedWriterTest, UnplugFaultPullsTheWriterOutRightAfterThePacket) {
@@ -547,6 +615,19 @@ TEST_F(SimulatedWriterTraceTest, RecordsEachReportAsWrittenAndAsDelivered) {
   EXPECT_EQ(lines[1], "IN " + Hex(full.bytes.data(), 65));
   EXPECT_EQ(lines[2], "OUT " + Hex(second.data(), 65));
   EXPECT_EQ(lines[3], "IN " + Hex(shortened.bytes.data(), 64));
+}
+
+TEST_F(SimulatedWriterTraceTest, ViolationIsNotedAndGetsNoAnswer) {
+  std::filesystem::path file = dir_ / "link.trace";
+  Start("trace=" + file.string());
+  Exchange(Packet(CMD_SYNC_PACKNO, 1, 1));
+  Report late = Packet(CMD_GET_FWVER, 1);
+  Send(late);
+  EXPECT_EQ(Receive(100).length, 0);
+  std::vector<std::string> lines = Lines(file);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[2], "OUT " + Hex(late.data(), 65));
+  EXPECT_EQ(lines[3], "VIOLATION packet number 1 (command 0xA6) where 3 was expected");
 }
 
 TEST_F(SimulatedWriterTraceTest, UnwritableTraceFileIsReported) {

@@ -65,6 +65,7 @@ TEST_F(LinkTest, AnswerRules) {
   } cases[] = {
       {"right answer", {Reply{}}, 1, TRANSFER_OK, 3, false},
       {"64 bytes", {Reply{Reply::Short}}, 0, TRANSFER_SHORT_REPLY, 3, false},
+      {"66 bytes, one too many", {Reply{Reply::Long}}, 0, TRANSFER_SHORT_REPLY, 3, false},
       {"wrong echo", {Reply{Reply::BadEcho}}, 0, TRANSFER_BAD_CHECKSUM, 3, false},
       {"0-byte completion, then the answer", {Reply{Reply::ZeroBytes}, Reply{}}, 1, TRANSFER_OK, 3, false},
       {"stale, then the answer", {Reply{Reply::Stale}, Reply{}}, 1, TRANSFER_OK, 3, false},
@@ -132,6 +133,39 @@ TEST_F(LinkTest, DownloadWaitsTwentySecondsAndPulsesOnlyForTheHeader) {
   EXPECT_GT(clock.now - start, 20000u);
   EXPECT_LT(clock.now - start, 20100u);
   EXPECT_TRUE(port->Positions().empty());
+}
+
+// A backend whose reads come back at once, empty: the link makes up the
+// slice itself, so the wait neither spins nor ends early, and the header's
+// pulse still climbs one percent a second.
+TEST_F(LinkTest, ReadsThatReturnAtOnceArePaced) {
+  ASSERT_EQ(core->FindWriterDevice(), 1);
+  device->instantReads = true;
+
+  core->m_nCurrentCommand.store(CMD_GET_FWVER);
+  device->script[1] = {};  // no answer at all
+  g_nPacketNo.store(1);
+  core->FillPacket(CMD_GET_FWVER);
+  uint64_t start = clock.now;
+  ASSERT_EQ(core->SendPacket(), 1);
+  EXPECT_EQ(core->ReceiveReply(), 0);
+  EXPECT_EQ(g_nTransferStatus.load(), TRANSFER_TIMEOUT);
+  EXPECT_GT(clock.now - start, 5000u);
+  EXPECT_LT(clock.now - start, 5100u);
+  EXPECT_LE(device->reads.load(), 520);  // one read per 10 ms slice
+
+  port->positions.clear();
+  g_nPacketNo.store(3);
+  core->m_nCurrentCommand.store(CMD_UPDATE_APROM);
+  device->script[3] = {Reply{Reply::Answer, 3000}};
+  core->FillPacket(CMD_UPDATE_APROM);
+  start = clock.now;
+  ASSERT_EQ(core->SendPacket(), 1);
+  ASSERT_EQ(core->ReceiveReply(), 1);
+  EXPECT_GE(clock.now - start, 3000u);
+  ASSERT_FALSE(port->Positions().empty());
+  EXPECT_GE(port->Positions().back(), 7);
+  EXPECT_LE(port->Positions().back(), 8);
 }
 
 TEST_F(LinkTest, HeaderAnsweredAtOnceLeavesTheBarAtFive) {

@@ -27,11 +27,16 @@ TEST_F(HandshakeTest, LegacyStepOnlyBelowVersion35) {
         {CMD_SYNC_PACKNO, 1}, {CMD_SYNC_PACKNO, 3}, {CMD_GET_FWVER, 5}, {CMD_GET_DEVICEID, 7}, {CMD_READ_CONFIG, 9}};
     if (c.legacy) expected.push_back({CMD_LEGACY_SETUP, 11});
     EXPECT_EQ(CommandsAndNumbers(device->Written()), expected);
+    for (const Report& r : Sent(CMD_LEGACY_SETUP)) {
+      EXPECT_EQ(ReadLe32(r.data() + 9), LEGACY_SETUP_PARAMETER);
+      EXPECT_EQ(ComputeChecksum(r.data() + 1, 64), 0xB7);  // 0xAA + 11 + 2
+    }
     EXPECT_EQ(core->m_byFwVersion.load(), c.version);
     EXPECT_EQ(core->m_bConnected.load(), 1);
   }
   // Both syncs carry their number twice; the legacy step its parameter.
   for (const Report& r : Sent(CMD_SYNC_PACKNO)) EXPECT_EQ(ReadLe32(r.data() + 9), Number(r));
+
 }
 
 TEST_F(HandshakeTest, ConnectedLookAndConfigurationWords) {
@@ -132,6 +137,7 @@ TEST_F(DownloadTest, PacketsAndProgressBySize) {
     ASSERT_EQ(sent.size(), 2 + c.continuations);
     EXPECT_EQ(Command(sent[0]), uint32_t(CMD_SYNC_PACKNO));
     EXPECT_EQ(Number(sent[0]), 1u);
+    EXPECT_EQ(ReadLe32(sent[0].data() + 9), 1u);  // the sync carries its own number
     const Report& header = sent[1];
     EXPECT_EQ(Command(header), uint32_t(CMD_UPDATE_APROM));
     EXPECT_EQ(Number(header), 3u);

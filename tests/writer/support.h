@@ -30,7 +30,7 @@ class FakeClock final : public IClock {
 
 // What the device does when the tool reads after packet N was written.
 struct Reply {
-  enum Kind { Answer, Short, BadEcho, Stale, StaleStream, ZeroBytes, Silent, Error, Hold };
+  enum Kind { Answer, Short, Long, BadEcho, Stale, StaleStream, ZeroBytes, Silent, Error, Hold };
   Reply(Kind k = Answer, int delay = 0) : kind(k), delayMs(delay) {}
   Kind kind;
   int delayMs;     // fake time that passes before it arrives
@@ -45,13 +45,20 @@ class ScriptedDevice final : public IHidDevice {
 
   int Write(const uint8_t* data, size_t length, int) override {
     if (onWrite) onWrite(ReadLe32(data + 5));
+    if (int(ReadLe32(data + 1)) == CMD_RUN_APROM) ++runAproms;
     std::lock_guard<std::mutex> lock(m_lock);
     if (failWrites || unplugged) return -1;
     written.emplace_back(data, data + length);
     m_pending.clear();
     uint32_t number = ReadLe32(data + 5);
     int command = int(ReadLe32(data + 1));
-    if (command == CMD_RUN_APROM) return int(length);
+    if (command == CMD_RUN_APROM) {
+      // A boot loader takes it only with the number after the last
+      // exchange's answer.
+      if (written.size() > 1 && number != m_lastNumber + 2) ++farewellsOutOfTurn;
+      return int(length);
+    }
+    m_lastNumber = number;
     auto it = script.find(int(number));
     std::vector<Reply> replies;
     if (it != script.end()) {
@@ -73,6 +80,7 @@ class ScriptedDevice final : public IHidDevice {
       Report payload = r.payload.empty() ? DefaultPayload(command, data) : r.payload;
       std::memcpy(p.bytes.data() + 9, payload.data(), std::min<size_t>(payload.size(), 56));
       if (r.kind == Reply::Short) p.bytes.resize(64);
+      if (r.kind == Reply::Long) p.bytes.push_back(0);  // one byte too many
       m_pending.push_back(p);
     }
     return int(length);
@@ -82,11 +90,19 @@ class ScriptedDevice final : public IHidDevice {
     std::unique_lock<std::mutex> lock(m_lock);
     ++reads;
     if (unplugged) return -1;
+    if (instantReads && reads > 100000) return -1;  // a link that spins ends here
     if (m_pending.empty()) {
-      m_clock->SleepMs(timeoutMs);
+      if (!instantReads) m_clock->SleepMs(timeoutMs);
       return 0;
     }
     Pending& p = m_pending.front();
+    if (instantReads && p.delayMs > 0) {
+      // The answer arrives at a point of the clock; reads before it come
+      // back at once, empty.
+      if (p.readyAt == 0) p.readyAt = m_clock->NowMs() + uint64_t(p.delayMs);
+      if (m_clock->NowMs() < p.readyAt) return 0;
+      p.delayMs = 0;
+    }
     if (p.kind == Reply::Hold && releaseHold) p.kind = Reply::Answer;
     if (p.kind == Reply::Hold) {
       // Blocks in real time, as a writer that never answers would.
@@ -181,17 +197,24 @@ class ScriptedDevice final : public IHidDevice {
   uint32_t expected = 0;
   size_t lastPiece = 0;
   std::atomic<int> reads{0};
+  // Reads with nothing to deliver return at once, without the clock moving
+  // (as a backend whose read does not wait).
+  std::atomic<bool> instantReads{false};
   std::atomic<bool> holding{false};      // a Hold reply is being waited for
   std::atomic<bool> releaseHold{false};  // Hold replies become answers
   std::function<void(uint32_t)> onWrite;  // called before a packet is taken
+  std::atomic<int> runAproms{0};          // CMD_RUN_APROM writes tried, taken or not
+  std::atomic<int> farewellsOutOfTurn{0};  // CMD_RUN_APROM taken with another number
 
  private:
   struct Pending {
     Reply::Kind kind;
     int delayMs;
     Report bytes;
+    uint64_t readyAt = 0;
   };
   std::deque<Pending> m_pending;
+  uint32_t m_lastNumber = 0;
 };
 
 // Lists interfaces; opens those it has a device for.
@@ -225,45 +248,42 @@ class ScriptedBackend final : public IHidBackend {
 class RecordingPort final : public IWindowPort {
  public:
   long SendProgressMessage(unsigned message, long wParam) override {
-    std::lock_guard<std::mutex> lock(m);
+    std::unique_lock<std::mutex> lock(m);
     if (message == PBM_SETPOS) {
       long old = pos;
       pos = wParam;
       positions.push_back(int(wParam));
+      lock.unlock();
+      Hook("progress:" + std::to_string(wParam));
       return old;
     }
     if (message == PBM_GETPOS) return pos;
     return 0;
   }
   void SetControlText(int id, const std::string& text) override {
-    std::lock_guard<std::mutex> lock(m);
-    texts[id] = text;
+    Record([&] { texts[id] = text; }, "text:" + text);
   }
   void EnableControl(int id, bool enable) override {
-    std::lock_guard<std::mutex> lock(m);
-    enabled[id] = enable;
+    Record([&] { enabled[id] = enable; }, "enable:" + std::to_string(id) + (enable ? ":1" : ":0"));
   }
   void ShowControl(int id, bool show) override {
-    std::lock_guard<std::mutex> lock(m);
-    visible[id] = show;
+    Record([&] { visible[id] = show; }, "show:" + std::to_string(id) + (show ? ":1" : ":0"));
   }
   void InvalidateWindow() override {
-    std::lock_guard<std::mutex> lock(m);
-    ++invalidations;
+    Record([&] { ++invalidations; }, "invalidate");
   }
   int MessageBox(const std::string& text, const std::string& caption, unsigned) override {
-    std::lock_guard<std::mutex> lock(m);
-    boxes.push_back(caption + "|" + text);
+    Record([&] { boxes.push_back(caption + "|" + text); }, "box:" + text);
     return IDOK;
   }
   void Beep(unsigned type) override {
-    std::lock_guard<std::mutex> lock(m);
-    beeps.push_back(type);
+    Record([&] { beeps.push_back(type); }, "beep");
   }
   void RefreshCursor() override {
-    std::lock_guard<std::mutex> lock(m);
-    ++cursorRefreshes;
+    Record([&] { ++cursorRefreshes; }, "cursor");
   }
+  // Window calls so far (each counted once it was recorded).
+  int Calls() { return calls.load(); }
   int GetSeriesSelection() override { return selection.load(); }
 
   std::vector<std::string> Boxes() {
@@ -291,7 +311,13 @@ class RecordingPort final : public IWindowPort {
     return enabled[id];
   }
 
+  // Called after each call was recorded, on the caller's thread, with its
+  // name ("text:Connected", "box:Time out!", "progress:5", "cursor", ...):
+  // tests hold the worker there. Set before the worker starts.
+  std::function<void(const std::string&)> onCall;
+
   std::mutex m;
+  std::atomic<int> calls{0};
   long pos = 0;
   std::vector<int> positions;
   std::map<int, std::string> texts;
@@ -301,6 +327,20 @@ class RecordingPort final : public IWindowPort {
   int invalidations = 0;
   int cursorRefreshes = 0;
   std::atomic<int> selection{CB_ERR};
+
+ private:
+  void Hook(const std::string& name) {
+    ++calls;
+    if (onCall) onCall(name);
+  }
+  template <typename F>
+  void Record(F change, const std::string& name) {
+    {
+      std::lock_guard<std::mutex> lock(m);
+      change();
+    }
+    Hook(name);
+  }
 };
 
 // A resource table with chosen contents.

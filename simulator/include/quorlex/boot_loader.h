@@ -4,6 +4,14 @@
 // simulated writer and the emulated USB writer both run this one class, so
 // both speak exactly the same protocol; only the way reports travel differs.
 //
+// It is as strict as a real boot loader about numbering: CMD_SYNC_PACKNO
+// must carry its own packet number as its parameter and sets the number it
+// expects next; every later packet must carry that number, which rises by 2
+// per exchange. A packet with another number, a sync with another
+// parameter, a continuation with no header before it, or a legacy setup
+// with another parameter than 0x00020000 is a violation: it changes nothing
+// and gets no answer, and the transport records it ("VIOLATION <what>").
+//
 // Faults (spoiled, short, stale or missing answers, removal) are aimed at
 // packet numbers through a FaultBudget that the transport owns, so that a
 // fault fires only as often as it was asked, across re-plugs.
@@ -12,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "quorlex/isp.h"
@@ -37,6 +46,9 @@ class BootLoader {
     std::vector<std::vector<uint8_t>> answers;
     // The writer pulls itself out instead of answering.
     bool pullOut = false;
+    // Why the report was refused, empty when it was taken. A refused report
+    // has no answer and changes nothing.
+    std::string violation;
   };
 
   // Handles one 65-byte OUT report (report id first).
@@ -51,9 +63,14 @@ class BootLoader {
   const std::vector<std::array<uint8_t, REPORT_SIZE>>& Reports() const { return reports_; }
   const std::vector<uint32_t>& PacketNumbers() const { return numbers_; }
   int RunApromCount() const { return runAprom_; }
+  // Every violation so far, oldest first (kept across ResetBootLoader).
+  const std::vector<std::string>& Violations() const { return violations_; }
 
  private:
   void StorePiece(const uint8_t* data, uint32_t room);
+  // Empty when the packet obeys the numbering and field rules; otherwise
+  // what is wrong with it.
+  std::string Check(uint32_t command, uint32_t number, const uint8_t* packet) const;
 
   // Boot loader state.
   std::vector<uint8_t> image_;  // the bytes received so far, in order
@@ -61,11 +78,14 @@ class BootLoader {
   bool imageActive_ = false;    // a header has started an image
   uint32_t lastPiece_ = 0;      // size of the last piece stored
   bool lastPieceDiscarded_ = false;
+  bool synced_ = false;       // a sync has set the expected number
+  uint32_t expected_ = 0;     // packet number the next packet must carry
 
   // History for tests.
   std::vector<std::array<uint8_t, REPORT_SIZE>> reports_;
   std::vector<uint32_t> numbers_;
   int runAprom_ = 0;
+  std::vector<std::string> violations_;
 };
 
 }  // namespace quorlex

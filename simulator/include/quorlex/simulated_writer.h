@@ -1,6 +1,7 @@
 // The simulated writer: the boot loader's side of the ISP protocol, offered
 // to the core as a HID backend. It answers every command of the set, echoes
-// each packet's checksum and number + 1, stores the image it receives, and
+// each packet's checksum and number + 1, refuses packets out of numbering
+// as a real boot loader does, stores the image it receives, and
 // can be told to misbehave on chosen packet numbers (spoiled, short, stale or
 // missing answers, removal in the middle of a transfer). Tests, the demo and
 // the benchmarks run the real link against it; it can also record every
@@ -81,6 +82,9 @@ class SimulatedWriter : public IHidBackend {
   std::vector<std::array<uint8_t, 65>> ReceivedReports(int index = 0) const;  // every OUT report
   std::vector<uint32_t> PacketNumbers(int index = 0) const;  // their packet numbers, in order
   int RunApromCount(int index = 0) const;                    // CMD_RUN_APROM packets received
+  // Reports the boot loader refused (wrong packet number, sync parameter,
+  // continuation without header, legacy setup parameter), oldest first.
+  std::vector<std::string> Violations(int index = 0) const;
 
   // Empty when tracing works or was not asked for; otherwise why the trace
   // file could not be opened.

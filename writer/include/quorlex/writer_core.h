@@ -12,6 +12,14 @@
 // which aborts an exchange in progress at its next wait slice. The UI thread
 // never waits for the worker.
 //
+// Connection. The connection is one state (ConnState) changed in one place,
+// Transition(): a click, an arrival, a removal, the end of a handshake and
+// the device side of a disconnect are each a transition of it. m_bConnected,
+// IsConnecting() and IsDeviceOpen() are read-outs of it. The window's look
+// follows the state: a side that changes the window while the other side
+// changes the state looks again once its calls are done (SettleLook), so
+// the window never shows "Connected" for a state without a device.
+//
 // Lifetime. Create the core with std::make_shared; the worker thread co-owns
 // it, so OnDestroy can let the worker go (detached) without it touching a
 // freed object. After OnDestroy the worker sends nothing more and calls the
@@ -23,6 +31,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -91,6 +100,13 @@ std::string AppDataFolder();
 
 // ---------------------------------------------------------------------------
 
+// Disconnected: no device open or about to be. Connecting: a connect was
+// handed to the worker and has not ended. Connected: the handshake
+// succeeded and the device is open. Releasing: the window shows the
+// disconnected look and the worker has yet to close the device.
+enum class ConnState { Disconnected, Connecting, Connected, Releasing };
+const char* ConnStateName(ConnState state);
+
 class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
  public:
   struct Options {
@@ -154,7 +170,8 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   std::string DevicePath() const;
   void SetDevicePathForTest(const std::string& path);
   bool IsDeviceOpen() const { return m_bDeviceOpen.load(); }
-  bool IsConnecting() const { return m_bConnecting.load(); }
+  bool IsConnecting() const { return State() == ConnState::Connecting; }
+  ConnState State() const;
   int CommandCount() const;
   int QueuedCommand(int position) const;
   // errno of the last failed open of a writer during a search (EACCES when
@@ -180,12 +197,29 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
  private:
   struct PendingRelease;
 
+  // The one place the connection state changes: when the state is one of
+  // `from` (and, for a worker-side end of a connect, the connect is still
+  // the one handed over as `connectSerial`), it becomes `to`, the
+  // read-outs follow and the state's serial rises. Returns the new serial,
+  // or 0 when the transition does not apply.
+  uint64_t Transition(std::initializer_list<ConnState> from, ConnState to, uint64_t connectSerial = 0);
+  uint64_t StateSerial() const;
+  // After a side's window calls for the state of serial `serial`: if the
+  // state changed meanwhile, the window is given the look of the current
+  // state (again, until it holds still).
+  void SettleLook(uint64_t serial);
+  void ApplyLook(ConnState state);
+  void DisconnectedLook();
+  void ConnectedLook();
+
   void WorkerThreadProc();
   void RunConnectCommand(uint64_t serial);
   void EndCommand(uint64_t serial, int result);
   void QueueStep(uint64_t serial);
   void ClearBusyIfCurrent(uint64_t serial);
-  void HandOver(int command);  // g_nPacketNo = 1, code, then the flag
+  // The code, then the flag; the worker sets g_nPacketNo to 1 when it takes
+  // the command, so the counter is only ever touched by the worker.
+  void HandOver(int command);
 
   // Device side of a disconnect, on the worker.
   void ProcessPendingRelease();
@@ -206,8 +240,21 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   IClock& m_clock;
   std::unique_ptr<IHidDevice> m_hDevice;  // worker thread only
   std::atomic<bool> m_bDeviceOpen{false};
-  std::atomic<bool> m_bConnecting{false};
   std::atomic<bool> m_bStop{false};
+  // The worker has written a packet whose answer it has not taken: the
+  // boot loader already counts it, so a farewell packet takes the number
+  // after its answer.
+  bool m_bAnswerPending = false;  // worker thread only
+  uint64_t m_nRunning = 0;        // hand-over serial of the worker's command
+  // What the worker talks to once it was told to stop. A member, so that it
+  // lives as long as the worker holds the core, whatever the process's
+  // exit-time destructors do meanwhile.
+  std::unique_ptr<IWindowPort> m_silentWindow;
+
+  mutable std::mutex m_stateLock;
+  ConnState m_state = ConnState::Disconnected;
+  uint64_t m_nStateSerial = 1;
+  uint64_t m_nConnectSerial = 0;  // hand-over serial of the connect in progress
   std::atomic<int> m_nLastOpenError{0};
   std::atomic<int> m_nLastProgress{0};
   std::atomic<int> m_nLastImageChecksum{-1};
@@ -220,7 +267,7 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   // Disconnect requests from the UI thread, served by the worker.
   std::atomic<uint64_t> m_nReleaseRequested{0};
   std::atomic<uint64_t> m_nReleaseDone{0};
-  std::atomic<bool> m_bReleaseSaysGoodbye{false};
+  bool m_bReleaseSaysGoodbye = false;  // under m_stateLock
 
   mutable std::mutex m_pathLock;
   std::string m_strDevicePath;

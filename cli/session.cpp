@@ -1,0 +1,132 @@
+// The command line's run of the writer core.
+#include "session.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "json_output.h"
+
+namespace quorlex {
+
+const char* const kRulesHint =
+    "install the udev rules file 60-quorlex.rules (see the README) and plug the writer in again";
+
+namespace {
+
+// Holds the application-data folder locked while the scratch file is
+// written and read back, so that processes re-flashing writers side by side
+// (transform --all) never read each other's half-written temp.bin.
+class ScratchLock {
+ public:
+  ScratchLock() {
+    const std::string folder = AppDataFolder();
+    if (folder.empty()) return;
+    m_fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd >= 0)
+      while (flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+      }
+  }
+  ~ScratchLock() {
+    if (m_fd >= 0) close(m_fd);  // closing releases the lock
+  }
+  ScratchLock(const ScratchLock&) = delete;
+  ScratchLock& operator=(const ScratchLock&) = delete;
+
+ private:
+  int m_fd = -1;
+};
+
+}  // namespace
+
+Session::Session(std::shared_ptr<IHidBackend> backend, std::shared_ptr<TerminalPort> port, SessionOptions sessionOptions)
+    : m_port(std::move(port)) {
+  CWriterCore::Options options;
+  options.backend = std::move(backend);
+  options.window = m_port;
+  options.resources = sessionOptions.resources;
+  if (sessionOptions.progressJson) {
+    options.window = std::make_shared<ProgressStepPort>(m_port, [this](int percent) {
+      // Called on the worker, which co-owns the core while it runs.
+      std::fprintf(stderr, "%s\n", ProgressLine(m_rawCore.load()->DevicePath(), percent).c_str());
+      std::fflush(stderr);
+    });
+  }
+  m_core = std::make_shared<CWriterCore>(options);
+  m_rawCore.store(m_core.get());
+  m_core->StartWorker();
+}
+
+Session::~Session() {
+  m_port->FinishProgress();
+  // Let the worker go and wait briefly until it has let go of the core,
+  // so nothing runs while the process ends.
+  std::weak_ptr<CWriterCore> watch = m_core;
+  m_core->OnDestroy();
+  m_core.reset();
+  for (int i = 0; i < 200 && !watch.expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+int Session::Connect() {
+  const uint64_t ended = m_core->CommandsEnded();
+  m_core->OnBnClickedConnect();
+  WaitForEnd(ended);
+  if (m_core->m_bConnected.load() == 1) return kExitOk;
+  if (m_core->LastOpenError() == EACCES) {
+    Error(std::string("a writer was found but cannot be opened: permission denied; ") + kRulesHint);
+    return kExitNoWriter;
+  }
+  for (const std::string& box : m_port->Boxes())
+    if (box.rfind("No such USB device", 0) == 0) {
+      m_lastError = box;
+      return kExitNoWriter;
+    }
+  Error("the writer's boot loader did not complete the handshake");
+  return kExitFailed;
+}
+
+int Session::Transform(int series) {
+  m_port->SetSeriesSelection(series);
+  {
+    ScratchLock lock;
+    m_core->OnCbnSelchangeSeries();
+  }
+  if (g_nImageLength.load() == 0) {
+    Error(std::string("the image of ") + SeriesTable()[size_t(series)].name + " could not be prepared in " +
+          (AppDataFolder().empty() ? "the application-data folder" : AppDataFolder() + "/temp.bin"));
+    return kExitFailed;
+  }
+  const uint64_t ended = m_core->CommandsEnded();
+  m_core->OnBnClickedTransform();
+  WaitForEnd(ended);
+  m_port->FinishProgress();
+  if (m_core->LastCommandResult() == 1) return kExitOk;
+  std::string box;
+  for (const std::string& text : m_port->Boxes())
+    if (text != "Download success!") box = text;
+  if (box.rfind("Verification failed", 0) == 0) {
+    m_lastError = box;
+  } else {
+    const std::string where = "the download failed at " + std::to_string(m_core->LastProgress()) + "%";
+    Error(where + "; the writer keeps its boot loader, try again");
+    if (!box.empty()) m_lastError = box + " (" + where + ")";
+  }
+  return kExitFailed;
+}
+
+void Session::WaitForEnd(uint64_t ended) {
+  while (!m_core->WaitForCommandsEnded(ended + 1, 1000)) {
+  }
+}
+
+void Session::Error(const std::string& text) {
+  m_lastError = text;
+  std::fprintf(stderr, "quorlex-cli: %s\n", text.c_str());
+}
+
+}  // namespace quorlex

@@ -1,0 +1,59 @@
+// One run of the writer core for the command line's info and transform:
+// connect, re-flash, and wait for each command to end.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "quorlex/hid_backend.h"
+#include "quorlex/writer_core.h"
+#include "terminal_port.h"
+
+namespace quorlex {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitNoWriter = 3;
+
+extern const char* const kRulesHint;
+
+struct SessionOptions {
+  // Each progress step becomes a JSON line on standard error.
+  bool progressJson = false;
+  // The images to use; null for the built-in ones.
+  const IResourceTable* resources = nullptr;
+};
+
+class Session {
+ public:
+  Session(std::shared_ptr<IHidBackend> backend, std::shared_ptr<TerminalPort> port, SessionOptions options = {});
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Returns an exit status, kExitOk when connected.
+  int Connect();
+  // Re-flashes with the image of combo position `series`; an exit status.
+  int Transform(int series);
+
+  // The last error told to the user, in one line.
+  const std::string& LastError() const { return m_lastError; }
+
+  CWriterCore& Core() { return *m_core; }
+
+ private:
+  // Waits until the command handed over after `ended` was read has ended.
+  // The count is read before the hand-over, so that a command ending at
+  // once is never missed.
+  void WaitForEnd(uint64_t ended);
+  void Error(const std::string& text);
+
+  std::shared_ptr<TerminalPort> m_port;
+  std::shared_ptr<CWriterCore> m_core;
+  std::atomic<CWriterCore*> m_rawCore{nullptr};
+  std::string m_lastError;
+};
+
+}  // namespace quorlex

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds the GUI-free parts (writer core, simulator, command line, update
+# scan) with AddressSanitizer + UndefinedBehaviorSanitizer and with
+# ThreadSanitizer, and runs their tests under each. Any finding fails.
+#   scripts/sanitize.sh            both builds
+#   scripts/sanitize.sh asan|tsan  one of them
+# Build trees: ./build-asan and ./build-tsan (or $QUORLEX_SANITIZE_DIR/...).
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+root="${QUORLEX_SANITIZE_DIR:-$here}"
+kinds=("$@")
+[ ${#kinds[@]} -eq 0 ] && kinds=(asan tsan)
+
+targets=(writer_tests hidapi_backend_tests simulator_tests quorlex-cli cli_tests cli_session_tests
+         quorlex_update_scan_tests)
+tests=(tests/writer/writer_tests tests/writer/hidapi_backend_tests tests/simulator/simulator_tests tests/cli/cli_tests
+       tests/cli/cli_session_tests tests/update/quorlex_update_scan_tests)
+
+if command -v ccache >/dev/null; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$here"
+fi
+
+# Lean: -O1, no window, no benchmarks, only the targets above.
+run_kind() {
+  local kind="$1" flags
+  case "$kind" in
+    asan) flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined" ;;
+    tsan) flags="-fsanitize=thread" ;;
+    *) echo "sanitize.sh: unknown kind $kind (asan or tsan)" >&2; return 2 ;;
+  esac
+  # GCC drops the stores a destructor makes to its own object; kept, an
+  # object used after its destruction (at process exit, say) shows.
+  if "${CXX:-c++}" --version 2>/dev/null | grep -q "Free Software Foundation"; then
+    flags="$flags -fno-lifetime-dse"
+  fi
+  local dir="$root/build-$kind" start=$SECONDS
+  cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DQUORLEX_BUILD_GUI=OFF -DQUORLEX_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="-O1 -g -fno-omit-frame-pointer $flags" \
+    -DCMAKE_C_FLAGS="-O1 -g -fno-omit-frame-pointer $flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null || return 1
+  cmake --build "$dir" -j"$(nproc)" --target "${targets[@]}" || return 1
+  local built=$SECONDS
+  export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+  local failed=0
+  for t in "${tests[@]}"; do
+    echo "== $kind: $t"
+    if ! (cd "$dir" && "./$t" --gtest_brief=1); then
+      echo "sanitize.sh: $kind: $t failed" >&2
+      failed=1
+    fi
+  done
+  echo "sanitize.sh: $kind: build $((built - start)) s, tests $((SECONDS - built)) s"
+  return $failed
+}
+
+status=0
+for kind in "${kinds[@]}"; do
+  run_kind "$kind" || status=1
+done
+exit $status

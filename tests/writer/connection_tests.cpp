@@ -1,0 +1,272 @@
+// The connection under every order of clicks, arrivals, removals and stops.
+// Each row is a sequence of events played on this thread (as the UI thread)
+// while the worker is held at a chosen point: before it writes packet N, or
+// right after one of its window calls. The row ends when the core is at
+// rest, with the state, what the window shows, whether the farewell
+// packet (CMD_RUN_APROM) went out and whether the device is open.
+#include <sstream>
+
+#include "fixture.h"
+
+namespace quorlex::test {
+namespace {
+
+// Holds the worker at one named point until released. Points reached on
+// the test thread itself (the UI side) never hold.
+class Gate {
+ public:
+  void Arm(const std::string& point) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_point = point;
+    m_reached = false;
+    m_released = false;
+    m_test = std::this_thread::get_id();
+  }
+  void Pass(const std::string& point) {
+    std::unique_lock<std::mutex> lock(m_lock);
+    if (m_point.empty() || point != m_point || m_reached || std::this_thread::get_id() == m_test) return;
+    m_reached = true;
+    m_changed.notify_all();
+    m_changed.wait(lock, [&] { return m_released; });
+  }
+  bool WaitReached() {
+    std::unique_lock<std::mutex> lock(m_lock);
+    return m_changed.wait_for(lock, std::chrono::seconds(5), [&] { return m_reached; });
+  }
+  void Release() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_released = true;
+    m_point.clear();
+    m_changed.notify_all();
+  }
+
+ private:
+  std::mutex m_lock;
+  std::condition_variable m_changed;
+  std::string m_point;
+  bool m_reached = false;
+  bool m_released = true;
+  std::thread::id m_test;
+};
+
+struct End {
+  ConnState state;
+  const char* status;  // IDC_STATIC_STATUS
+  const char* button;  // IDC_BTN_CONNECT
+  int runAproms;       // farewell packets tried
+  bool open;           // device open
+  std::vector<std::string> boxes = {};
+};
+
+struct Row {
+  std::string name;
+  // Events: click, transform, remove, arrive, stop; at:POINT arms the hold
+  // (before the event that leads there), wait waits until the worker is
+  // held, release lets it go, settle waits until the core is at rest.
+  std::vector<std::string> events;
+  End end;
+  uint8_t version = 0x40;
+};
+
+class ConnectionTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    device->onWrite = [this](uint32_t number) { gate.Pass("write:" + std::to_string(number)); };
+    port->onCall = [this](const std::string& name) { gate.Pass(name); };
+    writer = backend->interfaces;
+    core->StartWorker();
+  }
+  void TearDown() override {
+    gate.Release();
+    CoreTest::TearDown();
+  }
+
+  // True when nothing is under way: a state at rest, no command handed
+  // over, and the same a moment later.
+  bool Settle() {
+    auto atRest = [&] {
+      ConnState s = core->State();
+      return (s == ConnState::Disconnected || s == ConnState::Connected) && core->m_bBusy.load() == 0;
+    };
+    for (int i = 0; i < 3; ++i) {
+      if (!Eventually(atRest)) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    return atRest();
+  }
+
+  void Play(const Row& row) {
+    device->version = row.version;
+    for (const std::string& e : row.events) {
+      SCOPED_TRACE(e);
+      if (e == "click") {
+        core->OnBnClickedConnect();
+      } else if (e == "transform") {
+        port->selection = 0;
+        LoadImage(Pattern(1000));
+        core->OnBnClickedTransform();
+      } else if (e == "remove") {
+        device->unplugged = true;
+        backend->interfaces = {writer.front()};
+        core->OnDeviceChange(DBT_DEVICEREMOVECOMPLETE, DBT_DEVTYP_DEVICEINTERFACE, kWriterPath);
+      } else if (e == "arrive") {
+        device->unplugged = false;
+        backend->interfaces = writer;
+        core->OnDeviceChange(DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, kWriterPath);
+      } else if (e == "stop") {
+        core->OnDestroy();
+      } else if (e.rfind("at:", 0) == 0) {
+        gate.Arm(e.substr(3));
+      } else if (e == "wait") {
+        ASSERT_TRUE(gate.WaitReached()) << "the worker never got there";
+      } else if (e == "release") {
+        gate.Release();
+      } else if (e == "settle") {
+        ASSERT_TRUE(Settle()) << "still " << ConnStateName(core->State());
+      } else {
+        FAIL() << "unknown event " << e;
+      }
+    }
+  }
+
+  void Check(const End& end) {
+    ASSERT_TRUE(Settle()) << "still " << ConnStateName(core->State());
+    EXPECT_EQ(ConnStateName(core->State()), std::string(ConnStateName(end.state)));
+    EXPECT_EQ(port->Text(IDC_STATIC_STATUS), end.status);
+    EXPECT_EQ(port->Text(IDC_BTN_CONNECT), end.button);
+    EXPECT_TRUE(port->Enabled(IDC_BTN_CONNECT));
+    EXPECT_EQ(device->runAproms.load(), end.runAproms);
+    EXPECT_EQ(device->farewellsOutOfTurn.load(), 0);
+    EXPECT_EQ(core->IsDeviceOpen(), end.open);
+    // The read-outs agree with the state.
+    const bool connected = end.state == ConnState::Connected;
+    EXPECT_EQ(core->m_bConnected.load(), connected ? 1 : 0);
+    EXPECT_EQ(port->Visible(IDC_BTN_TRANSFORM), connected);
+    std::vector<std::string> boxes;
+    for (const std::string& box : port->Boxes())
+      if (box != "Error|Time out!") boxes.push_back(box);
+    EXPECT_EQ(boxes, end.boxes);
+  }
+
+  Gate gate;
+  std::vector<HidDeviceInfo> writer;
+};
+
+const End kConnected{ConnState::Connected, "Connected", "Disconnect", 0, true};
+const End kDisconnected{ConnState::Disconnected, "Disconnected", "Connect", 0, false};
+End Farewell(End end, int count) {
+  end.runAproms = count;
+  return end;
+}
+
+std::vector<Row> Rows() {
+  std::vector<Row> rows = {
+      // A removal handled while the worker gives the window the connected
+      // look: the window must not end up "Connected" without a device.
+      {"removal between the connected look's window calls",
+       {"at:text:Disconnect", "click", "wait", "remove", "release"},
+       Farewell(kDisconnected, 1)},
+      {"removal right after the status said connected",
+       {"at:text:Connected", "click", "wait", "remove", "release"},
+       Farewell(kDisconnected, 1)},
+      // The button already reads "Disconnect": a click there disconnects
+      // and lets the writer go, it does not connect a second time.
+      {"Disconnect clicked between the connected look's window calls",
+       {"at:text:Disconnect", "click", "wait", "click", "release"},
+       Farewell(kDisconnected, 1)},
+      // An arrival hands over a connect, a removal comes before the worker
+      // takes it (held in the box of an earlier failed search): the next
+      // arrival still connects by itself.
+      {"arrival then removal before the worker takes the connect, then arrival",
+       {"click", "settle", "remove", "settle", "at:box:No such USB device", "click", "wait", "arrive", "remove",
+        "release", "settle", "arrive"},
+       Farewell(End{kConnected.state, kConnected.status, kConnected.button, 0, true, {"Error|No such USB device"}},
+                1)},
+      {"arrival, removal, arrival", {"click", "settle", "remove", "settle", "arrive"}, Farewell(kConnected, 1)},
+      {"removal and arrival while the worker is held after connecting",
+       {"at:cursor", "click", "wait", "remove", "arrive", "release"},
+       Farewell(kConnected, 1)},
+      // A disconnect asked for during the older boot loader's checksum
+      // question is as silent as any other cut exchange.
+      {"Disconnect during the checksum question of a boot loader below 35",
+       {"click", "settle", "at:write:39", "transform", "wait", "click", "release"},
+       Farewell(kDisconnected, 1),
+       34},
+      {"removal during a download",
+       {"click", "settle", "at:write:9", "transform", "wait", "remove", "release"},
+       Farewell(kDisconnected, 1)},
+      {"Disconnect during a download",
+       {"click", "settle", "at:write:9", "transform", "wait", "click", "release"},
+       Farewell(kDisconnected, 1)},
+      {"Disconnect and Connect again during a download",
+       {"click", "settle", "at:write:9", "transform", "wait", "click", "click", "release"},
+       Farewell(kConnected, 1)},
+      {"no writer: the box, then the writer arrives and is connected by a click",
+       {"remove", "click", "settle", "arrive", "click"},
+       End{kConnected.state, kConnected.status, kConnected.button, 0, true, {"Error|No such USB device"}}},
+  };
+  // Every step of the handshake (with the legacy step of a boot loader
+  // below 35): a click there gives the connect up; a removal too, and the
+  // writer's return connects it again.
+  for (uint32_t packet : {1u, 3u, 5u, 7u, 9u, 11u}) {
+    const std::string at = "at:write:" + std::to_string(packet);
+    const std::string step = " during handshake packet " + std::to_string(packet);
+    rows.push_back({"click" + step, {at, "click", "wait", "click", "release"}, kDisconnected, 34});
+    rows.push_back({"removal" + step, {at, "click", "wait", "remove", "release"}, kDisconnected, 34});
+    rows.push_back(
+        {"removal and return" + step, {at, "click", "wait", "remove", "release", "settle", "arrive"}, kConnected, 34});
+  }
+  return rows;
+}
+
+TEST_F(ConnectionTest, EventSequences) {
+  for (const Row& row : Rows()) {
+    SCOPED_TRACE(row.name);
+    TearDown();
+    SetUp();
+    Play(row);
+    if (HasFatalFailure()) return;
+    Check(row.end);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// A stop (the window closing) at any of these points ends the worker: no
+// packet and no window call follow it, and the worker lets go of the core.
+TEST_F(ConnectionTest, StopAtAnyPointEndsEverything) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> rows = {
+      {"handshake packet 1", {"at:write:1", "click", "wait"}},
+      {"handshake packet 9", {"at:write:9", "click", "wait"}},
+      {"connected look", {"at:text:Disconnect", "click", "wait"}},
+      {"no writer box", {"remove", "at:box:No such USB device", "click", "wait"}},
+      {"download header", {"click", "settle", "at:write:3", "transform", "wait"}},
+      {"download piece", {"click", "settle", "at:write:9", "transform", "wait"}},
+      {"download progress", {"click", "settle", "at:progress:5", "transform", "wait"}},
+      {"removal during a download",
+       {"click", "settle", "at:write:9", "transform", "wait", "remove"}},
+  };
+  for (const auto& [name, events] : rows) {
+    SCOPED_TRACE(name);
+    TearDown();
+    SetUp();
+    Play(Row{name, events, kDisconnected});
+    if (HasFatalFailure()) return;
+    std::weak_ptr<CWriterCore> watch = core;
+    core->OnDestroy();
+    const size_t written = device->Written().size();
+    const int calls = port->Calls();
+    const int farewells = device->runAproms.load();
+    gate.Release();
+    core.reset();
+    ASSERT_TRUE(Eventually([&] { return watch.expired(); })) << "the worker still holds the core";
+    // The packet the worker was held before may still go out; nothing else.
+    EXPECT_LE(device->Written().size(), written + 1);
+    EXPECT_EQ(port->Calls(), calls);
+    EXPECT_EQ(device->runAproms.load(), farewells);
+    core = std::make_shared<CWriterCore>(CWriterCore::Options{backend, port, &clock, &resources});
+  }
+}
+
+}  // namespace
+}  // namespace quorlex::test

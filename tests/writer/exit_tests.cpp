@@ -1,0 +1,79 @@
+// The process ending while the worker is still held in an exchange: the
+// window program returns from main right after the dialog closes, so the
+// exit-time destructors run while the let-go worker may still wake up and
+// call its (silent) window. Nothing it may touch may be destroyed under it.
+//
+// The test runs itself again as a child process that closes during a
+// handshake and exits with the worker held; an exit handler, which runs
+// after the destructors of everything made later, lets the worker go and
+// waits until it has let go of the core. Under ThreadSanitizer (the
+// sanitizer build) a destroyed object touched by the worker is a report,
+// and the child's exit status shows it.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "support.h"
+
+namespace quorlex::test {
+namespace {
+
+// Deliberately never destroyed: the exit handler uses them after every
+// destructor of this process has run.
+std::atomic<bool>* g_held = new std::atomic<bool>(false);
+std::atomic<bool>* g_release = new std::atomic<bool>(false);
+std::weak_ptr<CWriterCore>* g_core = new std::weak_ptr<CWriterCore>();
+
+void LetTheWorkerGo() {
+  g_release->store(true);
+  for (int i = 0; i < 2000 && !g_core->expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (!g_core->expired()) _exit(3);  // the worker still holds the core
+}
+
+[[noreturn]] void CloseDuringAHandshakeAndExit() {
+  std::atexit(LetTheWorkerGo);
+  auto* clock = new FakeClock;
+  auto device = std::make_shared<ScriptedDevice>(clock);
+  device->onWrite = [](uint32_t number) {
+    if (number != 3) return;
+    g_held->store(true);
+    while (!g_release->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  auto backend = std::make_shared<ScriptedBackend>();
+  backend->interfaces = {{"/dev/hidraw2", WRITER_VID, WRITER_PID}};
+  backend->devices["/dev/hidraw2"] = device;
+  auto core = std::make_shared<CWriterCore>(
+      CWriterCore::Options{backend, std::make_shared<RecordingPort>(), clock, nullptr, 10});
+  *g_core = core;
+  core->StartWorker();
+  core->OnBnClickedConnect();
+  if (!Eventually([] { return g_held->load(); })) _exit(4);
+  // The window closes; main returns.
+  core->OnDestroy();
+  core.reset();
+  std::exit(0);
+}
+
+TEST(ProcessExitTest, WorkerWokenDuringExitTouchesNothingDestroyed) {
+  if (std::getenv("QUORLEX_EXIT_CHILD")) CloseDuringAHandshakeAndExit();
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    setenv("QUORLEX_EXIT_CHILD", "1", 1);
+    char filter[] = "--gtest_filter=ProcessExitTest.WorkerWokenDuringExitTouchesNothingDestroyed";
+    char self[] = "/proc/self/exe";
+    char* argv[] = {self, filter, nullptr};
+    execv(self, argv);
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child died by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "a destroyed object was touched while the process ended";
+}
+
+}  // namespace
+}  // namespace quorlex::test
