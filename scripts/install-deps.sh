@@ -11,7 +11,7 @@ packages=(
   fonts-liberation2 xvfb xauth
   dpkg-dev file ccache
   lintian appstream desktop-file-utils bash-completion
-  qemu-system-x86 busybox-static libusbredirparser-dev cpio kmod udev
+  qemu-system-x86 busybox-static libusbredirparser-dev cpio kmod udev acl
 )
 
 missing=()

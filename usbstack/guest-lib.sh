@@ -1,9 +1,12 @@
 # Helpers for scenario scripts that run in the test guest (bash, as root, in
 # the chroot over this machine's root). QUORLEX_RUNDIR is the run folder,
-# shared with the host at the same path.
+# shared with the host at the same path. ctl is the (first) writer's
+# control folder: the files its commands name (save NAME, trace=NAME) are
+# written there.
 
 failures=0
 rundir="$QUORLEX_RUNDIR"
+ctl="$rundir/ctl"
 mkdir -p "$HOME"
 
 # A check that failed is reported and counted; the script goes on.
@@ -33,9 +36,13 @@ finish() {
 }
 
 # Sends one command to the emulated writer through the control folder and
-# waits for its reply.
-writer_ctl() {
+# waits for its reply. writer_ctl_to K sends it to writer K (control
+# folder ctlK) when the guest has more than one.
+writer_ctl() { writer_ctl_to 1 "$@"; }
+writer_ctl_to() {
   local ctl="$rundir/ctl"
+  [ "$1" = 1 ] || ctl="$rundir/ctl$1"
+  shift
   rm -f "$ctl/reply"
   echo "$*" > "$ctl/cmd.part"
   mv "$ctl/cmd.part" "$ctl/cmd"
@@ -61,13 +68,27 @@ start_udev() {
   udevadm settle --timeout=30
 }
 
-# The writer's hidraw node, or nothing.
-writer_node() {
+# The writers' hidraw nodes, one a line, or nothing.
+writer_nodes() {
   local d
   for d in /sys/class/hidraw/hidraw*; do
     [ -e "$d/device/uevent" ] || continue
-    if grep -qi "^HID_ID=0003:00000416:0000A316" "$d/device/uevent"; then
-      echo "/dev/$(basename "$d")"
+    grep -qi "^HID_ID=0003:00000416:0000A316" "$d/device/uevent" && echo "/dev/$(basename "$d")"
+  done
+  return 0
+}
+# The (first) writer's hidraw node, or nothing.
+writer_node() {
+  local node
+  node="$(writer_nodes | head -1)"
+  [ -n "$node" ] && echo "$node"
+}
+# The hidraw node of writer K (on root-hub port K), or nothing.
+writer_node_on_port() {
+  local node
+  for node in $(writer_nodes); do
+    if readlink -f "/sys/class/hidraw/${node#/dev/}" | grep -q "/usb[0-9]*/[0-9]*-$1/"; then
+      echo "$node"
       return 0
     fi
   done

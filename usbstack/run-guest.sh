@@ -2,20 +2,22 @@
 # Runs one scenario script in a QEMU guest against the emulated USB writer.
 #
 #   run-guest.sh --guest DIR --writer PROGRAM --rundir DIR [--timeout SEC]
-#                [--writer-options TEXT] SCRIPT [ARG...]
+#                [--writer-options TEXT] [--writers N] SCRIPT [ARG...]
 #
 # Starts the writer (listening on a free port of 127.0.0.1), boots the guest
 # from DIR/vmlinuz and DIR/initrd.img with the writer attached to its xHCI
 # controller, and runs SCRIPT (with ARGs) as root inside the guest, with
 # guest-lib.sh sourced first. The run folder is shared writable at the same
-# path in the guest; the writer's control folder is RUNDIR/ctl. Prints the
-# script's output, and exits with its exit code. QEMU and the writer are
-# stopped on every path; a guest that does not finish within the time limit,
-# or cannot boot, fails with the tail of its serial log.
+# path in the guest; the writer's control folder is RUNDIR/ctl. With
+# --writers N (1 to 4), N writers are started, writer K on root-hub port K,
+# the second and later with control folders RUNDIR/ctl2, RUNDIR/ctl3, ...
+# Prints the script's output, and exits with its exit code. QEMU and the
+# writers are stopped on every path; a guest that does not finish within
+# the time limit, or cannot boot, fails with the tail of its serial log.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
-guest="" writer="" rundir="" timeout=240 options=""
+guest="" writer="" rundir="" timeout=240 options="" writers=1
 while [ $# -gt 0 ]; do
   case "$1" in
     --guest) guest="$2"; shift 2 ;;
@@ -23,6 +25,7 @@ while [ $# -gt 0 ]; do
     --rundir) rundir="$2"; shift 2 ;;
     --timeout) timeout="$2"; shift 2 ;;
     --writer-options) options="$2"; shift 2 ;;
+    --writers) writers="$2"; shift 2 ;;
     --) shift; break ;;
     -*) echo "run-guest: unknown option $1" >&2; exit 2 ;;
     *) break ;;
@@ -33,6 +36,7 @@ shift
 fail() { echo "run-guest: $*" >&2; exit 1; }
 [ -s "$guest/vmlinuz" ] && [ -s "$guest/initrd.img" ] || fail "no guest image in $guest"
 [ -x "$writer" ] || fail "no emulated writer at $writer"
+case "$writers" in [1-4]) ;; *) fail "--writers takes 1 to 4, not $writers" ;; esac
 command -v qemu-system-x86_64 >/dev/null || fail "qemu-system-x86_64 is missing (bash scripts/install-deps.sh)"
 script="$(readlink -f "$script")"
 [ -f "$script" ] || fail "no scenario script $script"
@@ -40,21 +44,25 @@ script="$(readlink -f "$script")"
 rundir="$(readlink -m "$rundir")"
 case "$rundir" in *[[:space:]]*|*,*) fail "the run folder's path must have no blanks or commas: $rundir" ;; esac
 rm -rf "$rundir"
-mkdir -p "$rundir/ctl"
+mkdir -p "$rundir"
 serial="$rundir/serial.log"
 
-writer_pid="" qemu_pid=""
+# Writer K's files: ctl, port and writer.log for the first, ctlK, portK and
+# writerK.log for the others.
+suffix() { [ "$1" = 1 ] || echo "$1"; }
+
+writer_pids="" qemu_pid=""
 stop_all() {
-  # By pid only: the writer first asks nicely, then QEMU and the writer go.
-  for pid in $qemu_pid $writer_pid; do
+  # By pid only: the writers first ask nicely, then QEMU and the writers go.
+  for pid in $qemu_pid $writer_pids; do
     kill -TERM "$pid" 2>/dev/null || true
   done
-  for pid in $qemu_pid $writer_pid; do
+  for pid in $qemu_pid $writer_pids; do
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
-  qemu_pid="" writer_pid=""
+  qemu_pid="" writer_pids=""
 }
 trap stop_all EXIT
 trap 'echo "run-guest: interrupted" >&2; exit 130' INT TERM
@@ -66,23 +74,32 @@ tail_log() {
     echo "---- last lines of the scenario's output ----" >&2
     tail -n 40 "$rundir/output" >&2
   fi
-  if [ -s "$rundir/writer.log" ]; then
-    echo "---- the emulated writer's messages ----" >&2
-    tail -n 20 "$rundir/writer.log" >&2
-  fi
+  local log
+  for log in "$rundir"/writer*.log; do
+    [ -s "$log" ] || continue
+    echo "---- the emulated writer's messages ($log) ----" >&2
+    tail -n 20 "$log" >&2
+  done
 }
 
-writer_args=(--control "$rundir/ctl" --port-file "$rundir/port")
-[ -n "$options" ] && writer_args+=(--options "$options")
-"$writer" "${writer_args[@]}" > "$rundir/writer.log" 2>&1 &
-writer_pid=$!
-for _ in $(seq 100); do
-  [ -s "$rundir/port" ] && break
-  kill -0 "$writer_pid" 2>/dev/null || { tail_log; fail "the emulated writer did not start"; }
-  sleep 0.05
+redir_args=()
+for k in $(seq "$writers"); do
+  s="$(suffix "$k")"
+  mkdir -p "$rundir/ctl$s"
+  writer_args=(--control "$rundir/ctl$s" --port-file "$rundir/port$s")
+  [ -n "$options" ] && writer_args+=(--options "$options")
+  "$writer" "${writer_args[@]}" > "$rundir/writer$s.log" 2>&1 &
+  pid=$!
+  writer_pids="$writer_pids $pid"
+  for _ in $(seq 100); do
+    [ -s "$rundir/port$s" ] && break
+    kill -0 "$pid" 2>/dev/null || { tail_log; fail "the emulated writer $k did not start"; }
+    sleep 0.05
+  done
+  [ -s "$rundir/port$s" ] || fail "the emulated writer $k did not report its port"
+  redir_args+=(-chardev "socket,id=c$k,host=127.0.0.1,port=$(cat "$rundir/port$s")"
+               -device "usb-redir,chardev=c$k,bus=xhci.0,port=$k")
 done
-[ -s "$rundir/port" ] || fail "the emulated writer did not report its port"
-port="$(cat "$rundir/port")"
 
 # The scenario (copied into the run folder, which the guest sees), with the
 # helpers first and its arguments quoted.
@@ -102,7 +119,7 @@ qemu-system-x86_64 -machine q35 -accel tcg -m 512 -smp 1 -nodefaults -no-user-co
   -kernel "$guest/vmlinuz" -initrd "$guest/initrd.img" \
   -append "console=ttyS0 quiet panic=-1 quorlex.rundir=$rundir" \
   -device qemu-xhci,id=xhci \
-  -chardev "socket,id=c1,host=127.0.0.1,port=$port" -device usb-redir,chardev=c1,bus=xhci.0 \
+  "${redir_args[@]}" \
   -virtfs local,path=/,mount_tag=hostroot,security_model=none,readonly=on,multidevs=remap \
   -virtfs "local,path=$rundir,mount_tag=rundir,security_model=none,multidevs=remap" \
   > "$rundir/qemu.log" 2>&1 &

@@ -13,11 +13,15 @@
 //   - a command file in the control folder (--control DIR): the requester
 //     writes DIR/cmd (atomically, by rename); the writer carries it out,
 //     writes DIR/reply ("ok" or "error: ...") and removes DIR/cmd. Commands:
-//       unplug | plug | reset [OPTIONS] | save FILE
+//       unplug | plug | reset [OPTIONS] | save NAME
 //     "reset" starts a fresh boot loader with new options (the simulator's
-//     option text, whose trace=FILE starts a new trace) and plugs in;
-//     "save" writes the image received so far to FILE. --image FILE saves
-//     it at exit.
+//     option text, whose trace=NAME starts a new trace) and plugs in;
+//     "save" writes the image received so far. --image FILE saves it at
+//     exit.
+//     The control folder is the guest's to write, so what it names stays
+//     in it: NAME is a plain file name in the control folder (no path),
+//     and files there are opened without following symbolic links, so a
+//     guest cannot make the writer write anywhere else on this machine.
 //
 // The options are the simulated writer's; "absent" starts it pulled out,
 // "denied" and "count" have no meaning here (access to the node is udev's
@@ -116,6 +120,12 @@ std::vector<uint8_t> StringDescriptor(int index) {
   return d;
 }
 
+// A file name of the control folder: no path, nothing hidden.
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name.size() < 200 && name[0] != '.' && name.find('/') == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
 volatile sig_atomic_t g_unplugRequest = 0, g_plugRequest = 0, g_stop = 0;
 
 void OnSignal(int signo) {
@@ -136,7 +146,10 @@ class UsbWriter {
     faults_ = FaultBudget::From(options_);
     plugged_ = !options_.absent;
   }
-  ~UsbWriter() { CloseClient(); }
+  ~UsbWriter() {
+    CloseClient();
+    if (controlFd_ >= 0) close(controlFd_);
+  }
 
   bool OpenTrace() {
     std::string error = ReopenTrace();
@@ -148,6 +161,7 @@ class UsbWriter {
   int Run(int listenFd);
   bool SaveImage(const std::string& file);
   const std::string& ImageFile() const { return imageFile_; }
+  bool OpenControl();
 
  private:
   // Connection.
@@ -167,6 +181,7 @@ class UsbWriter {
   void HandleOutReport(const uint8_t* data, int length);
   void PollControl();
   std::string RunCommand(const std::string& line);
+  bool WriteInControl(const std::string& name, const std::string& bytes);
 
   // usbredir callbacks (usb-host role).
   static UsbWriter* Self(void* priv) { return static_cast<UsbWriter*>(priv); }
@@ -204,6 +219,8 @@ class UsbWriter {
   }
   std::string imageFile_;
   std::string controlDir_;
+  int controlFd_ = -1;  // the control folder, opened once
+  unsigned tempCounter_ = 0;
 
   int fd_ = -1;
   usbredirparser* parser_ = nullptr;
@@ -450,18 +467,37 @@ std::string UsbWriter::RunCommand(const std::string& line) {
     return "ok";
   }
   if (verb == "save") {
-    if (rest.empty()) return "error: save needs a file";
-    return SaveImage(rest) ? "ok" : "error: cannot write " + rest;
+    if (!IsPlainName(rest)) return "error: save needs a file name in the control folder, not \"" + rest + "\"";
+    const std::vector<uint8_t>& image = bootLoader_.Image();
+    return WriteInControl(rest, std::string(image.begin(), image.end())) ? "ok" : "error: cannot write " + rest;
   }
   if (verb == "reset") {
     SimOptions options;
     std::string error;
     if (!rest.empty() && !quorlex::ParseSimOptions(rest, &options, &error)) return "error: " + error;
+    // The trace goes to a file in the control folder, opened here without
+    // following links and handed to the trace by descriptor.
+    int traceFd = -1;
+    const std::string traceName = options.traceFile;
+    if (!traceName.empty()) {
+      if (!IsPlainName(traceName))
+        return "error: trace needs a file name in the control folder, not \"" + traceName + "\"";
+      traceFd = openat(controlFd_, traceName.c_str(),
+                       O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+      struct stat st {};
+      if (traceFd < 0 || fstat(traceFd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (traceFd >= 0) close(traceFd);
+        return "error: cannot write " + traceName;
+      }
+      options.traceFile = "/proc/self/fd/" + std::to_string(traceFd);
+    }
     options_ = options;
     faults_ = FaultBudget::From(options_);
     bootLoader_ = BootLoader();
     std::string traceError = ReopenTrace();
-    if (!traceError.empty()) return "error: " + traceError;
+    if (traceFd >= 0) close(traceFd);
+    options_.traceFile = traceName;
+    if (!traceError.empty()) return "error: cannot write " + traceName;
     pending_.clear();
     if (options_.absent) {
       Disconnect();
@@ -473,25 +509,50 @@ std::string UsbWriter::RunCommand(const std::string& line) {
   return "error: unknown command \"" + verb + "\"";
 }
 
+bool UsbWriter::OpenControl() {
+  if (controlDir_.empty()) return true;
+  controlFd_ = open(controlDir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (controlFd_ >= 0) return true;
+  std::fprintf(stderr, "quorlex-usb-writer: cannot open the control folder %s: %s\n", controlDir_.c_str(),
+               std::strerror(errno));
+  return false;
+}
+
+// Writes a file of the control folder whole: a fresh temporary file (never
+// an existing one, never through a link), renamed over NAME (which replaces
+// a link there rather than following it).
+bool UsbWriter::WriteInControl(const std::string& name, const std::string& bytes) {
+  const std::string tmp = ".writer-" + std::to_string(getpid()) + "-" + std::to_string(++tempCounter_);
+  int fd = openat(controlFd_, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += size_t(n);
+  }
+  const bool written = close(fd) == 0 && done == bytes.size();
+  if (written && renameat(controlFd_, tmp.c_str(), controlFd_, name.c_str()) == 0) return true;
+  unlinkat(controlFd_, tmp.c_str(), 0);
+  return false;
+}
+
 void UsbWriter::PollControl() {
-  if (controlDir_.empty()) return;
+  if (controlFd_ < 0) return;
   const Clock::time_point now = Clock::now();
   if (now < nextControlPoll_) return;
   nextControlPoll_ = now + std::chrono::milliseconds(50);
-  std::string cmdFile = controlDir_ + "/cmd";
-  std::ifstream in(cmdFile);
-  if (!in.is_open()) return;
-  std::string line;
-  std::getline(in, line);
-  in.close();
+  int fd = openat(controlFd_, "cmd", O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  char buffer[1024];
+  ssize_t n = read(fd, buffer, sizeof buffer);
+  close(fd);
+  std::string line(buffer, size_t(n > 0 ? n : 0));
+  line = line.substr(0, line.find('\n'));
   while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-  std::string reply = RunCommand(line);
-  {
-    std::ofstream out(controlDir_ + "/reply.part", std::ios::trunc);
-    out << reply << '\n';
-  }
-  std::rename((controlDir_ + "/reply.part").c_str(), (controlDir_ + "/reply").c_str());
-  std::remove(cmdFile.c_str());
+  WriteInControl("reply", RunCommand(line) + "\n");
+  unlinkat(controlFd_, "cmd", 0);
 }
 
 int UsbWriter::Run(int listenFd) {
@@ -843,7 +904,7 @@ int main(int argc, char** argv) {
   }
 
   UsbWriter writer(options, imageFile, controlDir);
-  if (!writer.OpenTrace()) return 1;
+  if (!writer.OpenControl() || !writer.OpenTrace()) return 1;
   int rc = writer.Run(listenFd);
   if (!writer.ImageFile().empty() && !writer.SaveImage(writer.ImageFile())) {
     std::fprintf(stderr, "quorlex-usb-writer: cannot write %s\n", writer.ImageFile().c_str());

@@ -205,12 +205,14 @@ class UsbWriterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("quorlex-usb-writer-test-" + std::to_string(getpid()));
-    fs::create_directories(dir_);
+    fs::create_directories(dir_ / "ctl");
     const std::string portFile = (dir_ / "port").string();
+    const std::string controlDir = (dir_ / "ctl").string();
     pid_ = fork();
     if (pid_ == 0) {
       prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlive a crashed test
-      execl(QUORLEX_USB_WRITER, QUORLEX_USB_WRITER, "--port-file", portFile.c_str(), "--options", Options(),
+      execl(QUORLEX_USB_WRITER, QUORLEX_USB_WRITER, "--port-file", portFile.c_str(), "--control", controlDir.c_str(),
+            "--options", Options(),
             static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -231,6 +233,19 @@ class UsbWriterTest : public ::testing::Test {
     fs::remove_all(dir_);
   }
   bool Running() const { return waitpid(pid_, nullptr, WNOHANG) == 0; }
+  // One command through the control folder, as the guest sends it; the
+  // writer's reply.
+  std::string Command(const std::string& line) {
+    const fs::path ctl = dir_ / "ctl";
+    std::ofstream(ctl / "cmd.part") << line << "\n";
+    fs::rename(ctl / "cmd.part", ctl / "cmd");
+    for (int i = 0; i < 300 && fs::exists(ctl / "cmd"); ++i) std::this_thread::sleep_for(10ms);
+    return ReadFile(ctl / "reply");
+  }
+  static std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
   virtual const char* Options() const { return "version=0x41"; }
 
   fs::path dir_;
@@ -353,6 +368,31 @@ TEST_F(UsbWriterTest, SurvivesMalformedMessages) {
   const Reply* device = again.ControlReply(1);
   ASSERT_NE(device, nullptr);
   EXPECT_EQ(device->data.size(), 18u);
+  EXPECT_TRUE(Running());
+}
+
+// The guest writes the control folder: the files a command names stay in
+// it, and links there are replaced, never followed out of it.
+TEST_F(UsbWriterTest, ControlCommandsWriteOnlyInTheControlFolder) {
+  const fs::path ctl = dir_ / "ctl", outside = dir_ / "outside.bin";
+  std::ofstream(outside) << "host file";
+  for (const char* link : {"reply", "link.bin", "link.trace"}) fs::create_symlink(outside, ctl / link);
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"save ../outside.bin", false},          {"save " + outside.string(), false},
+      {"save .hidden", false},                 {"save", false},
+      {"reset trace=../outside.bin", false},   {"reset trace=" + outside.string(), false},
+      {"reset trace=link.trace", false},       {"save link.bin", true},
+      {"save image.bin", true},                {"reset trace=new.trace", true},
+  };
+  for (const auto& [command, ok] : cases) {
+    const std::string reply = Command(command);
+    EXPECT_EQ(reply.rfind("ok\n", 0) == 0, ok) << command << " -> " << reply;
+    EXPECT_EQ(ReadFile(outside), "host file") << "after " << command;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "new.trace"));
+  for (const char* name : {"reply", "link.bin", "image.bin", "new.trace"})
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ctl / name))) << name;
+  EXPECT_TRUE(fs::is_symlink(ctl / "link.trace"));
   EXPECT_TRUE(Running());
 }
 

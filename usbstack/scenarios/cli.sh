@@ -31,21 +31,21 @@ done
 series=("ZK31A:zk31a" "ZK32A, ZK33A:zk32a" "ZK34A:zk34a" "ZK36A:zk36a" "ZK37E:zk37e")
 for entry in "${series[@]}"; do
   name="${entry%%:*}" file="${entry##*:}"
-  opts="trace=$rundir/$file.trace"
+  opts="trace=$file.trace"
   [ "$file" = zk32a ] && opts="version=34,$opts"
   writer_ctl reset "$opts"
   out="$("$cli" transform --series "$name" 2>&1)"
   rc=$?
-  writer_ctl save "$rundir/$file.received"
+  writer_ctl save "$file.received"
   expect_eq "transform $name exit code" 0 $rc
   expect_contains "transform $name" "Download success!" "$out"
-  if cmp "$source/res/firmware/$file.bin" "$rundir/$file.received"; then
+  if cmp "$source/res/firmware/$file.bin" "$ctl/$file.received"; then
     pass "$name: the writer received the image byte for byte"
   else
     fail "$name: the received image differs from $file.bin"
   fi
-  if [ -s "$rundir/$file.trace" ] && grep -q "^OUT " "$rundir/$file.trace" && grep -q "^IN " "$rundir/$file.trace"; then
-    pass "$name: traffic trace kept in $rundir/$file.trace"
+  if [ -s "$ctl/$file.trace" ] && grep -q "^OUT " "$ctl/$file.trace" && grep -q "^IN " "$ctl/$file.trace"; then
+    pass "$name: traffic trace kept in $ctl/$file.trace"
   else
     fail "$name: no traffic trace"
   fi

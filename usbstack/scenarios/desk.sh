@@ -29,6 +29,14 @@ out="$(as_user "$cli" info 2>&1)"
 expect_eq "unprivileged info without the rule: exit code" 3 $?
 expect_contains "unprivileged info: cannot be opened" "found but cannot be opened: permission denied" "$out"
 expect_contains "unprivileged info: names the rules file" "60-quorlex.rules" "$out"
+# doctor says the same, with the fix, and finds no rule and no tag (exit 4).
+out="$(as_user "$cli" doctor 2>&1)"
+expect_eq "unprivileged doctor without the rule: exit code" 4 $?
+echo "$out"
+expect_contains "unprivileged doctor: found but cannot be opened, the fix" \
+  "FIX   writer $node was found but cannot be opened: permission denied; install 60-quorlex.rules" "$out"
+expect_contains "unprivileged doctor: no rules file" "FIX   60-quorlex.rules is not installed where udev reads it" "$out"
+expect_contains "unprivileged doctor: no uaccess tag" "FIX   udev did not give $node the uaccess tag" "$out"
 before="$(uaccess_nodes)"
 
 # With the rule, after the writer is plugged in again: its hidraw node, and
@@ -45,17 +53,32 @@ after="$(uaccess_nodes)"
 added="$(comm -13 <(echo "$before") <(echo "$after") | grep -v '^$')"
 expect_eq "with the rule: the tag on no other node" "$node" "$added"
 echo "uaccess before the rule: [${before}] after: [${after}]"
+# doctor with the rule: root opens the writer, and so does a user given
+# access to the node (the ACL the seat manager sets for the user at the
+# desk; there is none in the guest).
+out="$("$cli" doctor 2>&1)"
+expect_eq "doctor with the rule (root): exit code" 0 $?
+echo "$out"
+expect_contains "doctor with the rule: the writer opens" "OK    writer $node can be opened" "$out"
+expect_contains "doctor with the rule: the rules file" "OK    60-quorlex.rules is installed: /run/udev/rules.d/60-quorlex.rules" "$out"
+expect_contains "doctor with the rule: the uaccess tag" "OK    udev gave $node the uaccess tag" "$out"
+setfacl -m u:65534:rw "$node"
+out="$(as_user "$cli" doctor 2>&1)"
+expect_eq "doctor with the rule (user given access): exit code" 0 $?
+expect_contains "doctor, user given access: the writer opens" "OK    writer $node can be opened" "$out"
+expect_contains "doctor, user given access: the node's ACL" "ACL user:nobody:rw-" "$out"
+setfacl -b "$node"
 rm /run/udev/rules.d/60-quorlex.rules
 udevadm control --reload
 
 # The window: connect, pull out, plug back, transform (a Qt Test program).
 if [ -n "$window_test" ]; then
-  writer_ctl reset "trace=$rundir/window.trace"
+  writer_ctl reset "trace=window.trace"
   QT_QPA_PLATFORM=offscreen QUORLEX_UPDATE_SITE_BASE_URL=http://127.0.0.1:1/ \
     XDG_CONFIG_HOME=/tmp/home/config XDG_DATA_HOME=/tmp/home/data "$window_test"
   expect_eq "window test exit code" 0 $?
-  writer_ctl save "$rundir/window.received"
-  cmp -s "$source/res/firmware/zk37e.bin" "$rundir/window.received" &&
+  writer_ctl save "window.received"
+  cmp -s "$source/res/firmware/zk37e.bin" "$ctl/window.received" &&
     pass "window: the writer received ZK37E byte for byte" || fail "window: received image differs"
 fi
 finish

@@ -8,46 +8,46 @@ start_udev
 wait_writer 30 > /dev/null || finish
 
 transform() {  # OPTIONS SERIES FILE
-  writer_ctl reset "${1:+$1,}trace=$rundir/$3.trace"
+  writer_ctl reset "${1:+$1,}trace=$3.trace"
   local t0=$(date +%s%N)
   out="$("$cli" transform --series "$2" 2>&1)"
   rc=$?
   elapsed_ms=$(( ($(date +%s%N) - t0) / 1000000 ))
-  writer_ctl save "$rundir/$3.received"
+  writer_ctl save "$3.received"
 }
 
 # A spoiled answer: the packet is sent again, then success.
 transform spoil=19 ZK31A spoil
 expect_eq "spoiled answer: exit code" 0 $rc
 expect_contains "spoiled answer: success" "Download success!" "$out"
-cmp -s "$source/res/firmware/zk31a.bin" "$rundir/spoil.received" && pass "spoiled answer: image intact" ||
+cmp -s "$source/res/firmware/zk31a.bin" "$ctl/spoil.received" && pass "spoiled answer: image intact" ||
   fail "spoiled answer: received image differs"
-[ "$(grep -c '^OUT 00000000001300' "$rundir/spoil.trace")" -ge 1 ] && pass "spoiled answer: a resend went out" ||
+[ "$(grep -c '^OUT 00000000001300' "$ctl/spoil.trace")" -ge 1 ] && pass "spoiled answer: a resend went out" ||
   fail "spoiled answer: no resend in the trace"
 
 # A stale answer before the right one: skipped, success.
 transform stale=31 ZK36A stale
 expect_eq "stale answer: exit code" 0 $rc
 expect_contains "stale answer: success" "Download success!" "$out"
-cmp -s "$source/res/firmware/zk36a.bin" "$rundir/stale.received" && pass "stale answer: image intact" ||
+cmp -s "$source/res/firmware/zk36a.bin" "$ctl/stale.received" && pass "stale answer: image intact" ||
   fail "stale answer: received image differs"
 
 # A silent writer: the time-out, exit 1. (Packet 3 asks for the version; a
 # lost answer to the very first sync is tolerated: the tool goes on.)
-writer_ctl reset "silent=3,trace=$rundir/silent.trace"
+writer_ctl reset "silent=3,trace=silent.trace"
 out="$("$cli" info 2>&1)"
 expect_eq "silent writer: exit code" 1 $?
 expect_contains "silent writer: time-out" "Time out!" "$out"
 
 # A short answer (63 bytes on the bus) is dropped by the kernel's HID core,
 # so on Linux it arrives as silence and ends in the time-out too.
-writer_ctl reset "short=3,trace=$rundir/short.trace"
+writer_ctl reset "short=3,trace=short.trace"
 out="$("$cli" info 2>&1)"
 expect_eq "short answer: exit code" 1 $?
 expect_contains "short answer: arrives as silence" "Time out!" "$out"
 # The writer did send it: "IN " and 64 bytes (the report id 00 and the 63
 # on the bus) as hex.
-short_line="$(grep "^IN 00....0000040000" "$rundir/short.trace" | head -1)"
+short_line="$(grep "^IN 00....0000040000" "$ctl/short.trace" | head -1)"
 expect_eq "short answer: sent, 63 bytes on the bus" $((3 + 2 * 64)) ${#short_line}
 kernel="$(dmesg | grep "Event data for report 0 was too short" | tail -1)"
 expect_contains "short answer: the kernel dropped it" "too short (64 vs 63)" "$kernel"
