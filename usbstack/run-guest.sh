@@ -148,6 +148,12 @@ fi
 cat "$rundir/output"
 rc="$(cat "$rundir/exit-code")"
 echo "run-guest: scenario exit code $rc after ${elapsed}s in the guest"
+# A packet the boot loader refused means the tool broke the protocol, even
+# where the scenario itself went on to pass.
+if grep -h "VIOLATION" "$rundir"/writer*.log >&2; then
+  echo "run-guest: the emulated writer refused packets (above)" >&2
+  [ "$rc" != 0 ] || rc=1
+fi
 if [ "$rc" != 0 ]; then
   tail_log
 fi

@@ -409,7 +409,10 @@ void UsbWriter::HandleOutReport(const uint8_t* data, int length) {
   BootLoader::Result result = bootLoader_.HandleReport(report, options_, faults_);
   if (!result.violation.empty()) {
     // Refused as a real boot loader would: no answer, nothing changed.
+    // Said on standard error too, where the host driver looks for it
+    // whether or not a trace was asked for.
     trace_->Note("VIOLATION " + result.violation);
+    std::fprintf(stderr, "quorlex-usb-writer: VIOLATION %s\n", result.violation.c_str());
     return;
   }
   if (result.pullOut) {
