@@ -14,6 +14,12 @@
 
 namespace {
 
+#ifdef QUORLEX_CLI_WITH_QT
+const char* const kQtLine = "INFO  Qt 6.";
+#else
+const char* const kQtLine = "INFO  Qt not used: built without the window\n";
+#endif
+
 namespace fs = std::filesystem;
 
 struct Result {
@@ -256,7 +262,7 @@ TEST_F(DoctorTest, DeniedWriterOnAMachineWithTheRule) {
                   "60-quorlex.rules",
                   "OK    60-quorlex.rules is installed: " + (dir / "lib-rules" / "60-quorlex.rules").string() + "\n",
                   "OK    udev gave /dev/hidraw-sim1 the uaccess tag\n", "OK    session 2 of " + User() + " is active at seat0\n",
-                  "INFO  hidapi 0.", "INFO  Qt 6."});
+                  "INFO  hidapi 0.", kQtLine});
   EXPECT_EQ(r.err, "");
 }
 
