@@ -126,8 +126,12 @@ bool FormAt(std::string_view text, size_t at, const RawForms& raw) {
 // ruled out when none holds it with a form's last character where that
 // form would end. The cost does not depend on what the page holds, unlike
 // memmem's, whose skips shrink on some pages (a page of "x" searched for
-// "attachments/MSP/ZK31A" takes ten times as long as a plain page).
-size_t FindForm(std::string_view text, const RawForms& raw, size_t from) {
+// "attachments/MSP/ZK31A" takes ten times as long as a plain page). Each
+// place compared in full adds the longer form's length to `spent`; past
+// `budget` the search stops and returns kTooCostly.
+constexpr size_t kTooCostly = std::string_view::npos - 1;
+
+size_t FindForm(std::string_view text, const RawForms& raw, size_t from, size_t& spent, size_t budget) {
   const char* const t = text.data();
   const std::string& shorter = raw.forms[0];
   const std::string& longer = raw.forms[raw.count - 1];
@@ -154,7 +158,13 @@ size_t FindForm(std::string_view text, const RawForms& raw, size_t from) {
     std::memcpy(halves, &hits, sizeof halves);
     if ((halves[0] | halves[1]) == 0) continue;
     for (size_t i = at; i < at + 16; ++i) {
+      if (t[i] != shorter.front() ||
+          (t[i + shorter.size() - 1] != shorter.back() && t[i + longer.size() - 1] != longer.back())) {
+        continue;
+      }
       if (FormAt(text, i, raw)) return i;
+      spent += longer.size();
+      if (spent > budget) return kTooCostly;
     }
   }
   for (; at < text.size(); ++at) {
@@ -175,19 +185,26 @@ size_t FindForm(std::string_view text, const RawForms& raw, size_t from) {
 struct RawMatch {
   size_t begin = std::string_view::npos;  // where the match starts, raw
   size_t end = std::string_view::npos;    // just past it, raw
-  // Set when failing candidates cost more than the page is long (a form
-  // repeated on the page, each time followed by a mismatch): the caller
-  // then decodes the whole page instead.
+  // Set when failing candidates cost more than twice the page's length (a
+  // form, or its first and last character, repeated all over the page,
+  // each time followed by a mismatch): the caller then decodes the whole
+  // page instead.
   bool tooCostly = false;
 };
 
 RawMatch FindInRaw(std::string_view page, std::string_view prefix) {
   const RawForms raw = FormsOf(prefix);
-  // A candidate that fails costs its form and the characters compared.
+  // What failing candidates may cost, in characters compared, before the
+  // whole page is decoded instead.
   const size_t budget = 2 * page.size() + 4 * prefix.size();
   size_t spent = 0;
   RawMatch match;
-  for (size_t at = FindForm(page, raw, 0); at != std::string_view::npos; at = FindForm(page, raw, at + 1)) {
+  for (size_t at = FindForm(page, raw, 0, spent, budget); at != std::string_view::npos;
+       at = FindForm(page, raw, at + 1, spent, budget)) {
+    if (at == kTooCostly) {
+      match.tooCostly = true;
+      return match;
+    }
     const size_t end = MatchDecoded(page, at, prefix, spent);
     if (end != std::string_view::npos) {
       match.begin = at;

@@ -2,6 +2,9 @@
 // scan must make of them.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "page_scan_reference.h"
 #include "quorlex/page_scan.h"
 
@@ -253,18 +256,29 @@ INSTANTIATE_TEST_SUITE_P(
                       ScanFailure::kBadAddress, ""}),
     [](const ::testing::TestParamInfo<ReferenceCase>& info) { return std::string(info.param.name); });
 
-// A prefix whose head ("aaa...a") is everywhere on the page: each place is a
-// candidate, so the scan gives up checking them one by one part way through
-// the page and decodes the rest. Wherever that happens, and wherever the
-// match is, the result must not change.
-TEST(PageScanReferenceSweep, PrefixWhoseHeadIsEverywhere) {
-  const std::string head(40, 'a');
-  const std::string prefix = head + " b";
-  for (size_t filler = 0; filler < 400; filler += 7) {
-    for (const std::string& tail : {head + "%20b_V1.zip\"", head + " b_V2.zip\"", head + "%2 b\"", head + "%20c\""}) {
-      const std::string page = std::string(filler, 'a') + tail;
-      SCOPED_TRACE("filler " + std::to_string(filler) + ", tail " + tail);
-      ExpectSameAsReference(page, kBase, prefix);
+// Pages where checking candidates one by one would cost more than the page
+// is long: a raw form of the prefix repeated, each time followed by a
+// mismatch, or the first and last characters of a form everywhere a form
+// could stand. Part way through the page the scan gives up on the raw page
+// and decodes all of it. Wherever that happens, and wherever the match is,
+// the result must not change.
+TEST(PageScanReferenceSweep, CandidatesEverywhere) {
+  const std::vector<std::string> tails = {"xa b c_V1.zip\"", "xa%20b%20c_V2.zip\"", "xa b%2 c\"", "xa%20b d\"", ""};
+  for (const std::string piece : {"xa b ", "xa%20b "}) {
+    for (size_t repeats = 0; repeats < 300; repeats += 7) {
+      for (const std::string& tail : tails) {
+        const std::string page = Repeat(piece, repeats) + tail;
+        SCOPED_TRACE(std::to_string(repeats) + " x " + piece + tail);
+        ExpectSameAsReference(page, kBase, "xa b c");
+      }
+    }
+  }
+  const std::string firstAndLast = std::string(26, 'a') + std::string(26, 'E');
+  for (size_t repeats = 0; repeats < 200; repeats += 9) {
+    for (const std::string& tail : {kRow3 + "_V1.zip\"", kRow3Raw + "_V2.zip\"", std::string("attachments/MSP/ZK31A%2 IDE\"")}) {
+      const std::string page = Repeat(firstAndLast, repeats) + tail;
+      SCOPED_TRACE(std::to_string(repeats) + " x a...E..., then " + tail);
+      ExpectSameAsReference(page, kBase, kRow3);
     }
   }
 }
