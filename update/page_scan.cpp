@@ -1,8 +1,19 @@
 // The text scan of a product page: "%20" as a blank, the first match of the
 // prefix, the link text up to the next double quote, and the version between
-// a "V" marker and the archive extension of the upper-case address. The
-// prefix search goes through memmem, which stays linear on pages built to
-// defeat a naive search (long runs of partial matches).
+// a "V" marker and the archive extension of the upper-case address.
+//
+// How it stays linear: the page is not decoded as a whole. The prefix is
+// looked for on the raw page, in its raw forms (its first blank written " "
+// or "%20"), by one forward pass that rules out sixteen places at a time
+// from their first and last characters; only a place where a form stands is
+// decoded, from there and only as far as the prefix reaches; then the link
+// text alone is decoded, after its raw length has been held to the address
+// bound. A page of "%20"s, of partial prefixes or of one letter costs what a
+// plain page of the same size costs. Failing candidates are counted, and when
+// they would cost more than twice the page's length the scan decodes the
+// whole page and searches that with memmem instead, which gives the same
+// result. Prefixes that may begin inside an encoded blank (first character
+// "%", "2", "0" or a blank) always take that path.
 #include "quorlex/page_scan.h"
 
 #include <string.h>
