@@ -10,7 +10,7 @@
 // text alone is decoded, after its raw length has been held to the address
 // bound. A page of "%20"s, of partial prefixes or of one letter costs what a
 // plain page of the same size costs. Failing candidates are counted, and when
-// they would cost more than twice the page's length the scan decodes the
+// they would cost more than half the page's length the scan decodes the
 // whole page and searches that with memmem instead, which gives the same
 // result. Prefixes that may begin inside an encoded blank (first character
 // "%", "2", "0" or a blank) always take that path.
@@ -134,45 +134,62 @@ bool FormAt(std::string_view text, size_t at, const RawForms& raw) {
 
 // First place at or after `from` where one of the forms stands in `text`, or
 // npos. The forms share their first character; sixteen places at a time are
-// ruled out when none holds it with a form's last character where that
-// form would end. The cost does not depend on what the page holds, unlike
-// memmem's, whose skips shrink on some pages (a page of "x" searched for
-// "attachments/MSP/ZK31A" takes ten times as long as a plain page). Each
-// place compared in full adds the longer form's length to `spent`; past
-// `budget` the search stops and returns kTooCostly.
+// ruled out when none holds it together with a form's second and last
+// characters where that form would have them. The cost does not depend on
+// what the page holds, unlike memmem's, whose skips shrink on some pages (a
+// page of "x" searched for "attachments/MSP/ZK31A IDE" takes seven times as
+// long as a plain page). Each place that passes that filter and is compared
+// in full adds the longer form's length to `spent`; past `budget` the search
+// stops and returns kTooCostly.
 constexpr size_t kTooCostly = std::string_view::npos - 1;
 
 size_t FindForm(std::string_view text, const RawForms& raw, size_t from, size_t& spent, size_t budget) {
   const char* const t = text.data();
   const std::string& shorter = raw.forms[0];
   const std::string& longer = raw.forms[raw.count - 1];
+  // Offsets of the second character (the first again for a one-character
+  // form) and of the last one.
+  const size_t shortSecond = shorter.size() > 1 ? 1 : 0;
+  const size_t longSecond = longer.size() > 1 ? 1 : 0;
+  const size_t shortLast = shorter.size() - 1;
+  const size_t longLast = longer.size() - 1;
+  const auto passes = [&](size_t i) {
+    return t[i] == shorter[0] && ((t[i + shortSecond] == shorter[shortSecond] && t[i + shortLast] == shorter.back()) ||
+                                  (t[i + longSecond] == longer[longSecond] && t[i + longLast] == longer.back()));
+  };
   using Block = char __attribute__((vector_size(16)));
   Block firsts;
+  Block shortSeconds;
   Block shortLasts;
+  Block longSeconds;
   Block longLasts;
   for (int i = 0; i < 16; ++i) {
-    firsts[i] = shorter.front();
+    firsts[i] = shorter[0];
+    shortSeconds[i] = shorter[shortSecond];
     shortLasts[i] = shorter.back();
+    longSeconds[i] = longer[longSecond];
     longLasts[i] = longer.back();
   }
   size_t at = from;
   // Whole blocks while the longer form fits after each of their places.
   for (; text.size() >= longer.size() + 16 && at <= text.size() - longer.size() - 16; at += 16) {
     Block starts;
+    Block shortSecondsHere;
     Block shortEnds;
+    Block longSecondsHere;
     Block longEnds;
     std::memcpy(&starts, t + at, 16);
-    std::memcpy(&shortEnds, t + at + shorter.size() - 1, 16);
-    std::memcpy(&longEnds, t + at + longer.size() - 1, 16);
-    const Block hits = (starts == firsts) & ((shortEnds == shortLasts) | (longEnds == longLasts));
+    std::memcpy(&shortSecondsHere, t + at + shortSecond, 16);
+    std::memcpy(&shortEnds, t + at + shortLast, 16);
+    std::memcpy(&longSecondsHere, t + at + longSecond, 16);
+    std::memcpy(&longEnds, t + at + longLast, 16);
+    const Block hits = (starts == firsts) & (((shortSecondsHere == shortSeconds) & (shortEnds == shortLasts)) |
+                                             ((longSecondsHere == longSeconds) & (longEnds == longLasts)));
     uint64_t halves[2];
     std::memcpy(halves, &hits, sizeof halves);
     if ((halves[0] | halves[1]) == 0) continue;
     for (size_t i = at; i < at + 16; ++i) {
-      if (t[i] != shorter.front() ||
-          (t[i + shorter.size() - 1] != shorter.back() && t[i + longer.size() - 1] != longer.back())) {
-        continue;
-      }
+      if (!passes(i)) continue;
       if (FormAt(text, i, raw)) return i;
       spent += longer.size();
       if (spent > budget) return kTooCostly;
@@ -196,10 +213,10 @@ size_t FindForm(std::string_view text, const RawForms& raw, size_t from, size_t&
 struct RawMatch {
   size_t begin = std::string_view::npos;  // where the match starts, raw
   size_t end = std::string_view::npos;    // just past it, raw
-  // Set when failing candidates cost more than twice the page's length (a
-  // form, or its first and last character, repeated all over the page,
-  // each time followed by a mismatch): the caller then decodes the whole
-  // page instead.
+  // Set when failing candidates cost more than half the page's length (a
+  // form, or its first, second and last characters, repeated all over the
+  // page, each time followed by a mismatch): the caller then decodes the
+  // whole page instead.
   bool tooCostly = false;
 };
 
@@ -207,7 +224,7 @@ RawMatch FindInRaw(std::string_view page, std::string_view prefix) {
   const RawForms raw = FormsOf(prefix);
   // What failing candidates may cost, in characters compared, before the
   // whole page is decoded instead.
-  const size_t budget = 2 * page.size() + 4 * prefix.size();
+  const size_t budget = page.size() / 8 + 4 * prefix.size();
   size_t spent = 0;
   RawMatch match;
   for (size_t at = FindForm(page, raw, 0, spent, budget); at != std::string_view::npos;

@@ -258,8 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Pages where checking candidates one by one would cost more than the page
 // is long: a raw form of the prefix repeated, each time followed by a
-// mismatch, or the first and last characters of a form everywhere a form
-// could stand. Part way through the page the scan gives up on the raw page
+// mismatch, or the first two and the last characters of a form everywhere
+// a form could stand. Part way through the page the scan gives up on the raw page
 // and decodes all of it. Wherever that happens, and wherever the match is,
 // the result must not change.
 TEST(PageScanReferenceSweep, CandidatesEverywhere) {
@@ -273,11 +273,11 @@ TEST(PageScanReferenceSweep, CandidatesEverywhere) {
       }
     }
   }
-  const std::string firstAndLast = std::string(26, 'a') + std::string(26, 'E');
+  const std::string firstAndLast = Repeat("at", 13) + std::string(26, 'E');
   for (size_t repeats = 0; repeats < 200; repeats += 9) {
     for (const std::string& tail : {kRow3 + "_V1.zip\"", kRow3Raw + "_V2.zip\"", std::string("attachments/MSP/ZK31A%2 IDE\"")}) {
       const std::string page = Repeat(firstAndLast, repeats) + tail;
-      SCOPED_TRACE(std::to_string(repeats) + " x a...E..., then " + tail);
+      SCOPED_TRACE(std::to_string(repeats) + " x atat...E..., then " + tail);
       ExpectSameAsReference(page, kBase, kRow3);
     }
   }
