@@ -5,15 +5,16 @@
 // How it stays linear: the page is not decoded as a whole. The prefix is
 // looked for on the raw page, in its raw forms (its first blank written " "
 // or "%20"), by one forward pass that rules out sixteen places at a time
-// from their first and last characters; only a place where a form stands is
-// decoded, from there and only as far as the prefix reaches; then the link
-// text alone is decoded, after its raw length has been held to the address
-// bound. A page of "%20"s, of partial prefixes or of one letter costs what a
-// plain page of the same size costs. Failing candidates are counted, and when
-// they would cost more than half the page's length the scan decodes the
-// whole page and searches that with memmem instead, which gives the same
-// result. Prefixes that may begin inside an encoded blank (first character
-// "%", "2", "0" or a blank) always take that path.
+// from their first, second and last characters; only a place where a form
+// stands is decoded, from there and only as far as the prefix reaches; then
+// the link text alone is decoded, after its raw length has been held to the
+// address bound. A page of "%20"s, of partial prefixes or of one letter
+// costs what a plain page of the same size costs. Failing candidates are
+// counted, and when they would cost more than an eighth of the page's
+// length the scan decodes the whole page and searches that with memmem
+// instead, which gives the same result. Prefixes that may begin inside an
+// encoded blank (first character "%", "2", "0" or a blank) always take that
+// path.
 #include "quorlex/page_scan.h"
 
 #include <string.h>
@@ -137,8 +138,8 @@ bool FormAt(std::string_view text, size_t at, const RawForms& raw) {
 // ruled out when none holds it together with a form's second and last
 // characters where that form would have them. The cost does not depend on
 // what the page holds, unlike memmem's, whose skips shrink on some pages (a
-// page of "x" searched for "attachments/MSP/ZK31A IDE" takes seven times as
-// long as a plain page). Each place that passes that filter and is compared
+// page of "x" searched for "attachments/MSP/ZK31A IDE" takes six to seven times
+// as long as a plain page). Each place that passes that filter and is compared
 // in full adds the longer form's length to `spent`; past `budget` the search
 // stops and returns kTooCostly.
 constexpr size_t kTooCostly = std::string_view::npos - 1;
@@ -213,10 +214,10 @@ size_t FindForm(std::string_view text, const RawForms& raw, size_t from, size_t&
 struct RawMatch {
   size_t begin = std::string_view::npos;  // where the match starts, raw
   size_t end = std::string_view::npos;    // just past it, raw
-  // Set when failing candidates cost more than half the page's length (a
-  // form, or its first, second and last characters, repeated all over the
-  // page, each time followed by a mismatch): the caller then decodes the
-  // whole page instead.
+  // Set when failing candidates cost more than an eighth of the page's
+  // length (a form, or its first, second and last characters, repeated all
+  // over the page, each time followed by a mismatch): the caller then
+  // decodes the whole page instead.
   bool tooCostly = false;
 };
 
