@@ -1,12 +1,15 @@
 // libFuzzer target for the product-page text scan. The input is split into
 // a base address, a prefix and a page; whatever they hold, the scan must not
-// crash and its result must agree with its own rules.
+// crash, its result must agree with its own rules, and it must equal, field
+// for field, the result of the first implementation, which decoded every
+// "%20" of the whole page before searching it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "page_scan_reference.h"
 #include "quorlex/page_scan.h"
 
 namespace {
@@ -35,6 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view page = b == std::string_view::npos ? std::string_view() : rest.substr(b + 1);
 
   const quorlex::ScanResult r = quorlex::ScanPageText(page, base, prefix);
+  const quorlex::ScanResult want = quorlex::reference::ScanPageText(page, base, prefix);
+  Check(r.failure == want.failure);
+  Check(r.addressFound == want.addressFound);
+  Check(r.linkText == want.linkText);
+  Check(r.address == want.address);
+  Check(r.version == want.version);
   using quorlex::ScanFailure;
   Check((r.failure == ScanFailure::kEmptyText) == page.empty());
   Check(r.addressFound == (r.failure == ScanFailure::kNone || r.failure == ScanFailure::kNoMarker ||

@@ -16,7 +16,7 @@ flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recov
 
 if [ -z "$only" ] || [ "$only" = page_scan ]; then
   mkdir -p "$out/corpus"
-  "$cxx" "${flags[@]}" -I "$here/update/include" \
+  "$cxx" "${flags[@]}" -I "$here/update/include" -I "$here/tests/update" \
     "$here/update/page_scan.cpp" "$here/fuzz/page_scan_fuzz.cpp" \
     -o "$out/page_scan_fuzz"
   # New inputs go to the scratch corpus; the checked-in seeds stay as they are.

@@ -2,7 +2,8 @@
 //  - ScanPageText over pages up to 1 MiB: the scan must stay linear and take
 //    well under 5 ms for 1 MiB.
 //  - ScanPageText over 1 MiB pages built to be slow (many partial prefixes,
-//    many "%20", many version markers, one long line, one letter repeated),
+//    many "%20", many version markers, one long line, one letter repeated,
+//    another letter repeated, the prefix's first two and last letters repeated),
 //    each beside a plain page of the same size: "plain_us" is the plain
 //    page's time, "vs_plain" the hostile page's time over it (goal: at most
 //    2). Run just these with --benchmark_filter=Hostile.
@@ -74,7 +75,7 @@ std::string Fill(const std::string& piece, const std::string& tail, size_t size 
 // An ordinary page: table rows of text, the wanted link at the very end.
 std::string PlainPage() { return Fill("\r\n<tr><td>Release notes</td><td>2024-05-01</td><td>1.2 MB</td></tr>", kLink); }
 
-enum class Hostile { kPartialPrefixes, kEncodedBlanks, kMarkers, kOneLongLine, kOneLetter };
+enum class Hostile { kPartialPrefixes, kEncodedBlanks, kMarkers, kOneLongLine, kOneLetter, kOtherLetter, kFormEnds };
 
 std::string HostilePage(Hostile kind) {
   switch (kind) {
@@ -88,6 +89,10 @@ std::string HostilePage(Hostile kind) {
       return "\r\n" + std::string(kPrefix) + std::string(kHostileSize - 2 - std::string(kPrefix).size(), 'x');
     case Hostile::kOneLetter:  // the prefix's first letter, over and over
       return Fill("a", kLink);
+    case Hostile::kOtherLetter:  // a letter the prefix lacks, over and over (memmem skips little here)
+      return Fill("x", kLink);
+    case Hostile::kFormEnds:  // the prefix's first two and last letters wherever its raw forms could stand
+      return Fill("atatatatatatatatatatatatat" + std::string(26, 'E'), kLink);
   }
   return {};
 }
@@ -125,6 +130,8 @@ BENCHMARK_CAPTURE(BM_HostileScan, encoded_blanks, Hostile::kEncodedBlanks)->Unit
 BENCHMARK_CAPTURE(BM_HostileScan, markers, Hostile::kMarkers)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_HostileScan, one_long_line, Hostile::kOneLongLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_HostileScan, one_letter, Hostile::kOneLetter)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HostileScan, other_letter, Hostile::kOtherLetter)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HostileScan, form_ends, Hostile::kFormEnds)->Unit(benchmark::kMicrosecond);
 
 // A 127.0.0.1 port with nothing listening on it.
 int RefusedPort() {
