@@ -28,7 +28,23 @@ if ! mount -t 9p -o trans=virtio,version=9p2000.L,ro,cache=loose,msize=262144 ho
   say "cannot mount the host root over 9p"
   halt_now
 fi
+# The guest writes to a /tmp of its own. A tree under the host's /tmp (a
+# clone in /tmp/x, say, with the programs and the run folder in it) stays
+# visible there: the host's /tmp/x is bound to the same path, read-only.
+mkdir -p /hosttmp
+mount -o bind /newroot/tmp /hosttmp
 mount -t tmpfs -o mode=1777 tmpfs /newroot/tmp
+case "$rundir" in
+  /tmp/?*)
+    top="${rundir#/tmp/}"
+    top="${top%%/*}"
+    mkdir -p "/newroot/tmp/$top"
+    if ! mount -o bind "/hosttmp/$top" "/newroot/tmp/$top"; then
+      say "cannot show the host's /tmp/$top in the guest"
+      halt_now
+    fi
+    ;;
+esac
 mount -t tmpfs -o mode=755 tmpfs /newroot/run
 mount -t devtmpfs devtmpfs /newroot/dev
 mkdir -p /newroot/dev/shm /newroot/dev/pts
