@@ -137,17 +137,7 @@ int CWriterCore::ConnectHandshake() {
     if (serial == 0) return 0;
     Window().EnableControl(IDC_BTN_CONNECT, true);
     ReleaseDevice(false);
-    if (OnWorkerThread()) {
-      ClearBusyIfCurrent(m_nRunning);
-    } else {
-      m_bBusy.store(0, std::memory_order_release);
-    }
-    DisconnectedLook();
-    {
-      std::lock_guard<std::mutex> lock(m_queueLock);
-      m_nCmdCount = 0;
-    }
-    SettleLook(serial);
+    EndDisconnect(serial);
     return 0;
   };
 
@@ -227,6 +217,10 @@ void CWriterCore::Disconnect() {
     serial = ++m_nStateSerial;
     m_nReleaseRequested.fetch_add(1);
   }
+  EndDisconnect(serial);
+}
+
+void CWriterCore::EndDisconnect(uint64_t serial) {
   if (OnWorkerThread()) {
     ClearBusyIfCurrent(m_nRunning);
   } else {

@@ -20,34 +20,12 @@
 #include "quorlex/messages.h"
 #include "quorlex/simulated_writer.h"
 #include "quorlex/writer_core.h"
+#include "quiet_port.h"
 
 namespace {
 
 using namespace quorlex;
 using Clock = std::chrono::steady_clock;
-
-// A window that answers at once and shows nothing.
-class QuietPort final : public IWindowPort {
- public:
-  long SendProgressMessage(unsigned message, long wParam) override {
-    if (message == PBM_SETPOS) pos = wParam;
-    return message == PBM_GETPOS ? pos : 0;
-  }
-  void SetControlText(int, const std::string&) override {}
-  void EnableControl(int, bool) override {}
-  void ShowControl(int, bool) override {}
-  void InvalidateWindow() override {}
-  int MessageBox(const std::string& text, const std::string&, unsigned) override {
-    last = text;
-    return IDOK;
-  }
-  void Beep(unsigned) override {}
-  void RefreshCursor() override {}
-  int GetSeriesSelection() override { return selection; }
-  long pos = 0;
-  int selection = 4;
-  std::string last;
-};
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());

@@ -211,6 +211,10 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   void ApplyLook(ConnState state);
   void DisconnectedLook();
   void ConnectedLook();
+  // The common end of taking the connection down for the state of serial
+  // `serial`: frees the hand-over, shows the disconnected look, empties the
+  // command queue and settles the look.
+  void EndDisconnect(uint64_t serial);
 
   void WorkerThreadProc();
   void RunConnectCommand(uint64_t serial);
