@@ -287,7 +287,12 @@ void QuorlexDlgTest::writerPulledOutAndPluggedBack() {
   QTRY_COMPARE_WITH_TIMEOUT(w.Text(IDC_STATIC_STATUS), QString("Disconnected"), kWaitMs);
   QCOMPARE(w.Text(IDC_BTN_CONNECT), QString("Connect"));
   QVERIFY(w.Item(IDC_BTN_CONNECT)->isEnabled());
-  for (int id : kTransformControls) QVERIFY2(!w.Shown(id), qPrintable(QString::number(id)));
+  // The connect's last window calls (showing the transform controls) may
+  // still be on their way when the removal comes; the look settles on the
+  // disconnected one.
+  for (int id : kTransformControls)
+    QTRY_VERIFY2_WITH_TIMEOUT(!w.Shown(id), qPrintable(QString::number(id)), kWaitMs);
+  QCOMPARE(w.Text(IDC_STATIC_STATUS), QString("Disconnected"));
   QCOMPARE(w.dialog->Core().m_bConnected.load(), 0);
 
   // Plugged back in, the same writer is connected again by itself.
