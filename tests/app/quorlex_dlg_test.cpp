@@ -99,8 +99,11 @@ class Window {
   // Connected, with the handshake's window changes all made.
   bool Connected() const {
     const CWriterCore& core = dialog->Core();
+    // The status text comes before the transform controls are shown, so
+    // the connected look is complete only once the progress bar (the first
+    // of them) and "Close" (the last) are shown.
     return core.m_bConnected.load() == 1 && !core.IsConnecting() && core.m_bBusy.load() == 0 &&
-           Text(IDC_STATIC_STATUS) == "Connected";
+           Text(IDC_STATIC_STATUS) == "Connected" && Shown(IDC_PROGRESS) && Shown(IDCANCEL);
   }
   // Picks a series the way a user does: opens the list and clicks the entry.
   void ChooseSeries(int index) const {
