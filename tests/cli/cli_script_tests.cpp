@@ -14,22 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "run_cli.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct Result {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using Result = quorlex_test::CliResult;
+using quorlex_test::Slurp;
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -55,36 +48,13 @@ class CliScriptTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  // Runs the program without a shell; `env` is added to the environment
-  // (an empty value removes the variable).
+  // Runs the program without a shell, in the test folder, without the
+  // user's image folder; `env` is added to the environment (an empty value
+  // removes the variable).
   Result Run(std::vector<std::string> args, const std::map<std::string, std::string>& env = {}) {
-    args.insert(args.begin(), QUORLEX_CLI);
-    const fs::path out = dir / "out.txt", err = dir / "err.txt";
-    pid_t pid = fork();
-    if (pid == 0) {
-      if (chdir(dir.c_str()) != 0) _exit(126);
-      setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
-      unsetenv("QUORLEX_FIRMWARE_DIR");
-      for (const auto& [key, value] : env) {
-        if (value.empty())
-          unsetenv(key.c_str());
-        else
-          setenv(key.c_str(), value.c_str(), 1);
-      }
-      if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) _exit(126);
-      std::vector<char*> argv;
-      for (std::string& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    Result r;
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = Slurp(out);
-    r.err = Slurp(err);
-    return r;
+    std::vector<std::pair<std::string, std::string>> pairs = {{"QUORLEX_FIRMWARE_DIR", ""}};
+    pairs.insert(pairs.end(), env.begin(), env.end());
+    return quorlex_test::RunCli(QUORLEX_CLI, std::move(args), dir, pairs, true);
   }
 
   void Write(const fs::path& p, const std::vector<uint8_t>& bytes) {

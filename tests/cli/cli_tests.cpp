@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "run_cli.h"
+
 namespace {
 
 #ifdef QUORLEX_CLI_WITH_QT
@@ -22,10 +24,8 @@ const char* const kQtLine = "INFO  Qt not used: built without the window\n";
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status = -1;
-  std::string out, err;
-};
+using Result = quorlex_test::CliResult;
+using quorlex_test::Slurp;
 
 class CliTest : public ::testing::Test {
  protected:
@@ -36,41 +36,15 @@ class CliTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  static std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
   // Runs the program with the arguments, without a shell, with `env`
   // (NAME=VALUE; an empty value unsets NAME) added to the environment.
   Result Run(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
-    args.insert(args.begin(), QUORLEX_CLI);
-    const fs::path out = dir / "out.txt", err = dir / "err.txt";
-    pid_t pid = fork();
-    if (pid == 0) {
-      setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
-      for (const std::string& e : env) {
-        const size_t eq = e.find('=');
-        if (eq + 1 == e.size()) unsetenv(e.substr(0, eq).c_str());
-        else setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
-      }
-      if (!std::freopen(out.c_str(), "w", stdout)) _exit(127);
-      if (!std::freopen(err.c_str(), "w", stderr)) _exit(127);
-      std::vector<char*> argv;
-      for (std::string& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const std::string& e : env) {
+      const size_t eq = e.find('=');
+      pairs.emplace_back(e.substr(0, eq), e.substr(eq + 1));
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    Result r;
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = Slurp(out);
-    r.err = Slurp(err);
-    return r;
+    return quorlex_test::RunCli(QUORLEX_CLI, std::move(args), dir, pairs, false);
   }
 
   // The simulated boot loader notes "VIOLATION <what>" for every packet a
