@@ -585,7 +585,13 @@ class SimulatedWriterTraceTest : public SimulatedWriterTest {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void TearDown() override {
+    // The writer keeps its trace file open; a file still open cannot be
+    // removed on every system.
+    device_.reset();
+    sim_.reset();
+    std::filesystem::remove_all(dir_);
+  }
 
   std::vector<std::string> Lines(const std::filesystem::path& file) {
     std::ifstream in(file);

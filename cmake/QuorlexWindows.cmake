@@ -1,0 +1,75 @@
+# The Windows build, cross-compiled with MinGW-w64 (cmake/mingw-w64-x86_64.cmake)
+# from the same sources as the Linux build. Included by the top-level
+# CMakeLists.txt when the target system is Windows; it describes every
+# Windows target itself, because the Linux folders' lists name Linux
+# libraries (hidraw, libudev, libcurl, Qt) that do not exist here.
+#
+# Inputs:
+#   QUORLEX_HIDAPI_SOURCE  hidapi's unpacked Debian source (the build script
+#                          fetches it into the build folder)
+#   QUORLEX_LINUX_BUILD    the Linux build folder, whose quorlex-cli the
+#                          Windows one is compared with
+include_guard(GLOBAL)
+
+option(QUORLEX_BUILD_TESTS "Build the tests" ON)
+set(QUORLEX_HIDAPI_SOURCE "" CACHE PATH "hidapi's unpacked source tree")
+set(QUORLEX_LINUX_BUILD "${PROJECT_SOURCE_DIR}/build" CACHE PATH "The Linux build folder")
+set(QUORLEX_VERSION_STRING "1.0.0.1")
+set(QUORLEX_FIRMWARE_DIR "${PROJECT_SOURCE_DIR}/res/firmware" CACHE PATH
+    "Folder holding the five firmware images (zk31a.bin ... zk37e.bin)")
+set(QUORLEX_WIN "${PROJECT_SOURCE_DIR}/platform/windows")
+
+# Windows 7 and later; wide-character Win32 calls throughout.
+add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 UNICODE _UNICODE NOMINMAX)
+
+find_package(Threads REQUIRED)
+
+# Test programs run under Wine through a wrapper that sets the build's own
+# prefix (made once, then reused) and keeps Wine quiet.
+set(QUORLEX_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine-prefix")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                WORLD_READ WORLD_EXECUTE @ONLY)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run.sh)
+
+# ---------------------------------------------------------------------------
+# Third-party libraries, built here from Debian's sources.
+
+# hidapi's Windows backend (SetupAPI, HID class, overlapped I/O), the same
+# version as the Linux build's library.
+if(NOT EXISTS "${QUORLEX_HIDAPI_SOURCE}/windows/hid.c")
+  message(FATAL_ERROR "QUORLEX_HIDAPI_SOURCE must name hidapi's unpacked source (run scripts/build-windows.sh)")
+endif()
+add_library(quorlex_hidapi_windows STATIC ${QUORLEX_HIDAPI_SOURCE}/windows/hid.c)
+target_include_directories(quorlex_hidapi_windows PUBLIC ${QUORLEX_HIDAPI_SOURCE}/hidapi
+                           PRIVATE ${QUORLEX_HIDAPI_SOURCE}/windows)
+target_compile_options(quorlex_hidapi_windows PRIVATE -w)
+# The header path the shared sources use: <hidapi/hidapi.h>.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/deps/include/hidapi)
+configure_file(${QUORLEX_HIDAPI_SOURCE}/hidapi/hidapi.h ${CMAKE_BINARY_DIR}/deps/include/hidapi/hidapi.h COPYONLY)
+target_include_directories(quorlex_hidapi_windows PUBLIC ${CMAKE_BINARY_DIR}/deps/include)
+
+# nlohmann/json is header-only; its headers are copied out of the build
+# machine's /usr/include so that no Linux header path reaches the compiler.
+if(NOT EXISTS /usr/include/nlohmann/json.hpp)
+  message(FATAL_ERROR "nlohmann/json.hpp is missing (package nlohmann-json3-dev)")
+endif()
+file(COPY /usr/include/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/deps/include)
+add_library(quorlex_nlohmann_json INTERFACE)
+target_include_directories(quorlex_nlohmann_json SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/deps/include)
+add_library(nlohmann_json::nlohmann_json ALIAS quorlex_nlohmann_json)
+
+if(QUORLEX_BUILD_TESTS)
+  enable_testing()
+  # GoogleTest from its Debian source (libgtest-dev).
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  include(GoogleTest)
+endif()
+
+# ---------------------------------------------------------------------------
+# Quorlex.
+
+add_subdirectory(${PROJECT_SOURCE_DIR}/common ${CMAKE_BINARY_DIR}/common)
+add_subdirectory(${QUORLEX_WIN} ${CMAKE_BINARY_DIR}/platform/windows)

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Cross-builds Quorlex for 64-bit Windows into ./build-windows (or
+# $QUORLEX_WINDOWS_BUILD_DIR) with MinGW-w64: the programs, their tests and
+# the release files. Any arguments go to `cmake --build` (a --target, say).
+# Like scripts/build.sh it says what it does in one line per stage and keeps
+# the build's whole output in build.log in the build folder.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${QUORLEX_WINDOWS_BUILD_DIR:-$here/build-windows}"
+linux_build="${QUORLEX_BUILD_DIR:-$here/build}"
+bash "$here/scripts/install-windows-deps.sh"
+
+mkdir -p "$build"
+log="$build/build.log"
+: >"$log"
+fail() {
+  echo "The Windows build failed; the end of $log:" >&2
+  tail -n 40 "$log" >&2
+  exit 1
+}
+echo "Fetching hidapi's source for Windows…"
+hidapi="$(bash "$here/scripts/fetch-windows-sources.sh" "$build/deps" 2>>"$log")" || fail
+
+echo "Building for Windows (the first build takes a few minutes)…"
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  export CCACHE_BASEDIR="$here"
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
+  -DQUORLEX_HIDAPI_SOURCE="$hidapi" -DQUORLEX_LINUX_BUILD="$linux_build" \
+  "${launcher[@]}" >>"$log" 2>&1 || fail
+cmake --build "$build" -j"$(nproc)" "$@" >>"$log" 2>&1 || fail

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the Windows build and its tests need, when
+# missing: the MinGW-w64 cross compiler (posix threads), Wine to run the
+# programs and tests, NSIS and zip for the release files, and the sources
+# the build compiles (GoogleTest from libgtest-dev; hidapi's source package
+# is fetched by the build itself).
+set -euo pipefail
+
+packages=(
+  cmake ccache dpkg-dev
+  g++-mingw-w64-x86-64-posix
+  wine wine64
+  nsis zip
+  libgtest-dev nlohmann-json3-dev
+  xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" != 0 ] && SUDO=sudo
+echo "Installing packages for the Windows build (${missing[*]})…"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
