@@ -73,3 +73,37 @@ endif()
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/common ${CMAKE_BINARY_DIR}/common)
 add_subdirectory(${QUORLEX_WIN} ${CMAKE_BINARY_DIR}/platform/windows)
+
+set(src ${PROJECT_SOURCE_DIR})
+
+# The writer core.
+add_library(quorlex_writer STATIC
+  ${src}/writer/isp.cpp
+  ${src}/writer/clock.cpp
+  ${src}/writer/link.cpp
+  ${src}/writer/connection.cpp
+  ${src}/writer/worker.cpp
+  ${src}/writer/transform.cpp
+  ${src}/writer/open_failure_text.cpp
+)
+target_include_directories(quorlex_writer PUBLIC ${src}/writer/include)
+target_link_libraries(quorlex_writer PUBLIC quorlex_common quorlex_platform Threads::Threads)
+
+# The real USB path: the shared hidapi backend over hidapi's Windows backend.
+add_library(quorlex_hidapi STATIC ${src}/writer/hidapi_backend.cpp)
+target_link_libraries(quorlex_hidapi PUBLIC quorlex_writer quorlex_hidapi_windows)
+
+# The simulated writer.
+add_library(quorlex_simulator STATIC
+  ${src}/simulator/boot_loader.cpp
+  ${src}/simulator/report_trace.cpp
+  ${src}/simulator/sim_options.cpp
+  ${src}/simulator/simulated_writer.cpp
+)
+target_include_directories(quorlex_simulator PUBLIC ${src}/simulator/include)
+target_link_libraries(quorlex_simulator PUBLIC quorlex_writer quorlex_common Threads::Threads)
+
+
+if(QUORLEX_BUILD_TESTS)
+  add_subdirectory(${src}/tests/windows ${CMAKE_BINARY_DIR}/tests/windows)
+endif()
