@@ -34,11 +34,11 @@ case "$out" in
 esac
 
 # test.sh: its stages, then the test run (a stand-in ctest here, so that the
-# suite does not run itself).
+# suite does not run itself; the Windows build's stages are left out).
 mkdir -p "$scratch/bin"
 printf '#!/bin/sh\necho "ctest stand-in"\n' >"$scratch/bin/ctest"
 chmod +x "$scratch/bin/ctest"
-out="$(PATH="$scratch/bin:$PATH" bash "$here/scripts/test.sh")"
+out="$(PATH="$scratch/bin:$PATH" QUORLEX_WINDOWS=0 bash "$here/scripts/test.sh")"
 check "test.sh" "$building
 Running the tests…
 ctest stand-in" "$out"
