@@ -1,0 +1,69 @@
+// Why a writer that is present may not be opened, on Windows: each writer's
+// interface is opened for reading and writing as the HID backend opens it,
+// and a failure is named (another program holding it, access denied).
+// Windows needs no rule or group for HID access, so nothing else is
+// checked.
+#include <windows.h>
+
+#include "quorlex/access_checks.h"
+#include "wide_text.h"
+
+namespace quorlex {
+namespace {
+
+std::string SystemMessage(DWORD error) {
+  wchar_t* text = nullptr;
+  const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                     FORMAT_MESSAGE_IGNORE_INSERTS,
+                                 nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::wstring message(text != nullptr ? text : L"", n);
+  LocalFree(text);
+  while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' || message.back() == L' ' ||
+                              message.back() == L'.')) {
+    message.pop_back();
+  }
+  return message.empty() ? "error " + std::to_string(error) : NarrowText(message);
+}
+
+AccessFinding CheckInterface(const std::string& path) {
+  HANDLE h = CreateFileW(WideText(path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                         nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+  if (h != INVALID_HANDLE_VALUE) {
+    CloseHandle(h);
+    return {AccessFinding::Kind::kOk, "interface " + path + ": may be read and written"};
+  }
+  const DWORD error = GetLastError();
+  switch (error) {
+    case ERROR_SHARING_VIOLATION:
+      return {AccessFinding::Kind::kFix,
+              "interface " + path + ": another program holds the writer; close it (another Quorlex, say)"};
+    case ERROR_ACCESS_DENIED:
+      return {AccessFinding::Kind::kFix, "interface " + path +
+                                             ": access denied; another program may hold the writer exclusively, "
+                                             "or a security product blocks HID access: close it and plug the "
+                                             "writer in again"};
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_DEVICE_NOT_CONNECTED:
+      return {AccessFinding::Kind::kFix, "interface " + path + ": gone; plug the writer in again"};
+    default:
+      return {AccessFinding::Kind::kFix, "interface " + path + ": cannot be opened: " + SystemMessage(error)};
+  }
+}
+
+}  // namespace
+
+std::vector<AccessFinding> CheckWriterAccess(const std::vector<std::string>& writerPaths, bool simulated) {
+  std::vector<AccessFinding> findings;
+  for (const std::string& path : writerPaths) {
+    if (simulated) {
+      findings.push_back({AccessFinding::Kind::kSkip, "interface " + path + ": a simulated writer has no device"});
+    } else {
+      findings.push_back(CheckInterface(path));
+    }
+  }
+  findings.push_back({AccessFinding::Kind::kInfo, "Windows gives HID access to every user: no driver, rule or "
+                                                  "administrator right is needed"});
+  return findings;
+}
+
+}  // namespace quorlex

@@ -1,0 +1,225 @@
+// The image store's file operations on Windows: the roaming application-data
+// folder, a folder lock taken in short slices up to a limit, and whole-file
+// writes and reads that refuse anything but the user's own regular file.
+// Every path goes through the wide-character functions (a user name with
+// letters outside the ANSI code page works) and may be longer than 260
+// characters.
+//
+// The lock is a file, temp.bin.lock, opened with no sharing at all: a
+// second opener, in this process or another, is refused until the first
+// closes it, and the system closes it when its process ends. It is deleted
+// when closed.
+#include <windows.h>
+#include <aclapi.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "known_folder.h"
+#include "quorlex/image_file.h"
+#include "wide_text.h"
+
+namespace quorlex {
+namespace {
+
+constexpr int kLockSliceMs = 10;
+
+bool Fail(std::string* error, const std::string& reason) {
+  if (error) *error = reason;
+  return false;
+}
+
+std::string SystemMessage(DWORD code) {
+  wchar_t* text = nullptr;
+  const DWORD n = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+      reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::wstring message(text != nullptr ? text : L"", n);
+  LocalFree(text);
+  while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' || message.back() == L' ' ||
+                              message.back() == L'.')) {
+    message.pop_back();
+  }
+  return message.empty() ? "error " + std::to_string(code) : NarrowText(message);
+}
+
+class FileHandle {
+ public:
+  explicit FileHandle(HANDLE h) : m_h(h) {}
+  ~FileHandle() { Close(); }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  HANDLE Get() const { return m_h; }
+  bool Valid() const { return m_h != INVALID_HANDLE_VALUE; }
+  bool Close() {
+    if (!Valid()) return true;
+    const bool ok = CloseHandle(m_h) != 0;
+    m_h = INVALID_HANDLE_VALUE;
+    return ok;
+  }
+
+ private:
+  HANDLE m_h;
+};
+
+// True when the file's owner is this user (the token's user, or the owner
+// the token gives new files, which for an elevated administrator is the
+// Administrators group). Where the system cannot tell, the file passes: the
+// roaming folder is private to its user anyway.
+bool OwnedByThisUser(HANDLE file) {
+  PSID owner = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
+                      &descriptor) != ERROR_SUCCESS) {
+    return true;
+  }
+  bool owned = true;
+  HANDLE token = nullptr;
+  if (owner != nullptr && OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) {
+    alignas(8) unsigned char user[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+    alignas(8) unsigned char defaultOwner[sizeof(TOKEN_OWNER) + SECURITY_MAX_SID_SIZE];
+    DWORD size = 0;
+    const bool haveUser = GetTokenInformation(token, TokenUser, user, sizeof user, &size);
+    const bool haveOwner = GetTokenInformation(token, TokenOwner, defaultOwner, sizeof defaultOwner, &size);
+    if (haveUser || haveOwner) {
+      owned = (haveUser && EqualSid(owner, reinterpret_cast<TOKEN_USER*>(user)->User.Sid)) ||
+              (haveOwner && EqualSid(owner, reinterpret_cast<TOKEN_OWNER*>(defaultOwner)->Owner));
+    }
+    CloseHandle(token);
+  }
+  LocalFree(descriptor);
+  return owned;
+}
+
+// Checks what an open handle refers to; empty when it may be used.
+std::string Refusal(HANDLE file, FileTrust trust) {
+  if (GetFileType(file) != FILE_TYPE_DISK) return "is not a regular file";
+  FILE_ATTRIBUTE_TAG_INFO tag{};
+  if (!GetFileInformationByHandleEx(file, FileAttributeTagInfo, &tag, sizeof tag)) {
+    return SystemMessage(GetLastError());
+  }
+  if (tag.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) return "is not a regular file";
+  if (trust == FileTrust::OwnedNoLink) {
+    if (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return "is a symbolic link";
+    if (!OwnedByThisUser(file)) return "belongs to another user";
+  }
+  return {};
+}
+
+std::string OpenFailure(const std::string& path, DWORD code) {
+  if (code == ERROR_ACCESS_DENIED) {
+    const DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return path + " is read-only";
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      return path + " is not a regular file";
+    }
+  }
+  return path + ": " + SystemMessage(code);
+}
+
+class FileFolderLock final : public FolderLock {
+ public:
+  explicit FileFolderLock(HANDLE h) : m_file(h) {}
+
+ private:
+  FileHandle m_file;  // closing it releases the lock and deletes the file
+};
+
+}  // namespace
+
+std::string AppDataFolder() { return RoamingAppDataFolder(); }
+
+std::unique_ptr<FolderLock> LockFolder(const std::string& folder, int timeoutMs, std::string* error) {
+  const std::wstring lockPath = WidePath(folder + "\\temp.bin.lock");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    HANDLE h = CreateFileW(lockPath.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_FLAG_DELETE_ON_CLOSE,
+                           nullptr);
+    if (h != INVALID_HANDLE_VALUE) return std::make_unique<FileFolderLock>(h);
+    const DWORD code = GetLastError();
+    // Held by another opener, or its deletion still pending: try again.
+    if (code != ERROR_SHARING_VIOLATION && code != ERROR_ACCESS_DENIED && code != ERROR_LOCK_VIOLATION) {
+      Fail(error, folder + ": " + SystemMessage(code));
+      return nullptr;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kLockSliceMs));
+  }
+  char waited[32];
+  std::snprintf(waited, sizeof waited, "%.1f s", timeoutMs / 1000.0);
+  Fail(error, "another program has kept " + folder + " locked for " + waited + "; close it or try again");
+  return nullptr;
+}
+
+bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
+  // Opened without truncating, and a link itself rather than what it leads
+  // to: nothing is changed before the file is known to be the user's own
+  // regular, writable file. A read-only file cannot be opened for writing.
+  FileHandle file(CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!file.Valid()) return Fail(error, OpenFailure(path, GetLastError()));
+  const std::string refusal = Refusal(file.Get(), FileTrust::OwnedNoLink);
+  if (!refusal.empty()) return Fail(error, path + " " + refusal);
+
+  DWORD code = 0;
+  LARGE_INTEGER start{};
+  if (!SetFilePointerEx(file.Get(), start, nullptr, FILE_BEGIN) || !SetEndOfFile(file.Get())) code = GetLastError();
+  const uint8_t* data = bytes.data();
+  size_t left = bytes.size();
+  while (code == 0 && left > 0) {
+    const DWORD chunk = left > (1u << 20) ? (1u << 20) : DWORD(left);
+    DWORD written = 0;
+    if (!WriteFile(file.Get(), data, chunk, &written, nullptr)) {
+      code = GetLastError();
+      break;
+    }
+    if (written == 0) {
+      code = ERROR_WRITE_FAULT;
+      break;
+    }
+    data += written;
+    left -= written;
+  }
+  if (!FlushFileBuffers(file.Get()) && code == 0) code = GetLastError();
+  if (!file.Close() && code == 0) code = GetLastError();
+  if (code != 0) return Fail(error, path + ": " + SystemMessage(code));
+  return true;
+}
+
+bool ReadWholeFile(const std::string& path, size_t limit, FileTrust trust, std::vector<uint8_t>* bytes,
+                   std::string* error) {
+  const DWORD flags = FILE_ATTRIBUTE_NORMAL | (trust == FileTrust::OwnedNoLink ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
+  FileHandle file(CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, flags, nullptr));
+  if (!file.Valid()) return Fail(error, OpenFailure(path, GetLastError()));
+  const std::string refusal = Refusal(file.Get(), trust);
+  if (!refusal.empty()) return Fail(error, path + " " + refusal);
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.Get(), &size)) return Fail(error, path + ": " + SystemMessage(GetLastError()));
+  if (size.QuadPart < 0 || uint64_t(size.QuadPart) > limit) {
+    return Fail(error, path + " holds " + std::to_string(size.QuadPart) + " bytes, more than the " +
+                           std::to_string(limit) + " an image may have");
+  }
+  // Read until the end, whatever the size said, and check the size again: a
+  // file that grows or shrinks meanwhile is refused, not cut.
+  std::vector<uint8_t> content(size_t(size.QuadPart) + 1);
+  size_t done = 0;
+  while (done < content.size()) {
+    const size_t want = content.size() - done;
+    const DWORD chunk = want > (1u << 20) ? (1u << 20) : DWORD(want);
+    DWORD got = 0;
+    if (!ReadFile(file.Get(), content.data() + done, chunk, &got, nullptr)) {
+      return Fail(error, path + ": " + SystemMessage(GetLastError()));
+    }
+    if (got == 0) break;
+    done += got;
+  }
+  if (done != size_t(size.QuadPart)) return Fail(error, path + " changed while it was read");
+  content.resize(done);
+  *bytes = std::move(content);
+  return true;
+}
+
+}  // namespace quorlex

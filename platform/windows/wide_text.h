@@ -1,0 +1,19 @@
+// UTF-8 inside the program, UTF-16 at every Windows call: the two
+// conversions, and a path made fit for the wide file functions.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorlex {
+
+// UTF-8 to UTF-16; text that is not valid UTF-8 gives an empty result.
+std::wstring WideText(std::string_view text);
+// UTF-16 to UTF-8; unpaired surrogates become U+FFFD.
+std::string NarrowText(std::wstring_view text);
+// A UTF-8 path for CreateFileW and its kin: forward slashes become
+// backslashes, and an absolute path longer than MAX_PATH - 12 characters
+// gets the "\\?\" prefix, which lifts the 260-character limit.
+std::wstring WidePath(std::string_view path);
+
+}  // namespace quorlex
