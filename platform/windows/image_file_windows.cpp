@@ -160,7 +160,14 @@ bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std
   FileHandle file(CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!file.Valid()) return Fail(error, OpenFailure(path, GetLastError()));
-  const std::string refusal = Refusal(file.Get(), FileTrust::OwnedNoLink);
+  std::string refusal = Refusal(file.Get(), FileTrust::OwnedNoLink);
+  // A read-only temp.bin stays as it is, whoever runs the program (an
+  // administrator's or root's open for writing may succeed regardless).
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (refusal.empty() && GetFileInformationByHandle(file.Get(), &info) &&
+      (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)) {
+    refusal = "is read-only";
+  }
   if (!refusal.empty()) return Fail(error, path + " " + refusal);
 
   DWORD code = 0;
