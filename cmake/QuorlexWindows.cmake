@@ -85,6 +85,7 @@ add_library(quorlex_writer STATIC
   ${src}/writer/worker.cpp
   ${src}/writer/transform.cpp
   ${src}/writer/open_failure_text.cpp
+  ${src}/writer/outcome.cpp
 )
 target_include_directories(quorlex_writer PUBLIC ${src}/writer/include)
 target_link_libraries(quorlex_writer PUBLIC quorlex_common quorlex_platform Threads::Threads)

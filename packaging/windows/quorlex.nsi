@@ -1,0 +1,80 @@
+; The Windows installer: per user (HID access needs no administrator right
+; on Windows), into the user's own program folder, with a Start-menu entry
+; and an uninstaller registered under "Apps". /S installs and uninstalls
+; silently.
+;
+; makensis -DVERSION=1.0.0.1 -DCLI=quorlex-cli.exe [-DAPP=quorlex.exe]
+;          -DDOCS=folder -DOUTFILE=Quorlex-1.0.0.1-setup.exe quorlex.nsi
+Unicode true
+SetCompressor /SOLID lzma
+RequestExecutionLevel user
+ManifestDPIAware true
+
+!define NAME "Quorlex"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorlex"
+
+Name "${NAME} ${VERSION}"
+OutFile "${OUTFILE}"
+InstallDir "$LOCALAPPDATA\Programs\Quorlex"
+InstallDirRegKey HKCU "Software\Quorlex" "InstallDir"
+ShowInstDetails nevershow
+ShowUninstDetails nevershow
+
+VIProductVersion "${VERSION}"
+VIAddVersionKey "ProductName" "${NAME}"
+VIAddVersionKey "FileDescription" "${NAME} installer"
+VIAddVersionKey "FileVersion" "${VERSION}"
+VIAddVersionKey "ProductVersion" "${VERSION}"
+VIAddVersionKey "LegalCopyright" "Quorlex developers"
+
+Page directory
+Page instfiles
+UninstPage uninstConfirm
+UninstPage instfiles
+
+Section "Quorlex"
+  SetShellVarContext current
+  SetOutPath "$INSTDIR"
+  File "/oname=quorlex-cli.exe" "${CLI}"
+!ifdef APP
+  File "/oname=quorlex.exe" "${APP}"
+!endif
+  File "/oname=README.txt" "${DOCS}\README.txt"
+  File "/oname=LICENSE.txt" "${DOCS}\LICENSE.txt"
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+
+  CreateDirectory "$SMPROGRAMS\Quorlex"
+!ifdef APP
+  CreateShortCut "$SMPROGRAMS\Quorlex\Quorlex.lnk" "$INSTDIR\quorlex.exe"
+!else
+  CreateShortCut "$SMPROGRAMS\Quorlex\Quorlex command line.lnk" "$SYSDIR\cmd.exe" '/k "$INSTDIR\quorlex-cli.exe" --help'
+!endif
+
+  WriteRegStr HKCU "Software\Quorlex" "InstallDir" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "Quorlex developers"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+!ifdef APP
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\quorlex.exe"
+!endif
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Uninstall"
+  SetShellVarContext current
+  Delete "$SMPROGRAMS\Quorlex\Quorlex.lnk"
+  Delete "$SMPROGRAMS\Quorlex\Quorlex command line.lnk"
+  RMDir "$SMPROGRAMS\Quorlex"
+  Delete "$INSTDIR\quorlex-cli.exe"
+  Delete "$INSTDIR\quorlex.exe"
+  Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  DeleteRegKey HKCU "Software\Quorlex"
+SectionEnd
