@@ -31,6 +31,7 @@
 #include "terminal_port.h"
 #include "tracing_backend.h"
 #include "transform_all.h"
+#include "writer_filter.h"
 
 namespace {
 
@@ -230,15 +231,13 @@ Backend MakeBackend(const Arguments& args) {
 // The writers' paths, in the platform's order.
 std::vector<std::string> WriterPaths(IHidBackend& backend) {
   std::vector<std::string> paths;
-  for (const HidDeviceInfo& info : backend.Enumerate())
-    if (info.vendorId == WRITER_VID && info.productId == WRITER_PID) paths.push_back(info.path);
+  for (const HidDeviceInfo& info : FindWriters(backend)) paths.push_back(info.path);
   return paths;
 }
 
 int List(IHidBackend& backend) {
   int writers = 0;
-  for (const HidDeviceInfo& info : backend.Enumerate()) {
-    if (info.vendorId != WRITER_VID || info.productId != WRITER_PID) continue;
+  for (const HidDeviceInfo& info : FindWriters(backend)) {
     ++writers;
     int error = 0;
     std::unique_ptr<IHidDevice> device = backend.Open(info.path, &error);
@@ -259,8 +258,7 @@ int List(IHidBackend& backend) {
 // list --json: the same writers as one document.
 int ListAsJson(IHidBackend& backend) {
   std::vector<ListedWriter> writers;
-  for (const HidDeviceInfo& info : backend.Enumerate()) {
-    if (info.vendorId != WRITER_VID || info.productId != WRITER_PID) continue;
+  for (const HidDeviceInfo& info : FindWriters(backend)) {
     int error = 0;
     std::unique_ptr<IHidDevice> device = backend.Open(info.path, &error);
     writers.push_back({info.path, info.vendorId, info.productId, device ? 0 : (error != 0 ? error : ENODEV)});

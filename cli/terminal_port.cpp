@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "progress_bar.h"
 #include "quorlex/messages.h"
 
 namespace quorlex {
@@ -28,10 +29,7 @@ void TerminalPort::DrawProgress(int position) {
   if (m_drawn < 0 && position == 0) return;
   m_drawn = position;
   if (m_isTerminal) {
-    constexpr int kWidth = 40;
-    int filled = position < 0 ? 0 : position > 100 ? kWidth : position * kWidth / 100;
-    std::fprintf(m_out, "\r[%s%s] %3d%%", std::string(size_t(filled), '#').c_str(),
-                 std::string(size_t(kWidth - filled), ' ').c_str(), position);
+    std::fprintf(m_out, "\r%s", ProgressBarText(position, 40).c_str());
     m_lineOpen = true;
   } else {
     std::fprintf(m_out, "%d%%\n", position);
