@@ -2,15 +2,14 @@
 // when its percentage changes.
 #include "terminal_port.h"
 
-#include <unistd.h>
-
 #include "progress_bar.h"
+#include "quorlex/console.h"
 #include "quorlex/messages.h"
 
 namespace quorlex {
 
 TerminalPort::TerminalPort(std::FILE* out, std::FILE* err, bool showProgress)
-    : m_out(out), m_err(err), m_showProgress(showProgress), m_isTerminal(isatty(fileno(out)) == 1),
+    : m_out(out), m_err(err), m_showProgress(showProgress), m_isTerminal(IsTerminal(out)),
       m_selection(CB_ERR) {}
 
 long TerminalPort::SendProgressMessage(unsigned message, long wParam) {

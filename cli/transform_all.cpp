@@ -3,9 +3,6 @@
 // summary.
 #include "transform_all.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -20,6 +17,7 @@
 #include "json_output.h"
 #include "progress_bar.h"
 #include "quorlex/child_process.h"
+#include "quorlex/console.h"
 #include "quorlex/open_failure_text.h"
 #include "quorlex/terminal_text.h"
 #include "session.h"
@@ -155,7 +153,7 @@ int RunTransformAll(const TransformAllOptions& options) {
     return kExitFailed;
   }
   // A child's pipe may close under us; that is no reason to end.
-  signal(SIGPIPE, SIG_IGN);
+  IgnoreBrokenPipes();
 
   std::vector<Child> children(options.paths.size());
   for (size_t i = 0; i < children.size(); ++i) {
@@ -174,7 +172,7 @@ int RunTransformAll(const TransformAllOptions& options) {
     }
   }
 
-  const bool live = !options.json && isatty(STDOUT_FILENO) == 1;
+  const bool live = !options.json && IsTerminal(stdout);
   if (live) DrawLines(children, true);
 
   for (;;) {

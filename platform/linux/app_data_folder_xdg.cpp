@@ -1,6 +1,8 @@
-// The application-data folder on Linux: $XDG_DATA_HOME, else ~/.local/share
-// (the home from $HOME, else the password database). A fresh account may
-// lack it, so it is made with its missing parents, each new one 0700.
+// The user's folders on Linux, after the XDG base directories. The
+// application-data folder is $XDG_DATA_HOME, else ~/.local/share (the home
+// from $HOME, else the password database); a fresh account may lack it, so
+// it is made with its missing parents, each new one 0700. The settings
+// folder is $XDG_CONFIG_HOME, else ~/.config, and is only read here.
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,7 +24,19 @@ bool MakeFolder(const std::string& path) {
   return mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
+// $HOME, else the password database's entry, else the current folder.
+std::string HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') return home;
+  if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr) return pw->pw_dir;
+  return ".";
+}
+
 }  // namespace
+
+std::string UserSettingsFolder() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && xdg[0] == '/') return xdg;
+  return HomeFolder() + "/.config";
+}
 
 std::string UserAppDataFolder() {
   std::string folder;
