@@ -3,6 +3,7 @@
 // + 1, the command's payload), then apply whatever fault is aimed at it.
 #include "quorlex/boot_loader.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -18,6 +19,14 @@ std::map<uint32_t, int> Budget(const std::vector<int>& numbers) {
   std::map<uint32_t, int> budget;
   for (int n : numbers) ++budget[uint32_t(n)];
   return budget;
+}
+
+// Appends to a bounded history: once it holds twice `limit` entries, the
+// older half goes, so appending stays cheap and the newest `limit` stay.
+template <typename T>
+void Keep(std::vector<T>& history, T entry, size_t limit) {
+  if (history.size() >= 2 * limit) history.erase(history.begin(), history.end() - std::ptrdiff_t(limit));
+  history.push_back(std::move(entry));
 }
 
 // Uses up one occurrence of a fault for packet `number`, if one is left.
@@ -103,16 +112,18 @@ BootLoader::Result BootLoader::HandleReport(const uint8_t* report, const SimOpti
   Result result;
   std::array<uint8_t, REPORT_SIZE> copy;
   std::memcpy(copy.data(), report, REPORT_SIZE);
-  reports_.push_back(copy);
+  Keep(reports_, copy, kReportHistory);
+  ++reportCount_;
 
   const uint8_t* packet = report + 1;
   const uint32_t command = ReadLe32(packet);
   const uint32_t number = ReadLe32(packet + 4);
-  numbers_.push_back(number);
+  Keep(numbers_, number, kReportHistory);
 
   result.violation = Check(command, number, packet);
   if (!result.violation.empty()) {
-    violations_.push_back(result.violation);
+    Keep(violations_, result.violation, kViolationHistory);
+    ++violationCount_;
     return result;
   }
   // The sync sets the numbering; every packet taken moves it on by one
