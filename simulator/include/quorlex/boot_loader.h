@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "quorlex/isp.h"
+#include "quorlex/packet.h"
 
 namespace quorlex {
 
@@ -81,7 +82,7 @@ class BootLoader {
   void StorePiece(const uint8_t* data, uint32_t room);
   // Empty when the packet obeys the numbering and field rules; otherwise
   // what is wrong with it.
-  std::string Check(uint32_t command, uint32_t number, const uint8_t* packet) const;
+  std::string Check(const ConstPacketView& packet) const;
 
   // Boot loader state.
   std::vector<uint8_t> image_;  // the bytes received so far, in order

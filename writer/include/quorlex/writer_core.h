@@ -44,7 +44,9 @@
 #include "quorlex/image_file.h"
 #include "quorlex/isp.h"
 #include "quorlex/outcome.h"
+#include "quorlex/packet.h"
 #include "quorlex/resources.h"
+#include "quorlex/trace.h"
 #include "quorlex/window_port.h"
 
 namespace quorlex {
@@ -67,14 +69,6 @@ constexpr uint32_t IMAGE_BUFFER_SIZE = 0x1FC000;
 extern uint8_t g_byImage[IMAGE_BUFFER_SIZE];
 extern std::atomic<uint32_t> g_nImageLength;
 std::mutex& ImageLock();
-
-// The diagnostic trace: texts go nowhere unless a sink is set or
-// QUORLEX_TRACE=1 (then to standard error).
-void TraceMessage(const std::string& text);
-void SetTraceSink(std::function<void(const std::string&)> sink);
-
-// Formats like printf into a std::string.
-std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 struct SeriesEntry {
   const char* name;  // combo box text
@@ -197,7 +191,11 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   // the one handed over as `connectSerial`), it becomes `to`, the
   // read-outs follow and the state's serial rises. Returns the new serial,
   // or 0 when the transition does not apply.
-  uint64_t Transition(std::initializer_list<ConnState> from, ConnState to, uint64_t connectSerial = 0);
+  // `alongside`, when given, runs under the state's lock with the old
+  // state just before the change (for what must change with it, such as a
+  // hand-over); returning false refuses the transition.
+  uint64_t Transition(std::initializer_list<ConnState> from, ConnState to, uint64_t connectSerial = 0,
+                      const std::function<bool(ConnState)>& alongside = {});
   uint64_t StateSerial() const;
   // After a side's window calls for the state of serial `serial`: if the
   // state changed meanwhile, the window is given the look of the current
@@ -235,6 +233,9 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   bool OnWorkerThread() const;
   bool Aborted() const;
 
+  // The output report and the reply, by their named fields.
+  PacketView Out() { return PacketView(m_byOutReport); }
+  ConstAnswerView In() const { return ConstAnswerView(m_byInReport); }
   int Exchange();
   void PulseTick(int* counter);
   void SetProgress(int position);
