@@ -76,16 +76,19 @@ add_subdirectory(${QUORLEX_WIN} ${CMAKE_BINARY_DIR}/platform/windows)
 
 set(src ${PROJECT_SOURCE_DIR})
 
-# The writer core.
+# The writer core, with the image store's Windows file operations.
 add_library(quorlex_writer STATIC
   ${src}/writer/isp.cpp
+  ${src}/writer/outcome.cpp
+  ${src}/writer/trace.cpp
   ${src}/writer/clock.cpp
   ${src}/writer/link.cpp
   ${src}/writer/connection.cpp
   ${src}/writer/worker.cpp
   ${src}/writer/transform.cpp
+  ${src}/writer/image_store.cpp
+  ${src}/writer/firmware_dir.cpp
   ${src}/writer/open_failure_text.cpp
-  ${src}/writer/outcome.cpp
 )
 target_include_directories(quorlex_writer PUBLIC ${src}/writer/include)
 target_link_libraries(quorlex_writer PUBLIC quorlex_common quorlex_platform Threads::Threads)
@@ -104,7 +107,45 @@ add_library(quorlex_simulator STATIC
 target_include_directories(quorlex_simulator PUBLIC ${src}/simulator/include)
 target_link_libraries(quorlex_simulator PUBLIC quorlex_writer quorlex_common Threads::Threads)
 
+# The update scan without a window: text scan, product table, passes,
+# setting and the command line's `updates`; pages come through WinINet.
+add_library(quorlex_update_scan STATIC
+  ${src}/update/page_scan.cpp
+  ${src}/update/product_scan.cpp
+  ${src}/update/update_settings.cpp
+  ${src}/update/updates_command.cpp
+  ${src}/update/terminal_text.cpp
+)
+target_include_directories(quorlex_update_scan PUBLIC ${src}/update/include)
+target_link_libraries(quorlex_update_scan PUBLIC quorlex_common quorlex_platform Threads::Threads
+                      PRIVATE nlohmann_json::nlohmann_json)
+
+# quorlex-cli: the same sources as on Linux.
+add_library(quorlex_cli_session STATIC
+  ${src}/cli/session.cpp
+  ${src}/cli/terminal_port.cpp
+  ${src}/cli/json_output.cpp
+  ${src}/cli/progress_bar.cpp
+  ${src}/cli/writer_filter.cpp
+)
+target_include_directories(quorlex_cli_session PUBLIC ${src}/cli)
+target_link_libraries(quorlex_cli_session PUBLIC quorlex_writer quorlex_platform nlohmann_json::nlohmann_json)
+add_executable(quorlex-cli
+  ${src}/cli/main.cpp
+  ${src}/cli/tracing_backend.cpp
+  ${src}/cli/transform_all.cpp
+  ${src}/cli/doctor.cpp
+  ${QUORLEX_WIN}/cli_console.cpp
+)
+target_link_libraries(quorlex-cli PRIVATE quorlex_cli_session quorlex_writer quorlex_hidapi quorlex_simulator
+                      quorlex_update_scan quorlex_platform nlohmann_json::nlohmann_json)
+quorlex_windows_program(quorlex-cli)
+# The shared main runs behind a wide-character entry point that hands it
+# UTF-8 arguments.
+set_source_files_properties(${src}/cli/main.cpp PROPERTIES COMPILE_DEFINITIONS "main=quorlex_cli_main")
+target_link_options(quorlex-cli PRIVATE -municode)
 
 if(QUORLEX_BUILD_TESTS)
   add_subdirectory(${src}/tests/windows ${CMAKE_BINARY_DIR}/tests/windows)
 endif()
+add_subdirectory(${src}/packaging/windows ${CMAKE_BINARY_DIR}/packaging/windows)

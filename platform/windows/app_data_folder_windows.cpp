@@ -24,4 +24,10 @@ std::string RoamingAppDataFolder() {
 
 std::string UserAppDataFolder() { return RoamingAppDataFolder(); }
 
+// The settings file lies in the roaming folder too, in Quorlex\Quorlex.conf.
+std::string UserSettingsFolder() {
+  const std::string folder = RoamingAppDataFolder();
+  return folder.empty() ? std::string(".") : folder;
+}
+
 }  // namespace quorlex

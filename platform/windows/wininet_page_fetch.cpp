@@ -12,8 +12,8 @@
 // - a connection not made within connectSeconds fails;
 // - a request that receives nothing for stallSeconds fails (WinINet's
 //   receive time-out);
-// - a request not complete within its overall limit fails, however
-//   steadily it trickles in;
+// - a request not complete within requestSeconds fails, however steadily
+//   it trickles in;
 // - the body is read up to maxBodyBytes, a larger one fails;
 // - the body is kept as the bytes that came (no decoding of any kind) and
 //   turned into plain text lines.
@@ -23,6 +23,7 @@
 #include <windows.h>
 #include <wininet.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -35,9 +36,6 @@
 
 namespace quorlex {
 namespace {
-
-// A request not complete within this time fails.
-constexpr long kRequestSeconds = 120;
 
 std::wstring Widen(const std::string& text) {
   if (text.empty()) return {};
@@ -250,7 +248,7 @@ RequestResult Perform(const std::wstring& address, RequestKind kind, const Fetch
   setTimeout(INTERNET_OPTION_DATA_RECEIVE_TIMEOUT, options.stallSeconds);
   setTimeout(INTERNET_OPTION_SEND_TIMEOUT, options.stallSeconds);
 
-  Watcher watcher(handles, stop, std::chrono::seconds(kRequestSeconds));
+  Watcher watcher(handles, stop, std::chrono::seconds(std::max(options.requestSeconds, 0L)));
   if (options.requestCounter != nullptr) options.requestCounter->fetch_add(1);
 
   const OpenOutcome opened = OpenFollowingRedirects(handles, address);

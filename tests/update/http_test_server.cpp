@@ -1,11 +1,16 @@
 // The update tests' HTTP server on 127.0.0.1 (see the header).
 #include "http_test_server.h"
 
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -14,6 +19,21 @@
 
 namespace quorlex::test {
 namespace {
+
+#ifdef _WIN32
+// The same server over Winsock, for the Windows build's tests: the few
+// calls and flags that differ get their POSIX names here.
+constexpr int MSG_NOSIGNAL = 0, MSG_DONTWAIT = 0, POLLRDHUP = 0, SOCK_CLOEXEC = 0, SHUT_WR = SD_SEND;
+struct Winsock {
+  Winsock() {
+    WSADATA data;
+    WSAStartup(MAKEWORD(2, 2), &data);
+  }
+} g_winsock;
+int poll(pollfd* fds, unsigned long count, int timeoutMs) { return WSAPoll(fds, count, timeoutMs); }
+int close(int fd) { return closesocket(SOCKET(fd)); }
+int accept4(int fd, sockaddr* address, socklen_t* length, int) { return int(accept(SOCKET(fd), address, length)); }
+#endif
 
 bool SendAll(int fd, const std::string& data) {
   size_t sent = 0;

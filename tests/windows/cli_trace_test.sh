@@ -32,7 +32,8 @@ run() {
   local problems=()
   [ "$linux_status" = "$windows_status" ] || problems+=("exit status $linux_status on Linux, $windows_status on Windows")
   if [ ! -s "$dir/linux.trace" ]; then
-    problems+=("the Linux run wrote no trace")
+    # A run that opens no writer (list) writes no report.
+    [ ! -s "$dir/windows.trace" ] || problems+=("only the Windows run wrote a trace")
   elif ! cmp -s "$dir/linux.trace" "$dir/windows.trace"; then
     problems+=("the traces differ: $(cmp "$dir/linux.trace" "$dir/windows.trace" 2>&1 | head -n 1)")
   fi

@@ -164,7 +164,12 @@ class DeviceEventsWindows : public ::testing::Test {
  protected:
   void SetUp() override {
     events_ = OpenDeviceEvents();
-    window_ = FindWindowExW(HWND_MESSAGE, nullptr, L"QuorlexDeviceEvents", nullptr);
+    // This process's watcher window (other test processes may have theirs).
+    for (HWND w = nullptr; (w = FindWindowExW(HWND_MESSAGE, w, L"QuorlexDeviceEvents", nullptr)) != nullptr;) {
+      DWORD process = 0;
+      GetWindowThreadProcessId(w, &process);
+      if (process == GetCurrentProcessId()) window_ = w;
+    }
     ASSERT_NE(window_, nullptr) << "the watcher's window is missing";
   }
 
@@ -222,6 +227,37 @@ TEST_F(DeviceEventsWindows, NameWithoutTerminatorEndsWithItsRecord) {
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].path, NarrowText(path));
 }
+
+// ---------------------------------------------------------------------------
+// Paths for the wide-character calls.
+
+struct WidePathCase {
+  const char* name;
+  std::string path;
+  std::wstring expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const WidePathCase& c) { return os << c.name; }
+
+const std::string kLongTail = std::string(250, 'x') + "/temp.bin";
+const std::wstring kLongTailWide = std::wstring(250, L'x') + L"\\temp.bin";
+
+const WidePathCase kWidePathCases[] = {
+    {"short_path_kept", "C:\\a/b.bin", L"C:\\a\\b.bin"},
+    {"non_ascii_letters", "C:\\J\xc3\xbcrgen\\temp.bin", L"C:\\J\u00fcrgen\\temp.bin"},
+    {"long_drive_path_gets_the_prefix", "C:/" + kLongTail, L"\\\\?\\C:\\" + kLongTailWide},
+    {"long_share_path_gets_the_unc_prefix", "//server/share/" + kLongTail,
+     L"\\\\?\\UNC\\server\\share\\" + kLongTailWide},
+    {"prefixed_path_kept", "\\\\?\\C:\\" + kLongTail, L"\\\\?\\C:\\" + kLongTailWide},
+    {"long_relative_path_kept", kLongTail, kLongTailWide},
+};
+
+class WidePaths : public ::testing::TestWithParam<WidePathCase> {};
+
+TEST_P(WidePaths, FitTheWideFileCalls) { EXPECT_EQ(WidePath(GetParam().path), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(Paths, WidePaths, ::testing::ValuesIn(kWidePathCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // The image store's files.

@@ -1,0 +1,180 @@
+// The WinINet page fetch under Wine against the update tests' HTTP server on
+// 127.0.0.1: probe then read, the schemes, redirects by hand and at most
+// ten, the size cap, and the hostile pages, scanned through this fetch.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "hostile_pages.h"
+#include "http_test_server.h"
+#include "quorlex/page_fetch.h"
+#include "quorlex/product_scan.h"
+
+namespace quorlex {
+namespace {
+
+using namespace std::chrono_literals;
+using test::TestHttpServer;
+
+class FetchOverWinInet : public ::testing::Test {
+ protected:
+  TestHttpServer server_;
+};
+
+TEST_F(FetchOverWinInet, ProbeThenReadBothReachTheServer) {
+  server_.SetPage("/page.html", "<html>\r\n<a href=\"x\">\nlast");
+  FetchOptions options;
+  options.userAgent = "quorlex-test-agent";
+  std::atomic<unsigned> counted{0};
+  options.requestCounter = &counted;
+
+  const FetchResult r = FetchPageText(server_.BaseUrl() + "page.html", options);
+
+  ASSERT_EQ(r.status, FetchStatus::kOk);
+  EXPECT_EQ(r.text, "\r\n<html>\r\n<a href=\"x\">\r\nlast");
+  const auto log = server_.Log();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(counted.load(), 2u);
+  for (const auto& request : log) {
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.path, "/page.html");
+  }
+  EXPECT_NE(log[1].headers.find("User-Agent: quorlex-test-agent\r\n"), std::string::npos) << log[1].headers;
+}
+
+struct AnswerCase {
+  const char* name;
+  int status;
+  std::string body;
+  size_t maxBodyBytes;
+  FetchStatus expected;
+  std::string text;
+};
+
+std::ostream& operator<<(std::ostream& os, const AnswerCase& c) { return os << c.name; }
+
+const AnswerCase kAnswerCases[] = {
+    {"error_page_still_opens", 404, "gone\n", kMaxPageBytes, FetchStatus::kOk, "\r\ngone"},
+    {"server_error_still_opens", 500, "oops", kMaxPageBytes, FetchStatus::kOk, "\r\noops"},
+    {"empty_body", 200, "", kMaxPageBytes, FetchStatus::kOk, ""},
+    {"body_at_the_cap", 200, std::string(100, 'a'), 100, FetchStatus::kOk, "\r\n" + std::string(100, 'a')},
+    {"body_past_the_cap", 200, std::string(101, 'a'), 100, FetchStatus::kTooLarge, ""},
+    {"bytes_kept_as_they_came", 200, "\x1b[2J\xc3\x28z", kMaxPageBytes, FetchStatus::kOk, "\r\n\x1b[2J\xc3\x28z"},
+};
+
+class FetchAnswers : public FetchOverWinInet, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(FetchAnswers, StatusAndText) {
+  const AnswerCase& c = GetParam();
+  server_.SetPage("/p.html", TestHttpServer::Page{c.status, c.body, false, {}});
+  FetchOptions options;
+  options.maxBodyBytes = c.maxBodyBytes;
+  const FetchResult r = FetchPageText(server_.BaseUrl() + "p.html", options);
+  EXPECT_EQ(r.status, c.expected);
+  EXPECT_EQ(r.text, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, FetchAnswers, ::testing::ValuesIn(kAnswerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FetchWinInetRefused, ProbeFailsAndNothingIsRead) {
+  const FetchResult r = FetchPageText("http://127.0.0.1:" + std::to_string(TestHttpServer::RefusedPort()) + "/x");
+  EXPECT_EQ(r.status, FetchStatus::kProbeFailed);
+  EXPECT_TRUE(r.text.empty());
+}
+
+TEST(FetchWinInetScheme, OnlyWebAddressesAreFetched) {
+  for (const char* address : {"file:///C:/windows/win.ini", "ftp://127.0.0.1/x", "C:\\windows\\win.ini", "", "http://"}) {
+    EXPECT_EQ(FetchPageText(address).status, FetchStatus::kProbeFailed) << address;
+  }
+}
+
+TEST_F(FetchOverWinInet, RedirectsToOtherSchemesAreNeverFollowed) {
+  for (const char* target : {"ftp://127.0.0.1/x", "file:///C:/windows/win.ini", "mailto:a@b.example"}) {
+    server_.SetRedirect("/moved.html", target);
+    EXPECT_EQ(FetchPageText(server_.BaseUrl() + "moved.html").status, FetchStatus::kProbeFailed) << target;
+  }
+}
+
+// A chain of redirects: /r0 -> /r1 -> ... -> /rN, which is a page.
+TEST_F(FetchOverWinInet, RedirectsStopAfterTen) {
+  for (int hops : {10, 11}) {
+    const std::string tag = "/c" + std::to_string(hops) + "-";
+    for (int i = 0; i < hops; ++i) server_.SetRedirect(tag + std::to_string(i), tag + std::to_string(i + 1));
+    server_.SetPage(tag + std::to_string(hops), "end");
+    const FetchResult r = FetchPageText(server_.BaseUrl() + tag.substr(1) + "0");
+    if (hops == 10) {
+      EXPECT_EQ(r.status, FetchStatus::kOk);
+      EXPECT_EQ(r.text, "\r\nend");
+    } else {
+      EXPECT_EQ(r.status, FetchStatus::kProbeFailed);
+      EXPECT_EQ(server_.Requests(tag + std::to_string(hops)), 0u) << "the eleventh redirect was followed";
+    }
+  }
+}
+
+TEST_F(FetchOverWinInet, RedirectWithinTheSiteIsFollowed) {
+  server_.SetRedirect("/old.html", "new.html");  // relative to the address that sent it
+  server_.SetPage("/new.html", "here");
+  const FetchResult r = FetchPageText(server_.BaseUrl() + "old.html");
+  EXPECT_EQ(r.status, FetchStatus::kOk);
+  EXPECT_EQ(r.text, "\r\nhere");
+}
+
+// Every control change a scan step makes, in order.
+class Changes : public IScanTarget {
+ public:
+  void SetLinkAddress(int, const std::string& address) override { Add(address); }
+  void SetLabelText(int, const std::string& text) override { Add(text); }
+  std::vector<std::string> Take() {
+    std::lock_guard lock(mutex_);
+    return texts_;
+  }
+
+ private:
+  void Add(const std::string& text) {
+    std::lock_guard lock(mutex_);
+    texts_.push_back(text);
+  }
+  std::mutex mutex_;
+  std::vector<std::string> texts_;
+};
+
+class HostileRowOverWinInet : public ::testing::TestWithParam<test::HostilePage> {};
+
+// Row 1's step, both prefixes, as a pass makes it: a refused page hands
+// nothing to the row; a page that passes hands over its address, then the
+// version.
+TEST_P(HostileRowOverWinInet, StepHandsOverOnlyWhatPassesTheBounds) {
+  const test::HostilePage& c = GetParam();
+  TestHttpServer server;
+  c.serve(server);
+  Changes target;
+  ScanContext context;
+  context.baseUrl = server.BaseUrl();
+  context.target = &target;
+  const ProductRow& row = ProductTable()[0];
+  const std::string page = server.BaseUrl() + row.pageName;
+  int ok = ScanProductPage(context, page, row.versionLabelId, row.firstPrefix, row.linkId);
+  if (!ok) ok = ScanProductPage(context, page, row.versionLabelId, row.secondPrefix, row.linkId);
+  EXPECT_EQ(ok, c.filled ? 1 : 0);
+  const std::vector<std::string> changes = target.Take();
+  if (!c.filled) {
+    EXPECT_TRUE(changes.empty()) << changes.front().substr(0, 200);
+    return;
+  }
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[0], server.BaseUrl() + c.linkText);
+  EXPECT_EQ(changes[1], c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HostileRowOverWinInet, ::testing::ValuesIn(test::HostilePages()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quorlex
