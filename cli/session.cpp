@@ -1,10 +1,6 @@
 // The command line's run of the writer core.
 #include "session.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -16,33 +12,6 @@ namespace quorlex {
 
 const char* const kRulesHint =
     "install the udev rules file 60-quorlex.rules (see the README) and plug the writer in again";
-
-namespace {
-
-// Holds the application-data folder locked while the scratch file is
-// written and read back, so that processes re-flashing writers side by side
-// (transform --all) never read each other's half-written temp.bin.
-class ScratchLock {
- public:
-  ScratchLock() {
-    const std::string folder = AppDataFolder();
-    if (folder.empty()) return;
-    m_fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_fd >= 0)
-      while (flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
-      }
-  }
-  ~ScratchLock() {
-    if (m_fd >= 0) close(m_fd);  // closing releases the lock
-  }
-  ScratchLock(const ScratchLock&) = delete;
-  ScratchLock& operator=(const ScratchLock&) = delete;
-
- private:
-  int m_fd = -1;
-};
-
-}  // namespace
 
 Session::Session(std::shared_ptr<IHidBackend> backend, std::shared_ptr<TerminalPort> port, SessionOptions sessionOptions)
     : m_port(std::move(port)) {
@@ -76,47 +45,47 @@ int Session::Connect() {
   const uint64_t ended = m_core->CommandsEnded();
   m_core->OnBnClickedConnect();
   WaitForEnd(ended);
-  if (m_core->m_bConnected.load() == 1) return kExitOk;
-  if (m_core->LastOpenError() == EACCES) {
-    Error(std::string("a writer was found but cannot be opened: permission denied; ") + kRulesHint);
-    return kExitNoWriter;
+  const CommandEnd end = m_core->LastCommandEnd();
+  switch (end.outcome) {
+    case Outcome::Success: break;
+    case Outcome::NoPermission:
+      Error(std::string("a writer was found but cannot be opened: permission denied; ") + kRulesHint);
+      break;
+    case Outcome::NoWriter: m_lastError = end.text; break;
+    default: Error("the writer's boot loader did not complete the handshake"); break;
   }
-  for (const std::string& box : m_port->Boxes())
-    if (box.rfind("No such USB device", 0) == 0) {
-      m_lastError = box;
-      return kExitNoWriter;
-    }
-  Error("the writer's boot loader did not complete the handshake");
-  return kExitFailed;
+  return ExitCodeFor(end.outcome);
 }
 
 int Session::Transform(int series) {
   m_port->SetSeriesSelection(series);
-  {
-    ScratchLock lock;
-    m_core->OnCbnSelchangeSeries();
-  }
+  m_core->OnCbnSelchangeSeries();
   if (g_nImageLength.load() == 0) {
-    Error(std::string("the image of ") + SeriesTable()[size_t(series)].name + " could not be prepared in " +
-          (AppDataFolder().empty() ? "the application-data folder" : AppDataFolder() + "/temp.bin"));
-    return kExitFailed;
+    Error(std::string("the image of ") + SeriesTable()[size_t(series)].name +
+          " could not be prepared: " + m_core->ImageError());
+    return ExitCodeFor(Outcome::NoImage);
   }
   const uint64_t ended = m_core->CommandsEnded();
-  m_core->OnBnClickedTransform();
+  const Outcome handed = m_core->OnBnClickedTransform();
+  if (handed != Outcome::Running) {
+    Error(std::string("the transform was refused: ") + OutcomeName(handed));
+    return ExitCodeFor(handed);
+  }
   WaitForEnd(ended);
   m_port->FinishProgress();
-  if (m_core->LastCommandResult() == 1) return kExitOk;
-  std::string box;
-  for (const std::string& text : m_port->Boxes())
-    if (text != "Download success!") box = text;
-  if (box.rfind("Verification failed", 0) == 0) {
-    m_lastError = box;
-  } else {
-    const std::string where = "the download failed at " + std::to_string(m_core->LastProgress()) + "%";
-    Error(where + "; the writer keeps its boot loader, try again");
-    if (!box.empty()) m_lastError = box + " (" + where + ")";
+  const CommandEnd end = m_core->LastCommandEnd();
+  switch (end.outcome) {
+    case Outcome::Success: break;
+    case Outcome::NoChecksum:
+    case Outcome::ChecksumMismatch: m_lastError = end.text; break;
+    default: {
+      const std::string where = "the download failed at " + std::to_string(m_core->LastProgress()) + "%";
+      Error(where + "; the writer keeps its boot loader, try again");
+      if (!end.text.empty()) m_lastError = end.text + " (" + where + ")";
+      break;
+    }
   }
-  return kExitFailed;
+  return ExitCodeFor(end.outcome);
 }
 
 void Session::WaitForEnd(uint64_t ended) {

@@ -32,25 +32,30 @@ int CWriterCore::DownloadImage() {
   if (L == 0) {
     // No image loaded: nothing is sent and no position is computed.
     TraceMessage("No image loaded");
+    m_downloadOutcome = Outcome::NoImage;
     return 0;
   }
   const uint16_t S = ComputeChecksum(image.data(), int(L));
   m_nLastImageChecksum.store(S);
 
   FillPacket(CMD_SYNC_PACKNO);
-  WriteLe32(m_byOutReport + 9, ReadLe32(m_byOutReport + 5));
+  Out().SetParam1(Out().Number());
   if (!Exchange()) {
+    m_downloadOutcome = ExchangeFailure();
     SetProgress(0);
     return 0;
   }
   SetProgress(5);
 
   FillPacket(m_nCurrentCommand.load());
-  WriteLe32(m_byOutReport + 9, 0);
-  WriteLe32(m_byOutReport + 13, L);
+  Out().SetParam1(0);  // start address
+  Out().SetParam2(L);
   uint32_t d = std::min(L, HEADER_DATA_BYTES);
-  std::memcpy(m_byOutReport + 17, image.data(), d);
-  if (!Exchange()) return 0;
+  std::memcpy(Out().HeaderData(), image.data(), d);
+  if (!Exchange()) {
+    m_downloadOutcome = ExchangeFailure();
+    return 0;
+  }
 
   int position = std::clamp(int(d * 100 / L), 20, 100);
   SetProgress(position);
@@ -58,12 +63,18 @@ int CWriterCore::DownloadImage() {
 
   int resendRounds = 0;
   while (d < L) {
-    if (m_bStop.load() || Aborted()) return 0;
+    if (m_bStop.load() || Aborted()) {
+      m_downloadOutcome = Outcome::Cancelled;
+      return 0;
+    }
     FillPacket(CMD_CONTINUATION);
     const uint32_t n = std::min(L - d, CONTINUATION_DATA_BYTES);
-    std::memcpy(m_byOutReport + 9, image.data() + d, n);
+    std::memcpy(Out().ContinuationData(), image.data() + d, n);
     d += n;
-    if (!SendPacket()) return 0;
+    if (!SendPacket()) {
+      m_downloadOutcome = ExchangeFailure();
+      return 0;
+    }
     if (ReceiveReply()) {
       resendRounds = 0;
       position = std::min(20 + int((d * 100 / L) * 80 / 100), 100);
@@ -72,26 +83,33 @@ int CWriterCore::DownloadImage() {
       continue;
     }
     const int status = g_nTransferStatus.load();
+    m_downloadOutcome = ExchangeFailure();
     if (status != TRANSFER_SHORT_REPLY && status != TRANSFER_BAD_CHECKSUM) return 0;
     if (++resendRounds > kMaxResendRounds) {
       TraceMessage(FormatText("Gave up after %d resends of one piece", kMaxResendRounds));
       return 0;
     }
-    if (!SendSimpleCommand(CMD_RESEND_PACKET)) return 0;
+    if (!SendSimpleCommand(CMD_RESEND_PACKET)) {
+      m_downloadOutcome = ExchangeFailure();
+      return 0;
+    }
     d -= n;  // the same bytes go out again under the next packet number
   }
 
   uint16_t D = 0;
   int haveChecksum;
   if (m_byFwVersion.load() >= LEGACY_VERSION_LIMIT) {
-    D = ReadLe16(m_byInReport + 9);
+    D = In().Half();
     haveChecksum = 1;
   } else {
     haveChecksum = QueryChecksum(L, &D);
   }
   // A disconnect or a close cut the download short: that is no
   // verification failure, and stays as silent as every other cut exchange.
-  if (m_bStop.load() || Aborted()) return 0;
+  if (m_bStop.load() || Aborted()) {
+    m_downloadOutcome = Outcome::Cancelled;
+    return 0;
+  }
   if (haveChecksum) m_nLastDeviceChecksum.store(D);
 
   if (!haveChecksum) {
@@ -99,6 +117,7 @@ int CWriterCore::DownloadImage() {
                        "(image checksum 0x%04X).",
                        unsigned(S)),
             "Error", MB_OK);
+    m_downloadOutcome = Outcome::NoChecksum;
     return 0;
   }
   if (D != S) {
@@ -107,20 +126,22 @@ int CWriterCore::DownloadImage() {
                        "the image's checksum 0x%04X.",
                        unsigned(D), unsigned(S)),
             "Error", MB_OK);
+    m_downloadOutcome = Outcome::ChecksumMismatch;
     return 0;
   }
   ShowBox("Download success!", "", MB_OK);
   TraceMessage(FormatText("Compare checksum value again:0x%X,it's right!", unsigned(D)));
+  m_downloadOutcome = Outcome::Success;
   return 1;
 }
 
 int CWriterCore::QueryChecksum(uint32_t length, uint16_t* checksum) {
   FillPacket(CMD_READ_CHECKSUM);
-  WriteLe32(m_byOutReport + 9, 0);
-  WriteLe32(m_byOutReport + 13, length);
+  Out().SetParam1(0);
+  Out().SetParam2(length);
   if (!SendPacket()) return 0;
   if (!ReceiveReply()) return 0;
-  *checksum = ReadLe16(m_byInReport + 9);
+  *checksum = In().Half();
   return 1;
 }
 

@@ -41,7 +41,12 @@
 
 #include "quorlex/clock.h"
 #include "quorlex/hid_backend.h"
+#include "quorlex/image_file.h"
 #include "quorlex/isp.h"
+#include "quorlex/outcome.h"
+#include "quorlex/packet.h"
+#include "quorlex/resources.h"
+#include "quorlex/trace.h"
 #include "quorlex/window_port.h"
 
 namespace quorlex {
@@ -65,38 +70,12 @@ extern uint8_t g_byImage[IMAGE_BUFFER_SIZE];
 extern std::atomic<uint32_t> g_nImageLength;
 std::mutex& ImageLock();
 
-// The diagnostic trace: texts go nowhere unless a sink is set or
-// QUORLEX_TRACE=1 (then to standard error).
-void TraceMessage(const std::string& text);
-void SetTraceSink(std::function<void(const std::string&)> sink);
-
-// Formats like printf into a std::string.
-std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-// ---------------------------------------------------------------------------
-// Firmware resources: embedded images looked up by numeric id. Tests replace
-// the table (for example to leave an id out).
-
-class IResourceTable {
- public:
-  virtual ~IResourceTable() = default;
-  virtual std::optional<std::span<const uint8_t>> Find(int id) const = 0;
-};
-
-// The images built into the program.
-const IResourceTable& EmbeddedResources();
-
 struct SeriesEntry {
   const char* name;  // combo box text
   int resourceId;
 };
 // The five combo entries in their order, with their resource ids.
 const std::array<SeriesEntry, 5>& SeriesTable();
-
-// The per-user application-data folder ($XDG_DATA_HOME, else
-// ~/.local/share), created with mode 0700 when missing; empty when it cannot
-// be determined or created.
-std::string AppDataFolder();
 
 // ---------------------------------------------------------------------------
 
@@ -116,6 +95,9 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
     const IResourceTable* resources = nullptr;      // default: the embedded images
     // Worker's idle poll. The link's waits use the clock above.
     int pollIntervalMs = 10;
+    // How long a series selection waits for another process's lock on the
+    // application-data folder before it gives up.
+    int imageLockTimeoutMs = 5000;
   };
 
   explicit CWriterCore(Options options);
@@ -128,7 +110,9 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
 
   // --- UI-thread handlers -------------------------------------------------
   void OnBnClickedConnect();
-  void OnBnClickedTransform();
+  // Outcome::Running when the download was handed to the worker; otherwise
+  // why it was refused (NoSeries, NotConnected, Busy).
+  Outcome OnBnClickedTransform();
   void OnCbnSelchangeSeries();
   // event: DBT_DEVICEARRIVAL or DBT_DEVICEREMOVECOMPLETE; deviceType 5 for
   // a device interface; path: the interface's path. Always returns 1.
@@ -151,6 +135,9 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   int DownloadImage();
   int QueryChecksum(uint32_t length, uint16_t* checksum);
   int ExtractFirmwareResource(const IResourceTable& module, int resourceId, const std::string& path);
+  // Why the last series selection loaded no image, in one line; empty
+  // after one that loaded its image.
+  std::string ImageError() const;
   // Clears the output report, writes the command code and the packet
   // number, advances the counter; returns the number written.
   int FillPacket(int command);
@@ -192,6 +179,8 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   // failure), and a wait for the next end.
   uint64_t CommandsEnded() const;
   int LastCommandResult() const;
+  // How the last command ended and the text of its last box.
+  CommandEnd LastCommandEnd() const;
   bool WaitForCommandsEnded(uint64_t count, int timeoutMs);
 
  private:
@@ -202,7 +191,11 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   // the one handed over as `connectSerial`), it becomes `to`, the
   // read-outs follow and the state's serial rises. Returns the new serial,
   // or 0 when the transition does not apply.
-  uint64_t Transition(std::initializer_list<ConnState> from, ConnState to, uint64_t connectSerial = 0);
+  // `alongside`, when given, runs under the state's lock with the old
+  // state just before the change (for what must change with it, such as a
+  // hand-over); returning false refuses the transition.
+  uint64_t Transition(std::initializer_list<ConnState> from, ConnState to, uint64_t connectSerial = 0,
+                      const std::function<bool(ConnState)>& alongside = {});
   uint64_t StateSerial() const;
   // After a side's window calls for the state of serial `serial`: if the
   // state changed meanwhile, the window is given the look of the current
@@ -218,6 +211,15 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
 
   void WorkerThreadProc();
   void RunConnectCommand(uint64_t serial);
+  // True (and forgotten) when the writer arrived while the connect of
+  // `serial` was still under way: its search may look again.
+  bool TakeArrival(uint64_t serial);
+  // After a connect that failed: if the writer arrived meanwhile, a new
+  // connect is handed over as its arrival would have done.
+  void ConnectAgainIfArrived();
+  // The command of `serial` still owns the window's progress bar: no newer
+  // hand-over, and the connection it ran on is still there.
+  bool OwnsProgress(uint64_t serial) const;
   void EndCommand(uint64_t serial, int result);
   void QueueStep(uint64_t serial);
   void ClearBusyIfCurrent(uint64_t serial);
@@ -231,6 +233,9 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   bool OnWorkerThread() const;
   bool Aborted() const;
 
+  // The output report and the reply, by their named fields.
+  PacketView Out() { return PacketView(m_byOutReport); }
+  ConstAnswerView In() const { return ConstAnswerView(m_byInReport); }
   int Exchange();
   void PulseTick(int* counter);
   void SetProgress(int position);
@@ -239,16 +244,25 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   // The window, or a port that does nothing once the worker was told to stop.
   IWindowPort& Window();
   int ShowBox(const std::string& text, const std::string& caption, unsigned type);
+  // The outcome of a failed exchange: a cut one, a time-out, or another.
+  Outcome ExchangeFailure() const;
+  // Counts a command as ended with `result` and `outcome`.
+  void RecordEnd(int result, Outcome outcome);
 
   Options m_options;
   IClock& m_clock;
   std::unique_ptr<IHidDevice> m_hDevice;  // worker thread only
   std::atomic<bool> m_bDeviceOpen{false};
   std::atomic<bool> m_bStop{false};
-  // The worker has written a packet whose answer it has not taken: the
-  // boot loader already counts it, so a farewell packet takes the number
-  // after its answer.
-  bool m_bAnswerPending = false;  // worker thread only
+  // Number of the last packet written to the open device, 0 when none was.
+  // The boot loader expects that number + 2 next, whatever the counter was
+  // reset to since (a command that ended before its first packet), so the
+  // farewell packet takes it.
+  uint32_t m_nLastWritten = 0;  // worker thread only
+  // The outcome DownloadImage came to, and the last box of the worker's
+  // command (worker thread only).
+  Outcome m_downloadOutcome = Outcome::None;
+  std::string m_commandBox;
   uint64_t m_nRunning = 0;        // hand-over serial of the worker's command
   // What the worker talks to once it was told to stop. A member, so that it
   // lives as long as the worker holds the core, whatever the process's
@@ -259,6 +273,7 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   ConnState m_state = ConnState::Disconnected;
   uint64_t m_nStateSerial = 1;
   uint64_t m_nConnectSerial = 0;  // hand-over serial of the connect in progress
+  bool m_bArrivalDuringConnect = false;  // the writer arrived while connecting
   std::atomic<int> m_nLastOpenError{0};
   std::atomic<int> m_nLastProgress{0};
   std::atomic<int> m_nLastImageChecksum{-1};
@@ -276,6 +291,8 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   mutable std::mutex m_pathLock;
   std::string m_strDevicePath;
   std::string m_strLastOpenFailurePath;  // under m_pathLock
+  std::string m_strImageError;           // under m_pathLock
+  void SetImageError(const std::string& reason);
 
   mutable std::mutex m_queueLock;
   int m_nCmdCount = 0;
@@ -285,6 +302,7 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   std::condition_variable m_endSignal;
   uint64_t m_nCommandsEnded = 0;
   int m_nLastResult = 0;
+  CommandEnd m_lastEnd;
 
   std::thread::id m_workerId;
   bool m_bWorkerStarted = false;
