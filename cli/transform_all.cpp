@@ -20,7 +20,7 @@
 #include "quorlex/console.h"
 #include "quorlex/open_failure_text.h"
 #include "quorlex/terminal_text.h"
-#include "session.h"
+#include "exit_codes.h"
 
 namespace quorlex {
 namespace {
