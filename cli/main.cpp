@@ -31,6 +31,7 @@
 #include "terminal_port.h"
 #include "tracing_backend.h"
 #include "transform_all.h"
+#include "watch.h"
 
 namespace {
 
@@ -48,6 +49,9 @@ const char* kUsage =
     "                           \"ZK36A\", \"ZK37E\", or its position 0 to 4\n"
     "  transform --all ...      re-flash every writer present at once, one process\n"
     "                           each, and print a summary table\n"
+    "  watch --series NAME ...  re-flash every writer present or plugged in later,\n"
+    "                           one process each, with a CSV record (--log FILE);\n"
+    "                           see 'quorlex-cli watch --help'\n"
     "  updates                  scan the maker's pages for software versions\n"
     "  doctor                   check why a writer cannot be opened (device node,\n"
     "                           udev rule, seat session, library versions)\n"
@@ -377,6 +381,7 @@ int Run(const Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "watch") == 0) return quorlex::RunWatchCommand(argc, argv);
   Arguments args;
   if (std::optional<int> done = Parse(argc, argv, &args)) return *done;
   return Run(args);
