@@ -31,7 +31,9 @@
 #include "terminal_port.h"
 #include "tracing_backend.h"
 #include "transform_all.h"
+#ifdef QUORLEX_WITH_WATCH
 #include "watch.h"
+#endif
 
 namespace {
 
@@ -381,7 +383,9 @@ int Run(const Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef QUORLEX_WITH_WATCH
   if (argc > 1 && std::strcmp(argv[1], "watch") == 0) return quorlex::RunWatchCommand(argc, argv);
+#endif
   Arguments args;
   if (std::optional<int> done = Parse(argc, argv, &args)) return *done;
   return Run(args);

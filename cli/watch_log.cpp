@@ -88,7 +88,7 @@ std::string IsoTime(double unixSeconds) {
   char base[32], zone[8];
   std::strftime(base, sizeof base, "%Y-%m-%dT%H:%M:%S", &local);
   std::strftime(zone, sizeof zone, "%z", &local);  // +hhmm
-  char text[48];
+  char text[64];
   std::snprintf(text, sizeof text, "%s.%03d%.3s:%.2s", base, millis, zone, zone + 3);
   return text;
 }
@@ -146,7 +146,8 @@ bool AttemptLog::WriteLocked(const std::string& row, bool headerIfEmpty, std::st
       }
       errno = saved;
       ok = fail("write");
-    } else if (fdatasync(m_fd) != 0) {
+    } else if (fdatasync(m_fd) != 0 && errno != EINVAL) {
+      // EINVAL: a pipe or a terminal, which holds nothing to flush.
       ok = fail("flush to disk");
     }
   }

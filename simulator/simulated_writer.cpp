@@ -61,6 +61,9 @@ struct Timed {
   Clock::time_point when;
   int index;
   bool plugIn;
+  // A pull-out is for the writer as it was plugged in when it was asked
+  // for: one already pulled out (and maybe plugged back) meanwhile is left.
+  uint64_t generation = 0;
 };
 
 struct State {
@@ -92,7 +95,7 @@ struct State {
 
   void Schedule(int index, bool plugIn, double seconds) {
     const auto delay = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    timeline.push_back({Clock::now() + delay, index, plugIn});
+    timeline.push_back({Clock::now() + delay, index, plugIn, devices[size_t(index)].generation});
     timelineChanged.notify_all();
   }
 
@@ -275,6 +278,7 @@ void SimulatedWriter::TimelineLoop() {
     }
     const sim_detail::Timed step = *next;
     timeline.erase(next);
+    if (!step.plugIn && state_->devices[size_t(step.index)].generation != step.generation) continue;
     lock.unlock();
     if (step.plugIn) {
       PlugWriter(step.index);
@@ -409,6 +413,7 @@ bool SimulatedWriter::IsWriterPlugged(int index) const {
 
 void SimulatedWriter::TransformEnded(int index) {
   std::lock_guard<std::mutex> lock(state_->mutex);
+  if (index < 0 || size_t(index) >= state_->devices.size() || !state_->Present(size_t(index))) return;
   const std::vector<int>& leave = state_->options.leave;
   if (std::find(leave.begin(), leave.end(), index + 1) != leave.end()) return;
   state_->Schedule(index, false, kPullOutAfterMs / 1000.0);
