@@ -173,7 +173,7 @@ int RunAttempt(const AttemptOptions& options) {
       outcome.result = Gone(*bus, options.device) ? kResultUnplugged : kResultNoWriter;
     } else if (gaveUp.load()) {
       outcome.result = kResultTransferFailed;
-      outcome.error = "given up on a second interrupt; the writer keeps its boot loader";
+      outcome.error = "given up on a second interrupt; re-flash this writer";
     } else if (outcome.error.rfind("Verification failed", 0) == 0) {
       outcome.result = kResultVerifyFailed;
     } else {
