@@ -142,8 +142,9 @@ void OnSignal(int) {
 }
 
 struct WriterState {
+  // A writer gets an attempt when it arrives (present turns true), never
+  // again while it stays plugged in.
   bool present = false;
-  bool flashed = false;    // its attempt ended while it stayed plugged in
   bool running = false;
   bool queued = false;
   bool backAgain = false;  // removed and plugged back during its attempt
@@ -421,12 +422,9 @@ void Watch::Finish(Attempt& a, int status) {
   WriterState& w = m_writers[a.path];
   w.running = false;
   if (w.present && w.backAgain) {
-    // Pulled out and plugged back while its attempt ended: a new attempt.
-    w.flashed = false;
+    // Pulled out and plugged back while its attempt ran: a new attempt.
     w.queued = true;
     m_queue.push_back(a.path);
-  } else {
-    w.flashed = w.present;
   }
 }
 
@@ -434,7 +432,6 @@ void Watch::Arrived(const std::string& path) {
   WriterState& w = m_writers[path];
   if (w.present) return;
   w.present = true;
-  w.flashed = false;
   w.place = m_source->Place(path);
   if (m_options.json)
     Emit({{"event", "arrival"},
@@ -460,7 +457,6 @@ void Watch::OnEvents(const std::vector<WriterEvent>& events) {
     if (it == m_writers.end() || !it->second.present) continue;
     WriterState& w = it->second;
     w.present = false;
-    w.flashed = false;
     w.backAgain = false;
     if (m_options.json) Emit({{"event", "removal"}, {"time", IsoTime(WallNow())}, {"path", e.path}});
     for (Attempt& a : m_running)

@@ -14,6 +14,7 @@
 #include "quorlex/firmware_dir.h"
 #include "quorlex/hidapi_backend.h"
 #include "quorlex/isp.h"
+#include "quorlex/outcome.h"
 #include "session.h"
 #include "terminal_port.h"
 #include "watch_sim_bus.h"
@@ -165,6 +166,7 @@ int RunAttempt(const AttemptOptions& options) {
     }
     done.store(true);
     watcher.join();
+    const Outcome ended = core.LastCommandEnd().outcome;
     outcome.error = session.LastError();
     if (status == kExitOk) {
       outcome.result = kResultSuccess;
@@ -174,11 +176,13 @@ int RunAttempt(const AttemptOptions& options) {
     } else if (gaveUp.load()) {
       outcome.result = kResultTransferFailed;
       outcome.error = "given up on a second interrupt; re-flash this writer";
-    } else if (outcome.error.rfind("Verification failed", 0) == 0) {
+    } else if (ended == Outcome::NoChecksum || ended == Outcome::ChecksumMismatch) {
       outcome.result = kResultVerifyFailed;
+    } else if (Gone(*bus, options.device)) {
+      outcome.result = kResultUnplugged;
+      outcome.error = "the writer was pulled out during the transform";
     } else {
-      outcome.result = Gone(*bus, options.device) ? kResultUnplugged : kResultTransferFailed;
-      if (outcome.result == kResultUnplugged) outcome.error = "the writer was pulled out during the transform";
+      outcome.result = kResultTransferFailed;
     }
   }
   std::printf("%s\n", DumpJson(OutcomeJson(outcome)).c_str());
