@@ -6,7 +6,8 @@
 // one-writer session). The goal: 4 writers take at most 1.2 times one
 // writer's transform, so that the host never limits a line of writers.
 //
-//   bench_watch [--runs R] [--program PATH]
+//   bench_watch [--runs R] [--program PATH] [--quick]
+// --quick: one run of 1 and 2 writers, to see that it still works.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,15 +72,19 @@ Session RunSession(const std::string& program, int writers, const fs::path& dir)
 
 int main(int argc, char** argv) {
   int runs = 3;
+  bool quick = false;
   std::string program = QUORLEX_CLI;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--runs" && i + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--quick") {
+      quick = true;
+      runs = 1;
     } else if (arg == "--program" && i + 1 < argc) {
       program = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: bench_watch [--runs R] [--program PATH]\n");
+      std::fprintf(stderr, "usage: bench_watch [--runs R] [--program PATH] [--quick]\n");
       return 2;
     }
   }
@@ -92,7 +97,8 @@ int main(int argc, char** argv) {
   double single = 0;
   bool ok = true;
   double ratioFour = 0;
-  for (int writers : {1, 2, 4, 8}) {
+  const std::vector<int> sizes = quick ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 4, 8};
+  for (int writers : sizes) {
     std::vector<double> walls, attempts;
     for (int r = 0; r < runs; ++r) {
       Session s = RunSession(program, writers, dir);
@@ -108,8 +114,9 @@ int main(int argc, char** argv) {
     if (writers == 4) ratioFour = ratio;
     std::printf("%8d  %12.3f  %14.3f  %18.2f\n", writers, Median(walls), Median(attempts), ratio);
   }
-  std::printf("4 writers: %.2f x one writer's transform (goal at most 1.20): %s\n", ratioFour,
-              ratioFour <= 1.2 ? "met" : "not met");
+  if (!quick)
+    std::printf("4 writers: %.2f x one writer's transform (goal at most 1.20): %s\n", ratioFour,
+                ratioFour <= 1.2 ? "met" : "not met");
   fs::remove_all(dir);
   return ok ? 0 : 1;
 }

@@ -138,6 +138,17 @@ TEST_F(WatchTest, SimulatedSessions) {
          EXPECT_EQ(second[0]->at("boot_loader_version"), "0x22");
          EXPECT_NE(second[0]->at("error").find("Verification failed"), std::string::npos);
        }},
+      {"a silent writer costs its own attempt only", "count=2,writer=2,silent=3", {"--count", "2"}, 1,
+       {"sim-1:success", "sim-2:transfer-failed"},
+       [](const std::vector<Record>& rows) {
+         // Silent in the handshake: nothing the boot loader would have
+         // reported is made up.
+         const auto second = RowsOf(rows, "sim-2");
+         ASSERT_EQ(second.size(), 1u);
+         EXPECT_NE(second[0]->at("error").find("handshake"), std::string::npos) << second[0]->at("error");
+         EXPECT_EQ(second[0]->at("boot_loader_version"), "");
+         EXPECT_EQ(second[0]->at("writer_checksum"), "");
+       }},
       {"--count reached with a writer still waiting", "count=3", {"--count", "2", "--jobs", "1"}, 0,
        {"sim-1:success", "sim-2:success"}, nullptr},
       {"a writer left plugged in is not flashed twice", "arrive=0:1.5,leave=1", {"--count", "2"}, 0,
@@ -154,9 +165,11 @@ TEST_F(WatchTest, SimulatedSessions) {
     EXPECT_EQ(Sorted(Summary(rows)), Sorted(c.rows));
     for (const Record& r : rows) {
       EXPECT_EQ(r.at("series"), "ZK34A");
-      EXPECT_EQ(r.at("device_id"), "0x00235100");
-      EXPECT_EQ(r.at("config0"), "0xFFFFFF7F");
-      EXPECT_EQ(r.at("config1"), "0x0001F000");
+      if (r.at("result") != "transfer-failed") {
+        EXPECT_EQ(r.at("device_id"), "0x00235100");
+        EXPECT_EQ(r.at("config0"), "0xFFFFFF7F");
+        EXPECT_EQ(r.at("config1"), "0x0001F000");
+      }
       EXPECT_EQ(r.at("node"), "/dev/hidraw-sim" + r.at("place").substr(4));
       EXPECT_LE(r.at("start"), r.at("end"));
     }
