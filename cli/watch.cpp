@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -325,10 +326,10 @@ void Watch::TakeErrLines(Attempt& a) {
     if (value.is_object() && value.value("event", "") == "progress" && value.contains("percent") &&
         value["percent"].is_number_integer()) {
       a.percent = value["percent"].get<int>();
-      const int decile = a.percent / 10;
-      if (decile > a.lastDecile) {
-        a.lastDecile = decile;
-        if (m_options.json) Emit({{"event", "progress"}, {"path", a.path}, {"percent", decile * 10}});
+      // One event per tenth passed, also when a step passes several.
+      while (a.lastDecile < std::min(a.percent, 100) / 10) {
+        ++a.lastDecile;
+        if (m_options.json) Emit({{"event", "progress"}, {"path", a.path}, {"percent", a.lastDecile * 10}});
       }
     } else if (!line.empty()) {
       const std::string prefix = "quorlex-cli: ";
