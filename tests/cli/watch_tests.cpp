@@ -150,7 +150,12 @@ TEST_F(WatchTest, SimulatedSessions) {
          EXPECT_EQ(second[0]->at("writer_checksum"), "");
        }},
       {"--count reached with a writer still waiting", "count=3", {"--count", "2", "--jobs", "1"}, 0,
-       {"sim-1:success", "sim-2:success"}, nullptr},
+       {"sim-1:success", "sim-2:success"},
+       [](const std::vector<Record>& rows) {
+         // One at a time: the second started after the first ended.
+         ASSERT_EQ(rows.size(), 2u);
+         EXPECT_GE(DayTime(rows[1].at("start")), DayTime(rows[0].at("end")));
+       }},
       {"a writer left plugged in is not flashed twice", "arrive=0:1.5,leave=1", {"--count", "2"}, 0,
        {"sim-1:success", "sim-2:success"}, nullptr},
   };
