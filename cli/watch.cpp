@@ -491,8 +491,13 @@ int Watch::Run() {
     SimOptions sim;
     std::string error;
     if (!ParseSimOptions(*m_options.simulate, &sim, &error)) return Usage(error);
-    if (!sim.traceFile.empty()) return Usage("a trace records one writer; it cannot be used with watch");
+    // trace=FILE records the reports of every simulated writer of the
+    // session, interleaved as they pass.
     m_sim = std::make_shared<SimulatedWriter>(sim);
+    if (!m_sim->TraceError().empty()) {
+      std::fprintf(stderr, "quorlex-cli: %s\n", m_sim->TraceError().c_str());
+      return 2;
+    }
     m_source = MakeSimSource(m_sim);
   } else {
     std::string error;

@@ -207,9 +207,11 @@ TEST_F(WatchTest, InterruptLetsRunningAttemptsFinish) {
   EXPECT_NE(out.find("\"interrupted\":true"), std::string::npos);
 }
 
-// A second Ctrl-C gives the running attempt up at once, and says so.
+// A second Ctrl-C gives the running attempt up at once, the safe way (the
+// writer is sent the farewell packet), and says so.
 TEST_F(WatchTest, SecondInterruptGivesUp) {
-  WatchRun run(QUORLEX_CLI, Args("count=1,delay=5", {"--json"}), dir_);
+  const fs::path trace = dir_ / "bus.trace";
+  WatchRun run(QUORLEX_CLI, Args("count=1,delay=5,trace=" + trace.string(), {"--json"}), dir_);
   ASSERT_TRUE(run.WaitForOutput(
       [](const std::string& out) { return out.find("\"percent\":20") != std::string::npos; }, 15))
       << run.Out();
@@ -223,6 +225,11 @@ TEST_F(WatchTest, SecondInterruptGivesUp) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].at("result"), "transfer-failed");
   EXPECT_NE(rows[0].at("error").find("given up"), std::string::npos) << rows[0].at("error");
+  // The farewell (command 0xAB) went out after the download had started.
+  const std::string traffic = ReadFile(trace);
+  const size_t download = traffic.find("OUT 00a0000000");
+  ASSERT_NE(download, std::string::npos);
+  EXPECT_NE(traffic.find("OUT 00ab000000", download), std::string::npos);
 }
 
 // kill -9 in the middle: every attempt that ended has its whole row and the
@@ -292,7 +299,7 @@ TEST(WatchUsage, BadArgumentsAreUsageErrors) {
       {"--series", "ZK34A", "--jobs", "0"},
       {"--series", "ZK34A", "--count", "x"},
       {"--series", "ZK34A", "--simulate=arrive=1:2,count=3"},
-      {"--series", "ZK34A", "--simulate=trace=/tmp/x"},
+      {"--series", "ZK34A", "--simulate=trace=/nonexistent-folder/x"},
       {"--series", "ZK34A", "--bogus"},
   };
   for (const auto& args : cases) {
