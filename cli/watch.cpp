@@ -30,8 +30,11 @@
 #include <nlohmann/json.hpp>
 
 #include "json_output.h"
+#include "quorlex/child_process.h"
+#include "quorlex/console.h"
 #include "quorlex/firmware_dir.h"
 #include "quorlex/simulated_writer.h"
+#include "quorlex/terminal_text.h"
 #include "quorlex/writer_core.h"
 #include "watch_attempt.h"
 #include "watch_log.h"
@@ -106,14 +109,6 @@ bool PositiveNumber(const std::string& text, int* out) {
   return true;
 }
 
-// Text shown on a terminal: control characters become '?'.
-std::string Printable(const std::string& text) {
-  std::string out = text;
-  for (char& c : out)
-    if ((unsigned char)c < 0x20 || c == 0x7f) c = '?';
-  return out;
-}
-
 std::string Hex4(int value) {
   if (value < 0) return "-";
   char text[16];
@@ -123,13 +118,6 @@ std::string Hex4(int value) {
 
 double WallNow() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-std::string SelfPath() {
-  char buffer[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return {};
-  return std::string(buffer, size_t(n));
 }
 
 // Ctrl-C (and SIGTERM) reach the loop through a pipe.
@@ -412,11 +400,11 @@ void Watch::Finish(Attempt& a, int status) {
   } else {
     char line[512];
     std::snprintf(line, sizeof line, "%s  %-10s  %s  image %-6s  writer %-6s  %-15s %6.1f s", record.end.substr(11, 8).c_str(),
-                  Printable(record.place.empty() ? a.path : record.place).c_str(), Printable(record.series).c_str(),
+                  EscapeForTerminal(record.place.empty() ? a.path : record.place).c_str(), EscapeForTerminal(record.series).c_str(),
                   Hex4(outcome.imageChecksum).c_str(), Hex4(outcome.writerChecksum).c_str(), record.result.c_str(),
                   seconds);
     std::string text = line;
-    if (!outcome.error.empty()) text += "  " + Printable(outcome.error);
+    if (!outcome.error.empty()) text += "  " + EscapeForTerminal(outcome.error);
     PrintLine(text);
   }
 
@@ -474,7 +462,7 @@ void Watch::OnEvents(const std::vector<WriterEvent>& events) {
 }
 
 int Watch::Run() {
-  m_self = SelfPath();
+  m_self = CurrentProgramPath();
   if (m_self.empty()) {
     std::fprintf(stderr, "quorlex-cli: cannot find this program's file to start the attempts' processes\n");
     return 1;
@@ -516,9 +504,9 @@ int Watch::Run() {
   action.sa_handler = OnSignal;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
-  signal(SIGPIPE, SIG_IGN);
+  IgnoreBrokenPipes();
 
-  m_live = !m_options.json && isatty(STDOUT_FILENO) == 1;
+  m_live = !m_options.json && IsTerminal(stdout);
   for (const std::string& path : m_source->Present()) Arrived(path);
   DrawStatus();
 

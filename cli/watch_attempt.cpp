@@ -18,6 +18,7 @@
 #include "session.h"
 #include "terminal_port.h"
 #include "watch_sim_bus.h"
+#include "writer_filter.h"
 
 namespace quorlex {
 namespace {
@@ -54,7 +55,7 @@ bool Gone(IHidBackend& backend, const std::string& path) {
   for (int i = 0; i < 20; ++i) {
     bool listed = false;
     for (const HidDeviceInfo& info : backend.Enumerate())
-      if (info.path == path && info.vendorId == WRITER_VID && info.productId == WRITER_PID) listed = true;
+      if (info.path == path && IsWriter(info)) listed = true;
     if (!listed) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }

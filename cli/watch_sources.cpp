@@ -3,15 +3,15 @@
 
 #include <fcntl.h>
 #include <libudev.h>
-#include <strings.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <mutex>
 
-#include "quorlex/isp.h"
+#include "quorlex/device_events.h"
+#include "quorlex/hidapi_backend.h"
 #include "quorlex/messages.h"
 #include "quorlex/simulated_writer.h"
+#include "writer_filter.h"
 
 namespace quorlex {
 namespace {
@@ -41,8 +41,7 @@ class SimSource final : public IWriterSource {
   int Fd() override { return m_pipe[0]; }
   std::vector<std::string> Present() override {
     std::vector<std::string> paths;
-    for (const HidDeviceInfo& info : m_sim->Enumerate())
-      if (info.vendorId == WRITER_VID && info.productId == WRITER_PID) paths.push_back(info.path);
+    for (const HidDeviceInfo& info : FindWriters(*m_sim)) paths.push_back(info.path);
     return paths;
   }
   std::vector<WriterEvent> Take() override {
@@ -67,45 +66,28 @@ class SimSource final : public IWriterSource {
   std::vector<WriterEvent> m_events;
 };
 
-// Real writers: hidraw nodes whose HID device carries the writer's ids.
+// Real writers: arrivals and removals from the platform's device events,
+// the writers present from the HID enumeration, and where each is plugged
+// in from udev (the USB device above the hidraw node).
 class UdevSource final : public IWriterSource {
  public:
-  UdevSource(udev* u, udev_monitor* monitor) : m_udev(u), m_monitor(monitor) {}
-  ~UdevSource() override {
-    udev_monitor_unref(m_monitor);
-    udev_unref(m_udev);
-  }
-  int Fd() override { return udev_monitor_get_fd(m_monitor); }
+  UdevSource(std::unique_ptr<IDeviceEvents> events, udev* u) : m_events(std::move(events)), m_udev(u) {}
+  ~UdevSource() override { udev_unref(m_udev); }
+  int Fd() override { return int(m_events->WaitHandle()); }
 
   std::vector<std::string> Present() override {
     std::vector<std::string> paths;
-    udev_enumerate* e = udev_enumerate_new(m_udev);
-    udev_enumerate_add_match_subsystem(e, "hidraw");
-    udev_enumerate_scan_devices(e);
-    for (udev_list_entry* it = udev_enumerate_get_list_entry(e); it; it = udev_list_entry_get_next(it)) {
-      udev_device* d = udev_device_new_from_syspath(m_udev, udev_list_entry_get_name(it));
-      if (!d) continue;
-      const char* node = udev_device_get_devnode(d);
-      if (node && IsWriter(d)) paths.push_back(node);
-      udev_device_unref(d);
-    }
-    udev_enumerate_unref(e);
+    for (const HidDeviceInfo& info : FindWriters(m_hid)) paths.push_back(info.path);
     return paths;
   }
 
   std::vector<WriterEvent> Take() override {
+    // An arrival comes only for an interface with the writer's ids; a
+    // removal of a node that is no writer's is ignored by the caller.
     std::vector<WriterEvent> out;
-    while (udev_device* d = udev_monitor_receive_device(m_monitor)) {
-      const char* action = udev_device_get_action(d);
-      const char* node = udev_device_get_devnode(d);
-      if (action && node) {
-        // A node name may come back for another device, so an arrival
-        // counts only with the writer's ids; a removal of a node that is
-        // no writer's is ignored by the caller.
-        if (std::strcmp(action, "add") == 0 && IsWriter(d)) out.push_back({true, node});
-        if (std::strcmp(action, "remove") == 0) out.push_back({false, node});
-      }
-      udev_device_unref(d);
+    for (const DeviceNotification& n : m_events->TakePending()) {
+      if (n.event == DBT_DEVICEARRIVAL) out.push_back({true, n.path});
+      if (n.event == DBT_DEVICEREMOVECOMPLETE) out.push_back({false, n.path});
     }
     return out;
   }
@@ -113,11 +95,11 @@ class UdevSource final : public IWriterSource {
   WriterPlace Place(const std::string& path) override {
     WriterPlace where;
     const size_t slash = path.rfind('/');
-    udev_device* d =
-        udev_device_new_from_subsystem_sysname(m_udev, "hidraw", path.substr(slash == std::string::npos ? 0 : slash + 1).c_str());
+    const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    udev_device* d = udev_device_new_from_subsystem_sysname(m_udev, "hidraw", name.c_str());
     if (!d) return where;
     if (udev_device* usb = udev_device_get_parent_with_subsystem_devtype(d, "usb", "usb_device")) {
-      if (const char* name = udev_device_get_sysname(usb)) where.place = name;
+      if (const char* port = udev_device_get_sysname(usb)) where.place = port;
       if (const char* serial = udev_device_get_sysattr_value(usb, "serial")) where.serial = serial;
     }
     udev_device_unref(d);
@@ -125,17 +107,9 @@ class UdevSource final : public IWriterSource {
   }
 
  private:
-  static bool IsWriter(udev_device* hidraw) {
-    udev_device* hid = udev_device_get_parent_with_subsystem_devtype(hidraw, "hid", nullptr);
-    const char* id = hid ? udev_device_get_property_value(hid, "HID_ID") : nullptr;
-    if (!id) return false;
-    char expected[32];
-    std::snprintf(expected, sizeof expected, "0003:%08X:%08X", unsigned(WRITER_VID), unsigned(WRITER_PID));
-    return strcasecmp(id, expected) == 0;
-  }
-
+  std::unique_ptr<IDeviceEvents> m_events;
   udev* m_udev;
-  udev_monitor* m_monitor;
+  HidapiBackend m_hid;
 };
 
 }  // namespace
@@ -145,23 +119,17 @@ std::unique_ptr<IWriterSource> MakeSimSource(std::shared_ptr<SimulatedWriter> si
 }
 
 std::unique_ptr<IWriterSource> MakeUdevSource(std::string* error) {
+  std::unique_ptr<IDeviceEvents> events = OpenDeviceEvents();
+  if (!events || !events->IsWatching() || events->WaitHandle() < 0) {
+    *error = "cannot follow device arrivals through udev";
+    return nullptr;
+  }
   udev* u = udev_new();
   if (!u) {
     *error = "cannot reach the device manager (udev)";
     return nullptr;
   }
-  udev_monitor* monitor = udev_monitor_new_from_netlink(u, "udev");
-  if (!monitor || udev_monitor_filter_add_match_subsystem_devtype(monitor, "hidraw", nullptr) < 0 ||
-      udev_monitor_enable_receiving(monitor) < 0) {
-    if (monitor) udev_monitor_unref(monitor);
-    udev_unref(u);
-    *error = "cannot follow device arrivals through udev";
-    return nullptr;
-  }
-  // Non-blocking, so that Take() ends when the queue is empty.
-  const int fd = udev_monitor_get_fd(monitor);
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-  return std::make_unique<UdevSource>(u, monitor);
+  return std::make_unique<UdevSource>(std::move(events), u);
 }
 
 }  // namespace quorlex
