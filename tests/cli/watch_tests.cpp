@@ -187,7 +187,7 @@ TEST_F(WatchTest, SimulatedSessions) {
 // Ctrl-C with two attempts running: both finish and are recorded, a writer
 // arriving meanwhile is left alone, and the exit status says interrupted.
 TEST_F(WatchTest, InterruptLetsRunningAttemptsFinish) {
-  WatchRun run(QUORLEX_CLI, Args("arrive=0:0:1,delay=2", {"--json"}), dir_);
+  WatchRun run(QUORLEX_CLI, Args("arrive=0:0:1.5,delay=2", {"--json"}), dir_);
   ASSERT_TRUE(run.WaitForOutput(
       [](const std::string& out) {
         const size_t first = out.find("\"event\":\"start\"");
