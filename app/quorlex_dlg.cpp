@@ -322,13 +322,17 @@ void CQuorlexDlg::BindMessageMap() {
   for (const MessageMapEntry& entry : kMessageMap) {
     QWidget* control = GetDlgItem(entry.id);
     const auto handler = entry.handler;
+    // A control the user cannot see cannot be clicked; an assistive tool
+    // that presses one anyway (a hidden "Transform", say) gets what a
+    // click would get: nothing.
+    const auto run = [this, handler, control] {
+      if (control->isVisibleTo(this)) (this->*handler)();
+    };
     if (entry.code == Notification::kClicked) {
-      connect(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this,
-              [this, handler] { (this->*handler)(); });
+      connect(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this, run);
     } else {
       // A selection the user makes in the list (or types and confirms).
-      connect(qobject_cast<QComboBox*>(control), &QComboBox::activated, this,
-              [this, handler] { (this->*handler)(); });
+      connect(qobject_cast<QComboBox*>(control), &QComboBox::activated, this, run);
     }
   }
   // The window menu from the keyboard.

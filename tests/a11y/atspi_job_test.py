@@ -119,9 +119,14 @@ def stop(process):
         process.wait()
 
 
+PUMPS = []  # called on every turn of a wait: hands events to their listeners
+
+
 def wait_for(what, check, limit=WAIT):
     deadline = time.monotonic() + limit
     while True:
+        for pump in PUMPS:
+            pump()
         result = check()
         if result:
             return result
@@ -272,6 +277,34 @@ def run_job(pyatspi, app, dump_path):
         return
 
     P = pyatspi
+    # What a screen reader hears without moving the focus: name and value
+    # changes.
+    from gi.repository import GLib
+    heard = []
+
+    def listen(event):
+        try:
+            heard.append((event.type, event.source.getRole(), event.source.name))
+        except Exception:
+            pass
+    pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-name",
+                                           "object:property-change:accessible-value")
+    context = GLib.MainContext.default()
+
+    def pump():
+        while context.iteration(False):
+            pass
+    PUMPS.append(pump)
+
+    def heard_status(text):
+        return any(kind.endswith("accessible-name") and role == P.ROLE_LABEL and name == text
+                   for kind, role, name in heard)
+
+    def heard_progress():
+        return sum(1 for kind, role, _ in heard if kind.endswith("accessible-value") and role == P.ROLE_PROGRESS_BAR)
+    time.sleep(0.5)  # the window learns of the new listener
+    pump()
+
     # Every control by role and name.
     expected = [
         (P.ROLE_PUSH_BUTTON, "Connect"),
@@ -287,6 +320,7 @@ def run_job(pyatspi, app, dump_path):
 
     press(find(window, P, P.ROLE_PUSH_BUTTON, "Connect"), P)
     wait_for('the status "Connected"', lambda: find(window, P, P.ROLE_LABEL, "Connected"))
+    wait_for('"Connected" announced', lambda: heard_status("Connected"))
     wait_for('"Disconnect"', lambda: find(window, P, P.ROLE_PUSH_BUTTON, "Disconnect"))
     series = wait_for('the series box "IC Serial:"', lambda: find(window, P, P.ROLE_COMBO_BOX, "IC Serial:"))
     transform = wait_for('"Transform"', lambda: find(window, P, P.ROLE_PUSH_BUTTON, "Transform"))
@@ -321,6 +355,7 @@ def run_job(pyatspi, app, dump_path):
         fail("the progress value went back: %s" % seen)
     if len(set(seen)) < 2:
         fail("the progress value did not climb: %s" % seen)
+    wait_for("the climb announced", lambda: heard_progress() >= 5)
     ok = wait_for("the box's OK button", lambda: find(box, P, P.ROLE_PUSH_BUTTON, "OK"))
     press(ok, P)
     wait_for("the box to close", lambda: message_box(app, P, "Download success!") is None)
@@ -355,7 +390,7 @@ def run_job(pyatspi, app, dump_path):
     wait_for("the update page to go", lambda: not any(
         n.getRole() == P.ROLE_LINK and showing(n, P) for n, _ in walk(window)))
     wait_for('"Disconnect" back', lambda: find(window, P, P.ROLE_PUSH_BUTTON, "Disconnect"))
-    print("progress values seen: %s" % seen)
+    print("progress values seen: %s; progress announcements heard: %d" % (seen, heard_progress()))
 
 
 def main():
