@@ -7,6 +7,11 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -14,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "quorlex/about_dlg.h"
 #include "quorlex/button_st.h"
 #include "quorlex/hyperlink.h"
 #include "quorlex/messages.h"
@@ -144,6 +150,7 @@ class WindowKeyboardTest : public QObject {
   void progressForAssistiveTools();
   void pressesNoMouseCouldMake();
   void seriesChosenThroughItsEntries();
+  void textsFitAtThisScale();
 };
 
 void WindowKeyboardTest::tabOrder_data() {
@@ -421,6 +428,112 @@ void WindowKeyboardTest::seriesChosenThroughItsEntries() {
   QTest::mouseClick(w.Item(IDC_BTN_TRANSFORM), Qt::LeftButton);
   QTRY_VERIFY_WITH_TIMEOUT(w.prompter.boxes.contains("Download success!"), kWaitMs);
   QTRY_COMPARE_WITH_TIMEOUT(w.dialog->ProgressCtrl()->SendMessage(PBM_GETPOS), 100L, kWaitMs);
+}
+
+namespace {
+
+// The text a control shows and the room it has for it, or an empty text
+// for a control without one.
+struct TextRoom {
+  QString text;
+  QFont font;
+  QRect room;
+};
+
+TextRoom RoomOf(QWidget* widget) {
+  if (auto* link = qobject_cast<CHyperLink*>(widget)) return {link->text(), link->font(), link->rect()};
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    if (!label->pixmap().isNull()) return {};
+    return {label->text(), label->font(), label->contentsRect()};
+  }
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    // A push button keeps a frame and a margin on each side.
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) / 2 + 2;
+    return {button->text(), button->font(), button->rect().adjusted(margin, 2, -margin, -2)};
+  }
+  if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxLabel;
+    const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    return {group->title(), group->font(), QRect(title.topLeft(), QSize(group->width() - title.left(), title.height()))};
+  }
+  return {};
+}
+
+// Every text a visible control shows fits its room: nothing is cut off or
+// elided. Returns the controls whose text does not fit.
+QStringList CutTexts(QWidget* top) {
+  QStringList cut;
+  QList<QWidget*> widgets = top->findChildren<QWidget*>();
+  widgets.prepend(top);
+  for (QWidget* widget : widgets) {
+    if (!widget->isVisible() || widget->visibleRegion().isEmpty()) continue;
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+      QStyleOptionComboBox option;
+      option.initFrom(combo);
+      option.editable = combo->isEditable();
+      const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+      for (int i = 0; i < combo->count(); ++i) {
+        if (QFontMetrics(combo->font()).horizontalAdvance(combo->itemText(i)) > field.width())
+          cut << QString("series entry \"%1\"").arg(combo->itemText(i));
+      }
+      continue;
+    }
+    const TextRoom r = RoomOf(widget);
+    if (r.text.isEmpty()) continue;
+    const QFontMetrics metrics(r.font);
+    const QSize needed(metrics.horizontalAdvance(r.text), metrics.height());
+    if (needed.width() > r.room.width() || needed.height() > r.room.height())
+      cut << QString("\"%1\" needs %2x%3, has %4x%5")
+                 .arg(r.text)
+                 .arg(needed.width())
+                 .arg(needed.height())
+                 .arg(r.room.width())
+                 .arg(r.room.height());
+  }
+  return cut;
+}
+
+// Keeps a picture of a look in the folder named by QUORLEX_A11Y_SHOTS.
+void Keep(QWidget* widget, const QString& name) {
+  const QString folder = qEnvironmentVariable("QUORLEX_A11Y_SHOTS");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  QVERIFY(widget->grab().save(folder + "/" + name + ".png"));
+}
+
+}  // namespace
+
+// Every look's texts fit at the scale the test runs at (the desktop's text
+// at 150%, or a scale factor of 2, set by the test's environment), and a
+// picture of each look is kept.
+void WindowKeyboardTest::textsFitAtThisScale() {
+  Window w;
+  QCOMPARE(CutTexts(w.dialog.get()), QStringList());
+  Keep(w.dialog.get(), "disconnected");
+
+  QVERIFY(w.Connect());
+  w.dialog->SeriesCombo()->setCurrentIndex(1);  // the longest entry
+  w.dialog->ProgressCtrl()->SendMessage(PBM_SETPOS, 100);
+  QCOMPARE(CutTexts(w.dialog.get()), QStringList());
+  Keep(w.dialog.get(), "connected");
+
+  // The longest version texts the product pages give.
+  for (int id : {IDC_STATIC_ZK37E_WRITER_VER, IDC_STATIC_ZK37E_IDE_VER, IDC_STATIC_ZK31_IDE_VER,
+                 IDC_STATIC_ZK32_IDE_VER, IDC_STATIC_ZK33_IDE_VER, IDC_STATIC_ZK34_IDE_VER}) {
+    qobject_cast<QLabel*>(w.dialog->UpdatePage()->GetDlgItem(id))->setText(id == IDC_STATIC_ZK37E_IDE_VER ? "Ver 5.1.1" : "Ver 1.3");
+  }
+  w.ShowPage();
+  QCOMPARE(CutTexts(w.dialog.get()), QStringList());
+  Keep(w.dialog.get(), "update_page");
+
+  CAboutDlg about(w.dialog.get());
+  about.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&about));
+  QCOMPARE(CutTexts(&about), QStringList());
+  Keep(&about, "about");
 }
 
 QTEST_MAIN(WindowKeyboardTest)
