@@ -97,7 +97,7 @@ class Window {
     QTest::mouseClick(Item(IDC_BTN_CONNECT), Qt::LeftButton);
     return QTest::qWaitFor([this] { return Connected(); }, kWaitMs);
   }
-  bool PageShown() const { return dialog->UpdatePage()->isVisibleTo(dialog.get()); }
+  bool PageShown() const { return dialog->UpdatePage() != nullptr && dialog->UpdatePage()->isVisibleTo(dialog.get()); }
   void ShowPage() { QTest::mouseClick(Item(IDC_BTN_UPDATE), Qt::LeftButton); }
   CHyperLink* Link(int row) const { return dialog->UpdatePage()->LinksOnScreen().at(row); }
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
