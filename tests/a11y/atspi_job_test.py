@@ -337,6 +337,8 @@ def run_job(pyatspi, app, dump_path):
     wait_for("the series box to show ZK37E", lambda: fresh(series).name == "IC Serial:" and any(
         n.getRole() == P.ROLE_LIST_ITEM and n.name == "ZK37E" and n.getState().contains(P.STATE_SELECTED)
         for n, _ in walk(series)))
+    wait_for("the new series announced", lambda: any(
+        kind.endswith("accessible-name") and role == P.ROLE_COMBO_BOX for kind, role, _ in heard))
 
     # Transform, and follow the bar as it climbs.
     press(transform, P)
