@@ -59,6 +59,7 @@ struct State {
   SimOptions options;
   bool plugged = true;
   bool closing = false;
+  int waitingReads = 0;     // reads blocked in a wait
   uint64_t generation = 0;  // advanced by every removal
   std::vector<Device> devices;
   // Not reset by plugging in again, so that a fault fires only as often as
@@ -165,11 +166,13 @@ class SimDevice : public IHidDevice {
       if (index_ >= 0 && !state_->devices[index_].pending.empty()) {
         wake = std::min(wake, state_->devices[index_].pending.front().ready);
       }
+      ++state_->waitingReads;
       if (wake == Clock::time_point::max()) {
         state_->changed.wait(lock);
       } else {
         state_->changed.wait_until(lock, wake);
       }
+      --state_->waitingReads;
     }
   }
 
@@ -295,6 +298,11 @@ bool SimulatedWriter::IsPlugged() const {
 void SimulatedWriter::SetHotplugListener(std::function<void(unsigned, const std::string&)> listener) {
   std::lock_guard<std::mutex> lock(state_->mutex);
   state_->listener = std::move(listener);
+}
+
+int SimulatedWriter::WaitingReads() const {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  return state_->waitingReads;
 }
 
 std::vector<uint8_t> SimulatedWriter::StoredImage(int index) const {

@@ -73,13 +73,15 @@ class SimulatedWriter : public IHidBackend {
   void Plug();
   void Unplug();
   bool IsPlugged() const;
+  // Reads blocked at this moment, waiting for an answer or a removal.
+  int WaitingReads() const;
   void SetHotplugListener(std::function<void(unsigned event, const std::string& path)> listener);
 
   // What writer `index` holds and has seen (thread-safe snapshots). The
   // history (reports, numbers, run count) survives plugging out and in.
   std::vector<uint8_t> StoredImage(int index = 0) const;  // image bytes received so far
   uint16_t StoredChecksum(int index = 0) const;           // ComputeChecksum of StoredImage
-  std::vector<std::array<uint8_t, 65>> ReceivedReports(int index = 0) const;  // every OUT report
+  std::vector<std::array<uint8_t, 65>> ReceivedReports(int index = 0) const;  // the newest OUT reports
   std::vector<uint32_t> PacketNumbers(int index = 0) const;  // their packet numbers, in order
   int RunApromCount(int index = 0) const;                    // CMD_RUN_APROM packets received
   // Reports the boot loader refused (wrong packet number, sync parameter,
