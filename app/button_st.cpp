@@ -1,9 +1,13 @@
 // CButtonST painting: icon centred at its 16-pixel size, shifted by one
-// pixel while pressed, the disabled-mode picture while disabled, and a
-// one-pixel frame only while hovered or pressed.
+// pixel while pressed, the disabled-mode picture while disabled, a
+// one-pixel frame only while hovered or pressed, and a dotted focus mark
+// while it has the keyboard focus. Enter presses it as Space does.
 #include "quorlex/button_st.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+
+#include "quorlex/focus_mark.h"
 
 namespace quorlex {
 
@@ -54,6 +58,19 @@ void CButtonST::paintEvent(QPaintEvent*) {
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
   }
+  if (hasFocus()) DrawFocusMark(painter, *this, rect().adjusted(1, 1, -1, -1));
+}
+
+void CButtonST::keyPressEvent(QKeyEvent* event) {
+  // Space is the button's own key; Enter presses the focused button too,
+  // as it does the window's push buttons.
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
+    click();
+    event->accept();
+    return;
+  }
+  QAbstractButton::keyPressEvent(event);
 }
 
 void CButtonST::enterEvent(QEnterEvent* event) {

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,16 +18,20 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "quorlex/about_dlg.h"
 #include "quorlex/artwork.h"
 #include "quorlex/button_st.h"
 #include "quorlex/device_monitor.h"
 #include "quorlex/firmware_dir.h"
+#include "quorlex/hyperlink.h"
 #include "quorlex/hidapi_backend.h"
 #include "quorlex/prompter.h"
 #include "quorlex/qt_window_port.h"
+#include "quorlex/series_combo_accessible.h"
 #include "quorlex/simulated_writer.h"
 #include "quorlex/text_progress_ctrl.h"
 #include "quorlex/writer_core.h"
@@ -85,6 +91,10 @@ constexpr int kTransformControls[] = {IDC_PROGRESS, IDC_COMBO_SERIES, IDC_STATIC
 
 constexpr const char* kSeriesEntries[] = {"ZK31A", "ZK32A, ZK33A", "ZK34A", "ZK36A", "ZK37E"};
 
+// The update-page toggle's description in each of its two states.
+constexpr const char* kShowUpdatePage = "Show the software updates";
+constexpr const char* kHideUpdatePage = "Back to the connection check";
+
 // The update page's place in the client area.
 const QRect kUpdatePageRect(0, 80, 535, 300);
 
@@ -137,6 +147,7 @@ constexpr MessageMapEntry kMessageMap[] = {
 CQuorlexDlg::CQuorlexDlg(QuorlexDlgOptions options, QWidget* parent)
     : QDialog(parent), m_options(std::move(options)) {
   InitArtworkResources();
+  InstallSeriesComboAccessibility();
   m_pPrompter = m_options.prompter != nullptr ? m_options.prompter : &DefaultPrompter();
   m_pBeepSink = m_options.beepSink != nullptr ? m_options.beepSink : &DefaultBeepSink();
   if (!m_options.backend) {
@@ -181,7 +192,10 @@ void CQuorlexDlg::BuildTemplate() {
       case Kind::kDefPushButton:
       case Kind::kPushButton: {
         auto* button = new QPushButton(item.text, this);
-        button->setAutoDefault(item.kind == Kind::kDefPushButton);
+        // Enter presses the focused push button, as Space does; with the
+        // focus elsewhere it presses the last one focused ("Connect" or
+        // "Transform" at first).
+        button->setAutoDefault(true);
         control = button;
         break;
       }
@@ -219,6 +233,77 @@ void CQuorlexDlg::BuildTemplate() {
   connect(static_cast<QPushButton*>(GetDlgItem(IDCANCEL)), &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void CQuorlexDlg::NameControls() {
+  // The icon buttons show pictures only: their names are the words a
+  // window's own frame buttons would have.
+  m_btnMinimize->setAccessibleName("Minimize");
+  m_btnMinimize->setToolTip("Minimize");
+  m_btnMinimize->setAccessibleDescription("Minimize the window");
+  m_btnClose->setAccessibleName("Close");
+  m_btnClose->setToolTip("Close");
+  m_btnClose->setAccessibleDescription("Close Quorlex");
+  m_btnUpdate->setAccessibleName(kUpdatePageTitle);
+  m_btnUpdate->setToolTip(kUpdatePageTitle);
+  m_btnUpdate->setAccessibleDescription(kShowUpdatePage);
+  // "IC Serial:" names the series box.
+  qobject_cast<QLabel*>(GetDlgItem(IDC_STATIC_SERIES))->setBuddy(m_cbSeries);
+  m_cbSeries->setAccessibleName("IC Serial:");
+  if (QLineEdit* field = m_cbSeries->lineEdit()) field->setAccessibleName("IC Serial:");
+  m_ctrlProgress->setAccessibleName("Progress");
+  // The status label's name is its text, read out as it changes.
+  GetDlgItem(IDC_STATIC_STATUS)->setAccessibleDescription("Connection status");
+
+  // Tab order: the connection, the series and the transform, then the
+  // banner's buttons. The order while the update page shows is
+  // FocusOrder()'s.
+  QWidget* order[] = {GetDlgItem(IDC_BTN_CONNECT), m_cbSeries, GetDlgItem(IDC_BTN_TRANSFORM), GetDlgItem(IDCANCEL),
+                      m_btnUpdate, m_btnMinimize, m_btnClose};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  GetDlgItem(IDC_BTN_CONNECT)->setFocus(Qt::OtherFocusReason);
+}
+
+std::vector<QWidget*> CQuorlexDlg::FocusOrder() const {
+  std::vector<QWidget*> order;
+  if (m_pageUpdate != nullptr && m_pageUpdate->isVisibleTo(this)) {
+    // The page covers everything below the banner: its links, then back.
+    for (CHyperLink* link : m_pageUpdate->LinksOnScreen()) order.push_back(link);
+  } else {
+    for (int id : {IDC_BTN_CONNECT, IDC_COMBO_SERIES, IDC_BTN_TRANSFORM, IDCANCEL}) order.push_back(GetDlgItem(id));
+  }
+  order.insert(order.end(), {m_btnUpdate, m_btnMinimize, m_btnClose});
+  std::erase_if(order, [this](QWidget* w) { return !w->isVisibleTo(this) || !w->isEnabled(); });
+  return order;
+}
+
+bool CQuorlexDlg::focusNextPrevChild(bool next) {
+  const std::vector<QWidget*> order = FocusOrder();
+  if (order.empty()) return false;
+  QWidget* current = focusWidget();
+  auto at = std::find_if(order.begin(), order.end(),
+                         [current](QWidget* w) { return current != nullptr && (w == current || w->isAncestorOf(current)); });
+  QWidget* target;
+  if (at == order.end()) {
+    target = next ? order.front() : order.back();
+  } else if (next) {
+    target = std::next(at) == order.end() ? order.front() : *std::next(at);
+  } else {
+    target = at == order.begin() ? order.back() : *std::prev(at);
+  }
+  target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
+void CQuorlexDlg::keyPressEvent(QKeyEvent* event) {
+  // Escape leaves the update page; with the page hidden it ends the dialog.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_pageUpdate != nullptr &&
+      m_pageUpdate->isVisibleTo(this)) {
+    OnBnClickedUpdate();
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 QWidget* CQuorlexDlg::GetDlgItem(int id) const {
   if (id == IDC_STATIC_GROUP) return nullptr;  // no id of its own
   const auto it = m_controls.find(id);
@@ -237,18 +322,25 @@ void CQuorlexDlg::BindMessageMap() {
   for (const MessageMapEntry& entry : kMessageMap) {
     QWidget* control = GetDlgItem(entry.id);
     const auto handler = entry.handler;
+    // A control the user cannot see cannot be clicked; an assistive tool
+    // that presses one anyway (a hidden "Transform", say) gets what a
+    // click would get: nothing.
+    const auto run = [this, handler, control] {
+      if (control->isVisibleTo(this)) (this->*handler)();
+    };
     if (entry.code == Notification::kClicked) {
-      connect(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this,
-              [this, handler] { (this->*handler)(); });
+      connect(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this, run);
     } else {
       // A selection the user makes in the list (or types and confirms).
-      connect(qobject_cast<QComboBox*>(control), &QComboBox::activated, this,
-              [this, handler] { (this->*handler)(); });
+      connect(qobject_cast<QComboBox*>(control), &QComboBox::activated, this, run);
     }
   }
   // The window menu from the keyboard.
   auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
   connect(menuKey, &QShortcut::activated, this, [this] { ShowWindowMenu(mapToGlobal(QPoint(0, 0))); });
+  // Alt+F4 where no window manager takes it: the close button's way.
+  auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+  connect(closeKey, &QShortcut::activated, this, &CQuorlexDlg::OnBnClickedClose);
 }
 
 bool CQuorlexDlg::OnInitDialog() {
@@ -278,6 +370,7 @@ bool CQuorlexDlg::OnInitDialog() {
 
   HideTransformControls(true);
   CreateUpdatePage();
+  NameControls();
 
   // The writer core with its worker.
   m_pPort = std::make_shared<QtWindowPort>(this);
@@ -441,14 +534,25 @@ int CQuorlexDlg::OnDeviceChange(unsigned event, unsigned deviceType, const std::
 
 void CQuorlexDlg::OnBnClickedUpdate() {
   if (m_pageUpdate == nullptr) return;
+  QWidget* focus = focusWidget();
   if (m_pageUpdate->isVisibleTo(this)) {
     m_pageUpdate->hide();
     m_btnUpdate->SetIcon(LoadIcon16(IDI_PAGE_SHOW));
+    m_btnUpdate->setAccessibleDescription(kShowUpdatePage);
     GetDlgItem(IDC_BTN_CONNECT)->show();
+    // The focus left with the page (Escape on a link): back to the toggle.
+    if (focus == nullptr || !focus->isVisibleTo(this)) m_btnUpdate->setFocus(Qt::OtherFocusReason);
   } else {
     m_pageUpdate->show();
     m_btnUpdate->SetIcon(LoadIcon16(IDI_PAGE_HIDE));
+    m_btnUpdate->setAccessibleDescription(kHideUpdatePage);
     GetDlgItem(IDC_BTN_CONNECT)->hide();
+    // No focus stays on a control the page now covers.
+    if (focus != nullptr && focus != m_btnUpdate && !m_pageUpdate->isAncestorOf(focus) &&
+        focus != m_btnMinimize && focus != m_btnClose) {
+      const std::vector<QWidget*> order = FocusOrder();
+      if (!order.empty()) order.front()->setFocus(Qt::OtherFocusReason);
+    }
   }
 }
 

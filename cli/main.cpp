@@ -30,6 +30,9 @@
 #include "tracing_backend.h"
 #include "transform_all.h"
 #include "writer_filter.h"
+#ifdef QUORLEX_WITH_WATCH
+#include "watch.h"
+#endif
 
 namespace {
 
@@ -47,6 +50,9 @@ const char* kUsage =
     "                           \"ZK36A\", \"ZK37E\", or its position 0 to 4\n"
     "  transform --all ...      re-flash every writer present at once, one process\n"
     "                           each, and print a summary table\n"
+    "  watch --series NAME ...  re-flash every writer present or plugged in later,\n"
+    "                           one process each, with a CSV record (--log FILE);\n"
+    "                           see 'quorlex-cli watch --help'\n"
     "  updates                  scan the maker's pages for software versions\n"
     "  doctor                   check why a writer cannot be opened (device node,\n"
     "                           udev rule, seat session, library versions)\n"
@@ -383,6 +389,9 @@ int Run(const Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef QUORLEX_WITH_WATCH
+  if (argc > 1 && std::strcmp(argv[1], "watch") == 0) return quorlex::RunWatchCommand(argc, argv);
+#endif
   Arguments args;
   if (std::optional<int> done = Parse(argc, argv, &args)) return *done;
   return Run(args);

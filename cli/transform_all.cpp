@@ -20,7 +20,7 @@
 #include "quorlex/console.h"
 #include "quorlex/open_failure_text.h"
 #include "quorlex/terminal_text.h"
-#include "session.h"
+#include "exit_codes.h"
 
 namespace quorlex {
 namespace {
@@ -40,11 +40,11 @@ struct Child {
 // Starts a copy of this program for one writer, its output and error
 // through pipes. Returns 0 or the error number of the failed start.
 int Spawn(const std::string& program, const std::vector<std::string>& args, Child* child) {
-  ChildSpec spec;
-  spec.argv = {program};
-  spec.argv.insert(spec.argv.end(), args.begin(), args.end());
+  ChildCommand command;
+  command.argv = {program};
+  command.argv.insert(command.argv.end(), args.begin(), args.end());
   child->process = std::make_unique<ChildProcess>();
-  return child->process->Start(spec);
+  return child->process->Start(command);
 }
 
 // Takes the complete lines of a child's standard error: progress lines move

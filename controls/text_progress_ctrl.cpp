@@ -3,6 +3,7 @@
 // text.
 #include "quorlex/text_progress_ctrl.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <limits>
 
 #include "quorlex/mem_dc.h"
+#include "quorlex/text_progress_accessible.h"
 
 namespace quorlex {
 namespace {
@@ -65,7 +67,24 @@ long PackRange(int low, int high) {
 
 }  // namespace
 
-CTextProgressCtrl::CTextProgressCtrl(QWidget* parent) : QWidget(parent) {}
+CTextProgressCtrl::CTextProgressCtrl(QWidget* parent) : QWidget(parent) { InstallTextProgressAccessibility(); }
+
+QString CTextProgressCtrl::DisplayText() const {
+  if (!m_strCustomText.empty()) {
+    return QString::fromUtf8(m_strCustomText.data(), static_cast<qsizetype>(m_strCustomText.size()));
+  }
+  if (m_nRangeMin >= m_nRangeMax) {
+    return QString();
+  }
+  return QString::number(TruncSaturated(Fraction() * 100.0, std::numeric_limits<int>::max())) + "%";
+}
+
+void CTextProgressCtrl::AnnounceValue() {
+  // Assistive tools follow the bar without the focus on it: the value and
+  // its text are read again on this event.
+  QAccessibleValueChangeEvent event(this, m_nPos);
+  QAccessible::updateAccessibility(&event);
+}
 
 long CTextProgressCtrl::SendMessage(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
   switch (msg) {
@@ -142,13 +161,16 @@ long CTextProgressCtrl::SetPos(int pos) {
     m_nLastBarWidth = extent;
     repaint();
   }
+  if (pos != previous) AnnounceValue();
   return previous;
 }
 
 long CTextProgressCtrl::SetRange(int low, int high) {
   const long previous = PackRange(m_nRangeMin, m_nRangeMax);
+  const bool changed = low != m_nRangeMin || high != m_nRangeMax;
   m_nRangeMin = low;
   m_nRangeMax = high;
+  if (changed) AnnounceValue();
   return previous;
 }
 
@@ -158,6 +180,7 @@ long CTextProgressCtrl::SetText(const char* text) {
   if (changed) {
     m_strCustomText = text ? text : "";
     update();
+    AnnounceValue();  // the text read out is the value's text
   }
   return result;
 }
@@ -255,11 +278,8 @@ void CTextProgressCtrl::paintEvent(QPaintEvent* event) {
   if (m_bShowText == 0 || isVertical()) {
     return;
   }
-  const std::string text =
-      !m_strCustomText.empty()
-          ? m_strCustomText
-          : std::to_string(TruncSaturated(Fraction() * 100.0, std::numeric_limits<int>::max())) + "%";
-  const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QString shown = DisplayText();
+  const std::string& text = m_strCustomText;  // the verdicts come only as custom text
 
   // The verdicts stand out in a larger face; everything else is small.
   QFont font(QStringLiteral("Liberation Sans"));

@@ -12,6 +12,7 @@ packages=(
   dpkg-dev file ccache
   lintian appstream desktop-file-utils bash-completion
   qemu-system-x86 busybox-static libusbredirparser-dev cpio kmod udev acl
+  at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 python3-gi xdotool
 )
 
 missing=()

@@ -136,6 +136,7 @@ void CDlgUpdatePage::BuildTemplate() {
   font.setPixelSize(12);  // 9 points at 96 dots per inch
   setFont(font);
   setGeometry(0, 0, DluX(kPageWidthDlu), DluY(kPageHeightDlu));
+  setAccessibleName(kUpdatePageTitle);
 
   auto place = [this](QLabel* label, int id, int x, int y, int width) {
     // Plain text: a version from a page is shown as the characters it is,
@@ -146,12 +147,15 @@ void CDlgUpdatePage::BuildTemplate() {
     m_controls[id] = label;
   };
   for (const TemplateRow& row : kTemplate) {
-    place(new QLabel(row.name, this), row.nameId, kNameX, row.y, kNameWidth);
+    auto* name = new QLabel(row.name, this);
+    place(name, row.nameId, kNameX, row.y, kNameWidth);
     place(new QLabel("Ver 1.0", this), row.versionId, kVersionX, row.y, row.versionWidth);
     auto* link = new CHyperLink(this);
     link->setText("Download");
     link->SetServices(m_options.prompter, m_options.beepSink, m_options.opener);
     place(link, row.linkId, kLinkX, row.y, kLinkWidth);
+    name->setBuddy(link);  // assistive tools tell which row a link belongs to
+    m_linksOnScreen.push_back(link);
   }
   m_linkZK37EWriter = GetLink(IDC_LINK_ZK37E_WRITER);
   m_linkZK31IDE = GetLink(IDC_LINK_ZK31_IDE);

@@ -1,16 +1,76 @@
-// CHyperLink: drawing, hover, tooltip and opening of a link control.
+// CHyperLink: drawing, hover, tooltip and opening of a link control, its
+// keyboard use and what assistive tools see of it.
 #include "quorlex/hyperlink.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
+#include <mutex>
+
+#include "quorlex/focus_mark.h"
 #include "quorlex/messages.h"
 #include "quorlex/prompter.h"
 #include "quorlex/url_opener.h"
 #include "quorlex/web_address.h"
 
 namespace quorlex {
+namespace {
+
+// A link for assistive tools: its caption as the name, its address as the
+// description, visited as "traversed", and a Press action that follows it
+// as a click does.
+class HyperLinkAccessible : public QAccessibleWidget {
+ public:
+  explicit HyperLinkAccessible(CHyperLink* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+  QString text(QAccessible::Text t) const override {
+    switch (t) {
+      case QAccessible::Name: {
+        const QString name = widget()->accessibleName();
+        return name.isEmpty() ? Link()->text() : name;
+      }
+      case QAccessible::Description:
+        return QString::fromLocal8Bit(Link()->GetURL());
+      case QAccessible::Value:
+        return QString::fromLocal8Bit(Link()->GetURL());
+      default:
+        return QAccessibleWidget::text(t);
+    }
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.linked = true;
+    s.traversed = Link()->IsVisited();
+    return s;
+  }
+
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& name) override {
+    // As a click: only on a link the user can see and use.
+    if (name == pressAction()) {
+      if (Link()->isEnabled() && Link()->isVisible()) Link()->OnClicked();
+      return;
+    }
+    QAccessibleWidget::doAction(name);
+  }
+
+ private:
+  CHyperLink* Link() const { return static_cast<CHyperLink*>(widget()); }
+};
+
+QAccessibleInterface* HyperLinkFactory(const QString&, QObject* object) {
+  if (auto* link = qobject_cast<CHyperLink*>(object)) return new HyperLinkAccessible(link);
+  return nullptr;
+}
+
+}  // namespace
 
 QString HyperlinkErrorText(int result) {
   QString reason;
@@ -38,6 +98,8 @@ QString HyperlinkErrorText(int result) {
 CHyperLink::CHyperLink(QWidget* parent)
     : QLabel(parent), m_pPrompter(&DefaultPrompter()), m_pBeepSink(&DefaultBeepSink()),
       m_pOpener(&DefaultUrlOpener()) {
+  static std::once_flag once;
+  std::call_once(once, [] { QAccessible::installFactory(&HyperLinkFactory); });
   setTextFormat(Qt::PlainText);
 }
 
@@ -62,6 +124,7 @@ void CHyperLink::SubclassControl() {
   FitToCaption();
   setCursor(Qt::PointingHandCursor);
   setToolTip(PlainToolTip(QString::fromLocal8Bit(m_strURL)));
+  setFocusPolicy(Qt::TabFocus);  // a link is followed from the keyboard too
   update();
 }
 
@@ -71,6 +134,8 @@ void CHyperLink::SetURL(const std::string& address) {
     FitToCaption();
     setToolTip(PlainToolTip(QString::fromLocal8Bit(m_strURL)));
   }
+  QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 QColor CHyperLink::TextColour() const {
@@ -94,13 +159,16 @@ void CHyperLink::OnClicked() {
 }
 
 void CHyperLink::OnOpenResult(int result) {
-  if (result > 32) {
-    m_bVisited = true;
-    update();
-    return;
-  }
-  m_bVisited = false;
+  const bool wasVisited = m_bVisited;
+  m_bVisited = result > 32;
   update();
+  if (m_bVisited != wasVisited) {
+    QAccessible::State changed;
+    changed.traversed = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+  }
+  if (m_bVisited) return;
   m_pBeepSink->Beep(MB_ICONEXCLAMATION);
   m_pPrompter->MessageBox(HyperlinkErrorText(result), QString(), MB_ICONEXCLAMATION | MB_OK);
 }
@@ -122,6 +190,18 @@ void CHyperLink::paintEvent(QPaintEvent*) {
   painter.setFont(font());
   painter.setPen(TextColour());
   painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text());
+  if (hasFocus()) DrawFocusMark(painter, *this, rect());
+}
+
+void CHyperLink::keyPressEvent(QKeyEvent* event) {
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  const int key = event->key();
+  if (m_bTakenOver && plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+    event->accept();
+    OnClicked();
+    return;
+  }
+  QLabel::keyPressEvent(event);
 }
 
 void CHyperLink::enterEvent(QEnterEvent* event) {

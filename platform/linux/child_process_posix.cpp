@@ -71,10 +71,10 @@ ChildProcess::~ChildProcess() {
   }
 }
 
-int ChildProcess::Start(const ChildSpec& spec) {
-  if (m_impl->pid > 0 || spec.argv.empty()) return EINVAL;
+int ChildProcess::Start(const ChildCommand& command) {
+  if (m_impl->pid > 0 || command.argv.empty()) return EINVAL;
   int pipes[2][2] = {{-1, -1}, {-1, -1}};
-  const bool capture[2] = {spec.captureOut, spec.captureErr};
+  const bool capture[2] = {command.captureOut, command.captureErr};
   auto closeAll = [&] {
     for (auto& p : pipes)
       for (int& fd : p)
@@ -111,10 +111,10 @@ int ChildProcess::Start(const ChildSpec& spec) {
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
   std::vector<char*> argv;
-  for (const std::string& a : spec.argv) argv.push_back(const_cast<char*>(a.c_str()));
+  for (const std::string& a : command.argv) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   pid_t pid = -1;
-  const int error = spec.searchPath ? posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), environ)
+  const int error = command.searchPath ? posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), environ)
                                     : posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
@@ -191,11 +191,11 @@ CapturedRun RunCaptured(const std::vector<std::string>& argv, std::chrono::milli
                         std::size_t maxBytes) {
   CapturedRun run;
   ChildProcess child;
-  ChildSpec spec;
-  spec.argv = argv;
-  spec.searchPath = true;
-  spec.captureErr = false;
-  run.startError = child.Start(spec);
+  ChildCommand command;
+  command.argv = argv;
+  command.searchPath = true;
+  command.captureErr = false;
+  run.startError = child.Start(command);
   if (run.startError != 0) return run;
   const auto deadline = Clock::now() + limit;
   ChildProcess* const one[] = {&child};

@@ -141,8 +141,8 @@ class QuorlexDlgTest : public QObject {
   void startupLook();
   void layout_data();
   void layout();
-  void connectWithoutWriter();
-  void connectToAWriterThatCannotBeOpened();
+  void connectFails_data();
+  void connectFails();
   void connectAndTransform();
   void writerPulledOutAndPluggedBack();
   void disconnectLetsTheWriterGo_data();
@@ -215,33 +215,34 @@ void QuorlexDlgTest::layout() {
   QCOMPARE(id == 0 ? w.dialog->rect() : w.Item(id)->geometry(), rect);
 }
 
-void QuorlexDlgTest::connectWithoutWriter() {
-  Window w("absent");
+void QuorlexDlgTest::connectFails_data() {
+  QTest::addColumn<QString>("simOptions");
+  QTest::addColumn<QString>("box");
+  QTest::newRow("no writer") << "absent" << "No such USB device";
+  // A writer is there but may not be opened (no udev rule): the box keeps
+  // its caption and first line and says what to do on a second one.
+  QTest::newRow("writer that cannot be opened")
+      << "denied"
+      << "No such USB device\nThe writer at /dev/hidraw-sim1 was found but cannot be opened: permission denied. "
+         "Install 60-quorlex.rules (see the user guide) and plug the writer in again.";
+}
+
+// A connect that finds no writer it can open shows one box, from the UI
+// thread, and leaves the window disconnected with Connect usable again.
+void QuorlexDlgTest::connectFails() {
+  QFETCH(QString, simOptions);
+  QFETCH(QString, box);
+  Window w(qPrintable(simOptions));
   w.Click(IDC_BTN_CONNECT);
   QTRY_VERIFY_WITH_TIMEOUT(!w.prompter.boxes.isEmpty(), kWaitMs);
   QCOMPARE(w.prompter.boxes.size(), 1);
-  QCOMPARE(w.prompter.boxes[0].text, QString("No such USB device"));
+  QCOMPARE(w.prompter.boxes[0].text, box);
   QCOMPARE(w.prompter.boxes[0].caption, QString("Error"));
   QVERIFY(w.prompter.boxes[0].onUiThread);
   QTRY_VERIFY_WITH_TIMEOUT(w.Item(IDC_BTN_CONNECT)->isEnabled(), kWaitMs);
   QCOMPARE(w.Text(IDC_BTN_CONNECT), QString("Connect"));
   QCOMPARE(w.Text(IDC_STATIC_STATUS), QString("Disconnected"));
   QVERIFY(!w.Shown(IDC_BTN_TRANSFORM));
-}
-
-// A writer is there but may not be opened (no udev rule): the box keeps its
-// caption and first line and says what to do on a second one.
-void QuorlexDlgTest::connectToAWriterThatCannotBeOpened() {
-  Window w("denied");
-  w.Click(IDC_BTN_CONNECT);
-  QTRY_VERIFY_WITH_TIMEOUT(!w.prompter.boxes.isEmpty(), kWaitMs);
-  QCOMPARE(w.prompter.boxes.size(), 1);
-  QCOMPARE(w.prompter.boxes[0].text,
-           QString("No such USB device\nThe writer at /dev/hidraw-sim1 was found but cannot be opened: permission "
-                   "denied. Install 60-quorlex.rules (see the user guide) and plug the writer in again."));
-  QCOMPARE(w.prompter.boxes[0].caption, QString("Error"));
-  QTRY_VERIFY_WITH_TIMEOUT(w.Item(IDC_BTN_CONNECT)->isEnabled(), kWaitMs);
-  QCOMPARE(w.Text(IDC_STATIC_STATUS), QString("Disconnected"));
 }
 
 void QuorlexDlgTest::connectAndTransform() {

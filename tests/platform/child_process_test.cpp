@@ -92,9 +92,9 @@ TEST(ReadAny, KeepsChildrenAndStreamsApart) {
 // is no program fails the start with the system's reason.
 TEST(ChildProcess, StartOptions) {
   ChildProcess quiet;
-  ChildSpec spec{{"/bin/sh", "-c", "echo lost; exit 7"}};
-  spec.captureOut = spec.captureErr = false;
-  ASSERT_EQ(quiet.Start(spec), 0);
+  ChildCommand command{{"/bin/sh", "-c", "echo lost; exit 7"}};
+  command.captureOut = command.captureErr = false;
+  ASSERT_EQ(quiet.Start(command), 0);
   EXPECT_FALSE(quiet.IsOpen(ChildStream::kOut));
   ASSERT_TRUE(quiet.WaitExit(30s));
   EXPECT_EQ(quiet.Exit().code, 7);

@@ -146,9 +146,9 @@ TEST(UpdatePageScan, FillsRowsFromTheTopUntilARowFails) {
   CDlgUpdatePage page(&host, options);
   ASSERT_TRUE(page.HasScanThread());
 
-  QTRY_COMPARE_WITH_TIMEOUT(Text(page, IDC_STATIC_ZK31_IDE_VER), QString("Ver 2.0"), 20000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Text(page, IDC_STATIC_ZK31_IDE_VER) == "Ver 2.0"; }, 20000));
   // Let a few more passes fail at row 4.
-  QTRY_VERIFY_WITH_TIMEOUT(server.Requests("/page2-ZK32A.html") >= 12, 20000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests("/page2-ZK32A.html") >= 12; }, 20000));
   EXPECT_EQ(Text(page, IDC_STATIC_ZK37E_WRITER_VER), "Ver 1.3");
   EXPECT_EQ(Text(page, IDC_STATIC_ZK37E_IDE_VER), "Ver 5.1.1");
   const std::string row3 = server.BaseUrl() + "attachments/MSP/ZK31A IDE/ZK31A IDE V2.0.zip";
@@ -166,7 +166,7 @@ TEST(UpdatePageScan, FillsRowsFromTheTopUntilARowFails) {
 
   // The page gains row 4's link: the next pass fills the rest and ends.
   server.SetPage("/page2-ZK32A.html", test::FullSite()[2].second);
-  QTRY_COMPARE_WITH_TIMEOUT(page.ScanPending(), 0, 20000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page.ScanPending() == 0; }, 20000));
   EXPECT_EQ(Text(page, IDC_STATIC_ZK32_IDE_VER), "Ver 3.0");
   EXPECT_EQ(Text(page, IDC_STATIC_ZK34_IDE_VER), "Ver 4.0");
 }
@@ -188,7 +188,8 @@ TEST(UpdatePageScan, DestroyInTheMiddleOfAFetchDoesNotWait) {
     exited->set_value(gateOpened.wait_for(std::chrono::seconds(30)) == std::future_status::ready);
   };
   auto* page = new CDlgUpdatePage(nullptr, options);
-  QTRY_VERIFY_WITH_TIMEOUT(server.Requests("/page2-ZK37E.html") == 2 && server.HeldNow() == 1, 20000);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return server.Requests("/page2-ZK37E.html") == 2 && server.HeldNow() == 1; }, 20000));
 
   delete page;
   gate.set_value();

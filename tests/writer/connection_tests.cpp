@@ -57,6 +57,7 @@ struct End {
   bool open;           // device open
   std::vector<std::string> boxes = {};
   int progress = 0;  // IDC_PROGRESS position
+  size_t beeps = 0;  // error beeps
 };
 
 struct Row {
@@ -117,6 +118,13 @@ class ConnectionTest : public CoreTest {
         port->selection = 0;
         LoadImage({});
         core->OnBnClickedTransform();
+      } else if (e == "remove-other") {
+        core->OnDeviceChange(DBT_DEVICEREMOVECOMPLETE, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw0");
+      } else if (e == "arrive-upper") {
+        // The same path in other letter case is the same interface.
+        device->unplugged = false;
+        backend->interfaces = writer;
+        core->OnDeviceChange(DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, "/DEV/HIDRAW2");
       } else if (e == "arrive-gone") {
         core->OnDeviceChange(DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, kWriterPath);
       } else if (e == "remove") {
@@ -162,10 +170,9 @@ class ConnectionTest : public CoreTest {
       std::lock_guard<std::mutex> lock(port->m);
       EXPECT_EQ(port->pos, end.progress);
     }
-    std::vector<std::string> boxes;
-    for (const std::string& box : port->Boxes())
-      if (box != "Error|Time out!") boxes.push_back(box);
-    EXPECT_EQ(boxes, end.boxes);
+    // A cut exchange is silent: no "Time out!" either.
+    EXPECT_EQ(port->Boxes(), end.boxes);
+    EXPECT_EQ(port->Beeps(), end.beeps);
   }
 
   Gate gate;
@@ -176,6 +183,11 @@ const End kConnected{ConnState::Connected, "Connected", "Disconnect", 0, true};
 const End kDisconnected{ConnState::Disconnected, "Disconnected", "Connect", 0, false};
 End Farewell(End end, int count) {
   end.runAproms = count;
+  return end;
+}
+// A download cut short (or with nothing to send) ends with the error beep.
+End Beeped(End end) {
+  end.beeps = 1;
   return end;
 }
 
@@ -210,17 +222,21 @@ std::vector<Row> Rows() {
       // question is as silent as any other cut exchange.
       {"Disconnect during the checksum question of a boot loader below 35",
        {"click", "settle", "at:write:39", "transform", "wait", "click", "release"},
-       Farewell(kDisconnected, 1),
+       Beeped(Farewell(kDisconnected, 1)),
        34},
       {"removal during a download",
        {"click", "settle", "at:write:9", "transform", "wait", "remove", "release"},
-       Farewell(kDisconnected, 1)},
+       Beeped(Farewell(kDisconnected, 1))},
       {"Disconnect during a download",
        {"click", "settle", "at:write:9", "transform", "wait", "click", "release"},
-       Farewell(kDisconnected, 1)},
+       End{ConnState::Disconnected, "Disconnected", "Connect", 1, false, {}, 0, 1}},
+      {"removal of another interface while connected", {"click", "settle", "remove-other"}, kConnected},
+      {"return spelled in other letter case",
+       {"click", "settle", "remove", "settle", "arrive-upper"},
+       Farewell(kConnected, 1)},
       {"Disconnect and Connect again during a download",
        {"click", "settle", "at:write:9", "transform", "wait", "click", "click", "release"},
-       Farewell(kConnected, 1)},
+       Beeped(Farewell(kConnected, 1))},
       // A quick unplug and replug handled while the worker gives the
       // connected look: the rest of that look must not land on the new
       // connect, nor stay when that connect fails.
@@ -237,7 +253,7 @@ std::vector<Row> Rows() {
       // the farewell must carry the number the boot loader expects.
       {"transform without an image, then Disconnect",
        {"click", "settle", "transform-no-image", "settle", "click"},
-       Farewell(kDisconnected, 1)},
+       Beeped(Farewell(kDisconnected, 1))},
       // The old download's end must not set 100 on the fresh connection.
       {"removal and return while \"Download success!\" is open",
        {"click", "settle", "at:box:Download success!", "transform", "wait", "remove", "arrive", "release"},

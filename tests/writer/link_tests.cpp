@@ -106,76 +106,64 @@ TEST_F(LinkTest, EchoIsComparedOnSixteenBitsOnly) {
   EXPECT_EQ(core->m_byInReport[3], 0x5A);
 }
 
-TEST_F(LinkTest, DownloadWaitsTwentySecondsAndPulsesOnlyForTheHeader) {
-  ASSERT_EQ(core->FindWriterDevice(), 1);
-  // The header (packet 3) answered after 3 s: the bar has climbed to 8.
-  g_nPacketNo.store(3);
-  core->m_nCurrentCommand.store(CMD_UPDATE_APROM);
-  device->script[3] = {Reply{Reply::Answer, 3000}};
-  core->FillPacket(CMD_UPDATE_APROM);
-  ASSERT_EQ(core->SendPacket(), 1);
-  ASSERT_EQ(core->ReceiveReply(), 1);
-  ASSERT_FALSE(port->Positions().empty());
-  EXPECT_EQ(port->Positions().front(), 5);
-  // About one percent a second: 5 + 3.
-  EXPECT_GE(port->Positions().back(), 7);
-  EXPECT_LE(port->Positions().back(), 8);
-
-  // A continuation (packet 5) that never gets a fitting answer times out
-  // after 20 s, without pulses.
-  port->positions.clear();
-  device->script[5] = {Reply{Reply::StaleStream}};
-  const uint64_t start = clock.now;
-  core->FillPacket(CMD_CONTINUATION);
-  ASSERT_EQ(core->SendPacket(), 1);
-  EXPECT_EQ(core->ReceiveReply(), 0);
-  EXPECT_EQ(g_nTransferStatus.load(), TRANSFER_TIMEOUT);
-  EXPECT_GT(clock.now - start, 20000u);
-  EXPECT_LT(clock.now - start, 20100u);
-  EXPECT_TRUE(port->Positions().empty());
-}
-
-// A backend whose reads come back at once, empty: the link makes up the
-// slice itself, so the wait neither spins nor ends early, and the header's
-// pulse still climbs one percent a second.
-TEST_F(LinkTest, ReadsThatReturnAtOnceArePaced) {
-  ASSERT_EQ(core->FindWriterDevice(), 1);
-  device->instantReads = true;
-
-  core->m_nCurrentCommand.store(CMD_GET_FWVER);
-  device->script[1] = {};  // no answer at all
-  g_nPacketNo.store(1);
-  core->FillPacket(CMD_GET_FWVER);
-  uint64_t start = clock.now;
-  ASSERT_EQ(core->SendPacket(), 1);
-  EXPECT_EQ(core->ReceiveReply(), 0);
-  EXPECT_EQ(g_nTransferStatus.load(), TRANSFER_TIMEOUT);
-  EXPECT_GT(clock.now - start, 5000u);
-  EXPECT_LT(clock.now - start, 5100u);
-  EXPECT_LE(device->reads.load(), 520);  // one read per 10 ms slice
-
-  port->positions.clear();
-  g_nPacketNo.store(3);
-  core->m_nCurrentCommand.store(CMD_UPDATE_APROM);
-  device->script[3] = {Reply{Reply::Answer, 3000}};
-  core->FillPacket(CMD_UPDATE_APROM);
-  start = clock.now;
-  ASSERT_EQ(core->SendPacket(), 1);
-  ASSERT_EQ(core->ReceiveReply(), 1);
-  EXPECT_GE(clock.now - start, 3000u);
-  ASSERT_FALSE(port->Positions().empty());
-  EXPECT_GE(port->Positions().back(), 7);
-  EXPECT_LE(port->Positions().back(), 8);
-}
-
-TEST_F(LinkTest, HeaderAnsweredAtOnceLeavesTheBarAtFive) {
-  ASSERT_EQ(core->FindWriterDevice(), 1);
-  g_nPacketNo.store(3);
-  core->m_nCurrentCommand.store(CMD_UPDATE_APROM);
-  core->FillPacket(CMD_UPDATE_APROM);
-  ASSERT_EQ(core->SendPacket(), 1);
-  ASSERT_EQ(core->ReceiveReply(), 1);
-  for (int p : port->Positions()) EXPECT_EQ(p, 5);
+// How long the link waits for an answer, how it paces its reads, and the
+// bar's pulses: only while the header of a download awaits its answer, one
+// percent a second from 5. The bar stands at 5 before each exchange, as the
+// download leaves it after its sync.
+TEST_F(LinkTest, ReplyWaitsAndPulses) {
+  struct Case {
+    const char* name;
+    bool instantReads;  // a backend whose empty reads return at once
+    int command;        // the command of the run
+    int number;         // the packet's number
+    std::vector<Reply> replies;
+    int result;
+    int status;
+    uint64_t minMs, maxMs;  // fake time the exchange took
+    int barMin, barMax;     // the bar afterwards
+    int maxReads;           // reads made; 0: not counted
+  } cases[] = {
+      {"header answered after 3 s", false, CMD_UPDATE_APROM, 3, {Reply{Reply::Answer, 3000}}, 1, TRANSFER_OK,
+       3000, 3100, 7, 8, 0},
+      {"header answered after 3 s, reads return at once", true, CMD_UPDATE_APROM, 3,
+       {Reply{Reply::Answer, 3000}}, 1, TRANSFER_OK, 3000, 3100, 7, 8, 0},
+      {"header answered at once", false, CMD_UPDATE_APROM, 3, {Reply{}}, 1, TRANSFER_OK, 0, 20, 5, 5, 0},
+      {"continuation answered only late, for 20 s", false, CMD_UPDATE_APROM, 5, {Reply{Reply::StaleStream}}, 0,
+       TRANSFER_TIMEOUT, 20001, 20100, 5, 5, 0},
+      {"handshake packet never answered, reads return at once", true, CMD_GET_FWVER, 1, {}, 0, TRANSFER_TIMEOUT,
+       5001, 5100, 5, 5, 520},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(core->FindWriterDevice(), 1);
+    device->instantReads = c.instantReads;
+    device->reads = 0;
+    device->script[c.number] = c.replies;
+    {
+      std::lock_guard<std::mutex> lock(port->m);
+      port->pos = 5;
+      port->positions.clear();
+    }
+    g_nPacketNo.store(c.number);
+    core->m_nCurrentCommand.store(c.command);
+    core->FillPacket(c.command == CMD_UPDATE_APROM && c.number != 3 ? CMD_CONTINUATION : c.command);
+    const uint64_t start = clock.now;
+    ASSERT_EQ(core->SendPacket(), 1);
+    EXPECT_EQ(core->ReceiveReply(), c.result);
+    EXPECT_EQ(g_nTransferStatus.load(), c.status);
+    EXPECT_GE(clock.now - start, c.minMs);
+    EXPECT_LE(clock.now - start, c.maxMs);
+    std::lock_guard<std::mutex> lock(port->m);
+    EXPECT_GE(port->pos, c.barMin);
+    EXPECT_LE(port->pos, c.barMax);
+    // Pulses start from 5 and only climb.
+    for (size_t i = 0; i < port->positions.size(); ++i) {
+      EXPECT_GE(port->positions[i], i == 0 ? 5 : port->positions[i - 1]);
+    }
+    if (c.maxReads) {
+      EXPECT_LE(device->reads.load(), c.maxReads);  // one read per 10 ms slice
+    }
+  }
 }
 
 TEST_F(LinkTest, SearchTakesTheLowestWriterThatOpens) {

@@ -57,6 +57,8 @@ TEST_F(WorkerTest, ConnectWithoutWriterSaysSo) {
   core->OnBnClickedConnect();
   EXPECT_FALSE(port->Enabled(IDC_BTN_CONNECT));  // disabled while connecting
   ASSERT_TRUE(core->WaitForCommandsEnded(1, 5000));
+  EXPECT_EQ(core->LastCommandEnd().outcome, Outcome::NoWriter);
+  EXPECT_EQ(core->LastCommandEnd().text, "No such USB device");
   EXPECT_EQ(port->Boxes(), std::vector<std::string>{"Error|No such USB device"});
   EXPECT_TRUE(port->Enabled(IDC_BTN_CONNECT));
   EXPECT_EQ(port->Text(IDC_BTN_CONNECT), "");  // never changed from "Connect"
@@ -72,19 +74,29 @@ TEST_F(WorkerTest, TransformEnds) {
     std::function<void()> arrange;
     int result;
     size_t beeps;
+    Outcome outcome;
+    const char* box;  // the command's last box
   } cases[] = {
-      {"success", [] {}, 1, 0},
-      {"continuation times out", [&] { device->script[9] = {Reply{Reply::Silent}}; }, 0, 1},
+      {"success", [] {}, 1, 0, Outcome::Success, "Download success!"},
+      {"continuation times out", [&] { device->script[9] = {Reply{Reply::Silent}}; }, 0, 1, Outcome::TimedOut,
+       "Time out!"},
+      {"no image", [] { LoadImage({}); }, 0, 1, Outcome::NoImage, ""},
+      {"checksums differ", [&] { device->checksumOverride = 0x1234; }, 0, 1, Outcome::ChecksumMismatch,
+       "Verification failed: the writer's checksum 0x1234 differs"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     port->beeps.clear();
+    device->checksumOverride = -1;
     SelectFirstSeries();
     c.arrange();
     const uint64_t ended = core->CommandsEnded();
-    core->OnBnClickedTransform();
+    EXPECT_EQ(core->OnBnClickedTransform(), Outcome::Running);
     ASSERT_TRUE(core->WaitForCommandsEnded(ended + 1, 5000));
     EXPECT_EQ(core->LastCommandResult(), c.result);
+    const CommandEnd end = core->LastCommandEnd();
+    EXPECT_STREQ(OutcomeName(end.outcome), OutcomeName(c.outcome));
+    EXPECT_EQ(end.text.rfind(c.box, 0), 0u) << end.text;
     EXPECT_EQ(port->Beeps(), c.beeps);
     EXPECT_EQ(core->CommandCount(), 0);
     EXPECT_TRUE(Eventually([&] { return core->m_bBusy.load() == 0; }));
@@ -99,13 +111,13 @@ TEST_F(WorkerTest, TransformEnds) {
 TEST_F(WorkerTest, TransformNeedsASelectionAndAConnection) {
   // No series chosen: a message, the queue untouched.
   port->selection = CB_ERR;
-  core->OnBnClickedTransform();
+  EXPECT_EQ(core->OnBnClickedTransform(), Outcome::NoSeries);
   EXPECT_EQ(port->Boxes(), std::vector<std::string>{"|Please choose [IC Serial]!"});
   EXPECT_EQ(core->CommandCount(), 0);
 
   // Chosen but not connected: refused, the entry stays queued, nothing runs.
   SelectFirstSeries();
-  core->OnBnClickedTransform();
+  EXPECT_EQ(core->OnBnClickedTransform(), Outcome::NotConnected);
   EXPECT_EQ(core->CommandCount(), 1);
   EXPECT_EQ(core->QueuedCommand(1), CMD_UPDATE_APROM);
   EXPECT_EQ(core->m_bBusy.load(), 0);
@@ -120,7 +132,7 @@ TEST_F(WorkerTest, TransformDuringADownloadQueuesNoSecondOne) {
   const uint64_t ended = core->CommandsEnded();
   core->OnBnClickedTransform();
   ASSERT_TRUE(Eventually([&] { return device->holding.load(); }));
-  core->OnBnClickedTransform();  // refused: the worker is busy
+  EXPECT_EQ(core->OnBnClickedTransform(), Outcome::Busy);
   EXPECT_EQ(core->CommandCount(), 1);
   device->releaseHold = true;
   ASSERT_TRUE(core->WaitForCommandsEnded(ended + 1, 5000));
@@ -137,73 +149,6 @@ TEST_F(WorkerTest, UnknownCommandTakesTheFailureEnd) {
   EXPECT_EQ(core->LastCommandResult(), 0);
   EXPECT_EQ(port->Beeps(), 1u);
   EXPECT_EQ(core->CommandCount(), 0);
-}
-
-TEST_F(WorkerTest, DisconnectDuringADownloadAbortsItWithoutWaiting) {
-  ConnectThroughWorker();
-  SelectFirstSeries();
-  device->script[7] = {Reply{Reply::Hold}};
-  const uint64_t ended = core->CommandsEnded();
-  core->OnBnClickedTransform();
-  ASSERT_TRUE(Eventually([&] { return device->holding.load(); }));
-
-  core->OnBnClickedConnect();  // reads "Disconnect" now
-  // The window changed at once, on this thread.
-  EXPECT_EQ(port->Text(IDC_BTN_CONNECT), "Connect");
-  EXPECT_EQ(port->Text(IDC_STATIC_STATUS), "Disconnected");
-  EXPECT_FALSE(port->Visible(IDC_BTN_TRANSFORM));
-  EXPECT_EQ(core->m_bConnected.load(), 0);
-
-  // The worker aborts the exchange, takes the failure end, says goodbye.
-  ASSERT_TRUE(core->WaitForCommandsEnded(ended + 1, 5000));
-  EXPECT_EQ(core->LastCommandResult(), 0);
-  ASSERT_TRUE(Eventually([&] { return !core->IsDeviceOpen(); }));
-  EXPECT_EQ(Sent(CMD_RUN_APROM).size(), 1u);
-  EXPECT_EQ(port->Beeps(), 1u);
-  for (const std::string& box : port->Boxes()) EXPECT_EQ(box.find("Time out!"), std::string::npos);
-
-  // The next connect starts again with packet number 1.
-  device->written.clear();
-  ConnectThroughWorker();
-  EXPECT_EQ(Number(device->Written().front()), 1u);
-}
-
-TEST_F(WorkerTest, ClosingDuringADownloadEndsTheWorkerAtOnce) {
-  ConnectThroughWorker();
-  SelectFirstSeries();
-  device->script[7] = {Reply{Reply::Hold}};
-  core->OnBnClickedTransform();
-  ASSERT_TRUE(Eventually([&] { return device->holding.load(); }));
-  const size_t sentBefore = device->Written().size();
-  std::weak_ptr<CWriterCore> watch = core;
-  core->OnDestroy();
-  core.reset();
-  // The worker lets go of the core once it has stopped.
-  ASSERT_TRUE(Eventually([&] { return watch.expired(); }));
-  EXPECT_EQ(device->Written().size(), sentBefore);
-  EXPECT_TRUE(port->Boxes().empty());
-  EXPECT_EQ(port->Beeps(), 0u);
-  core = std::make_shared<CWriterCore>(CWriterCore::Options{backend, port, &clock, &resources});
-}
-
-TEST_F(WorkerTest, DeviceNotifications) {
-  ConnectThroughWorker();
-  // Another interface: nothing happens.
-  core->OnDeviceChange(DBT_DEVICEREMOVECOMPLETE, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw0");
-  EXPECT_EQ(core->m_bConnected.load(), 1);
-  // The writer pulled out: the disconnected look.
-  device->unplugged = true;
-  core->OnDeviceChange(DBT_DEVICEREMOVECOMPLETE, DBT_DEVTYP_DEVICEINTERFACE, kWriterPath);
-  EXPECT_EQ(core->m_bConnected.load(), 0);
-  EXPECT_EQ(port->Text(IDC_STATIC_STATUS), "Disconnected");
-  EXPECT_TRUE(port->Enabled(IDC_BTN_CONNECT));
-  ASSERT_TRUE(Eventually([&] { return !core->IsDeviceOpen(); }));
-  // Back again, spelled in other letter case: connected without a click.
-  device->unplugged = false;
-  const uint64_t ended = core->CommandsEnded();
-  core->OnDeviceChange(DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, "/DEV/HIDRAW2");
-  ASSERT_TRUE(core->WaitForCommandsEnded(ended + 1, 5000));
-  EXPECT_EQ(core->m_bConnected.load(), 1);
 }
 
 TEST_F(WorkerTest, ArrivalDuringAConnectDoesNotRestartIt) {

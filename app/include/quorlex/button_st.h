@@ -3,7 +3,9 @@
 // window's painted pixels under it show through; it shows its icon centred,
 // one pixel right and down while pressed and greyed while disabled, and
 // draws a thin border only while the pointer is over it or it is pressed.
-// A click is reported as an ordinary clicked() signal.
+// A click is reported as an ordinary clicked() signal. It takes the focus
+// by Tab, shows a dotted focus mark while focused, and Space or Enter
+// press it.
 #pragma once
 
 #include <QAbstractButton>
@@ -32,6 +34,7 @@ class CButtonST : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool m_bHover = false;

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "quorlex/dlg_update_page.h"
 #include "quorlex/hid_backend.h"
@@ -136,7 +137,15 @@ class CQuorlexDlg : public QDialog {
   // The dialog ends (IDOK, IDCANCEL, Escape, WM_CLOSE): OnDestroy runs first.
   void done(int result) override;
 
+  // The controls Tab visits now, in order: "Connect", the series box,
+  // "Transform", "Close", the update-page toggle, minimise and close; with
+  // the update page shown, its six links from the top, then the toggle,
+  // minimise and close. Hidden and disabled controls are left out.
+  std::vector<QWidget*> FocusOrder() const;
+
  protected:
+  bool focusNextPrevChild(bool next) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -145,6 +154,8 @@ class CQuorlexDlg : public QDialog {
   friend class QtWindowPort;
 
   void BuildTemplate();
+  // Names for assistive tools, the series label's buddy and the Tab order.
+  void NameControls();
   void DoDataExchange();
   bool OnInitDialog();
   void BindMessageMap();

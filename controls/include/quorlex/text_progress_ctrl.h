@@ -5,7 +5,9 @@
 // the custom text) centred across it in two colours, split at the bar's
 // edge, so the text stays readable over both the filled and the empty part.
 // A position change repaints at once, and only when the filled extent moves
-// by at least one pixel. UI thread only.
+// by at least one pixel. UI thread only. Assistive tools see it as a
+// progress bar whose value is the position and whose value text is the
+// text drawn; every change of either is announced.
 #pragma once
 
 #include <QWidget>
@@ -46,6 +48,10 @@ class CTextProgressCtrl : public QWidget {
   void setVertical(bool vertical);
   bool isVertical() const { return (m_uStyle & PBS_VERTICAL) != 0; }
 
+  // The text drawn across the bar: the custom text, else the percentage;
+  // empty while the range is empty.
+  QString DisplayText() const;
+
   // Number of paint events handled so far, for tests and benchmarks.
   int PaintCount() const { return m_nPaintCount; }
 
@@ -59,6 +65,7 @@ class CTextProgressCtrl : public QWidget {
   long SetText(const char* text);
   long GetText(std::size_t bufferSize, char* buffer) const;
   long SetShowText(std::uintptr_t show);
+  void AnnounceValue();
 
   // Fraction shown, (pos - min) / (max - min); only meaningful for a valid
   // range.

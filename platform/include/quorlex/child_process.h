@@ -20,7 +20,7 @@ namespace quorlex {
 
 enum class ChildStream { kOut, kErr };
 
-struct ChildSpec {
+struct ChildCommand {
   // argv[0] is the program: looked up in PATH when `searchPath` is set,
   // else a path to the file.
   std::vector<std::string> argv;
@@ -48,7 +48,7 @@ class ChildProcess {
 
   // Starts the program. Returns 0, or the system's error number of the
   // failed start (ENOENT: no such program).
-  int Start(const ChildSpec& spec);
+  int Start(const ChildCommand& command);
 
   bool Started() const;
   // True while the stream is captured and has not reached its end.

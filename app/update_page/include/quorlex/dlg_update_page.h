@@ -11,6 +11,7 @@
 #include <memory>
 #include <stop_token>
 #include <string>
+#include <vector>
 
 #include "quorlex/page_fetch.h"
 #include "quorlex/update_ids.h"
@@ -22,6 +23,9 @@ class IPrompter;
 class IBeepSink;
 class IUrlOpener;
 struct UpdateScanShared;
+
+// The page's name for assistive tools and the main window's toggle.
+inline constexpr const char* kUpdatePageTitle = "Software updates";
 
 struct UpdatePageOptions {
   std::string baseUrl;  // empty: the UpdateSiteBaseUrl setting
@@ -49,6 +53,8 @@ class CDlgUpdatePage : public QWidget {
   QWidget* GetDlgItem(int id) const;
   // The link control with this id, or null.
   CHyperLink* GetLink(int id) const;
+  // The six links from the top row to the bottom one.
+  const std::vector<CHyperLink*>& LinksOnScreen() const { return m_linksOnScreen; }
 
   // The base address the scan uses.
   const std::string& BaseUrl() const;
@@ -84,6 +90,7 @@ class CDlgUpdatePage : public QWidget {
 
   UpdatePageOptions m_options;
   std::map<int, QWidget*> m_controls;
+  std::vector<CHyperLink*> m_linksOnScreen;
 };
 
 }  // namespace quorlex

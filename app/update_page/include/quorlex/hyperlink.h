@@ -3,7 +3,10 @@
 // RGB(0, 0, 238), RGB(85, 26, 139) once visited, or the highlight colour
 // under the pointer; it shows a hand pointer and a tooltip with its
 // address, and a click opens the address in the web browser. A failed open
-// beeps and shows "Unable to open hyperlink:" with the reason.
+// beeps and shows "Unable to open hyperlink:" with the reason. Once taken
+// over it also takes the focus by Tab, shows a dotted focus mark, and Enter
+// or Space follow it; assistive tools see a link named by its caption with
+// its address as the description and a Press action.
 #pragma once
 
 #include <QColor>
@@ -63,6 +66,7 @@ class CHyperLink : public QLabel {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void OnOpenResult(int result);
