@@ -128,7 +128,7 @@ ChildProcess::~ChildProcess() {
   }
 }
 
-int ChildProcess::Start(const ChildSpec& spec) {
+int ChildProcess::Start(const ChildCommand& spec) {
   if (m_impl->started || spec.argv.empty()) return EINVAL;
   std::wstring commandLine;
   for (const std::string& arg : spec.argv) {
@@ -266,7 +266,7 @@ CapturedRun RunCaptured(const std::vector<std::string>& argv, std::chrono::milli
   CapturedRun run;
   const auto deadline = std::chrono::steady_clock::now() + limit;
   ChildProcess child;
-  ChildSpec spec;
+  ChildCommand spec;
   spec.argv = argv;
   spec.searchPath = true;
   spec.captureErr = false;

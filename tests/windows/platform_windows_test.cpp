@@ -92,7 +92,7 @@ class ChildArguments : public ::testing::TestWithParam<ArgumentCase> {};
 TEST_P(ChildArguments, ArriveUnchanged) {
   const ArgumentCase& c = GetParam();
   ChildProcess child;
-  ChildSpec spec;
+  ChildCommand spec;
   spec.argv = {HelperPath(), "args", c.utf8, "end"};
   ASSERT_EQ(child.Start(spec), 0);
   const std::string out = OutputOf(child);
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ChildArguments, ::testing::ValuesIn(kArgumen
 
 TEST(ChildProcessWindows, StreamsAndExitStatusAreTheChilds) {
   ChildProcess streams;
-  ChildSpec spec;
+  ChildCommand spec;
   spec.argv = {HelperPath(), "streams"};
   ASSERT_EQ(streams.Start(spec), 0);
   std::string out, err;
@@ -131,7 +131,7 @@ TEST(ChildProcessWindows, StreamsAndExitStatusAreTheChilds) {
 
 TEST(ChildProcessWindows, MissingProgramIsNoSuchFile) {
   ChildProcess child;
-  ChildSpec spec;
+  ChildCommand spec;
   spec.argv = {HelperPath() + ".missing.exe"};
   EXPECT_EQ(child.Start(spec), ENOENT);
   EXPECT_FALSE(child.Started());
@@ -147,7 +147,7 @@ TEST(ChildProcessWindows, RunCapturedEndsAChildThatOutlivesTheLimit) {
 
 TEST(ChildProcessWindows, KillEndsAChildAtOnce) {
   ChildProcess child;
-  ChildSpec spec;
+  ChildCommand spec;
   spec.argv = {HelperPath(), "sleep", "60000"};
   ASSERT_EQ(child.Start(spec), 0);
   EXPECT_FALSE(child.WaitExit(0ms));
