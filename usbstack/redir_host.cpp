@@ -208,7 +208,11 @@ struct RedirHost::Callbacks {
   }
 };
 
-RedirHost::~RedirHost() { Close(); }
+RedirHost::~RedirHost() {
+  // The device may be going too: nothing is asked of it here.
+  if (parser_ != nullptr) usbredirparser_destroy(parser_);
+  if (fd_ >= 0) close(fd_);
+}
 
 int RedirHost::ReadFunc(void* priv, uint8_t* data, int count) {
   RedirHost* self = static_cast<RedirHost*>(priv);
