@@ -76,18 +76,16 @@ int Session::Connect() {
   const uint64_t ended = m_core->CommandsEnded();
   m_core->OnBnClickedConnect();
   WaitForEnd(ended);
-  if (m_core->m_bConnected.load() == 1) return kExitOk;
-  if (m_core->LastOpenError() == EACCES) {
-    Error(std::string("a writer was found but cannot be opened: permission denied; ") + kRulesHint);
-    return kExitNoWriter;
+  const CommandEnd end = m_core->LastCommandEnd();
+  switch (end.outcome) {
+    case Outcome::Success: break;
+    case Outcome::NoPermission:
+      Error(std::string("a writer was found but cannot be opened: permission denied; ") + kRulesHint);
+      break;
+    case Outcome::NoWriter: m_lastError = end.text; break;
+    default: Error("the writer's boot loader did not complete the handshake"); break;
   }
-  for (const std::string& box : m_port->Boxes())
-    if (box.rfind("No such USB device", 0) == 0) {
-      m_lastError = box;
-      return kExitNoWriter;
-    }
-  Error("the writer's boot loader did not complete the handshake");
-  return kExitFailed;
+  return ExitCodeFor(end.outcome);
 }
 
 int Session::Transform(int series) {
@@ -99,24 +97,29 @@ int Session::Transform(int series) {
   if (g_nImageLength.load() == 0) {
     Error(std::string("the image of ") + SeriesTable()[size_t(series)].name + " could not be prepared in " +
           (AppDataFolder().empty() ? "the application-data folder" : AppDataFolder() + "/temp.bin"));
-    return kExitFailed;
+    return ExitCodeFor(Outcome::NoImage);
   }
   const uint64_t ended = m_core->CommandsEnded();
-  m_core->OnBnClickedTransform();
+  const Outcome handed = m_core->OnBnClickedTransform();
+  if (handed != Outcome::Running) {
+    Error(std::string("the transform was refused: ") + OutcomeName(handed));
+    return ExitCodeFor(handed);
+  }
   WaitForEnd(ended);
   m_port->FinishProgress();
-  if (m_core->LastCommandResult() == 1) return kExitOk;
-  std::string box;
-  for (const std::string& text : m_port->Boxes())
-    if (text != "Download success!") box = text;
-  if (box.rfind("Verification failed", 0) == 0) {
-    m_lastError = box;
-  } else {
-    const std::string where = "the download failed at " + std::to_string(m_core->LastProgress()) + "%";
-    Error(where + "; the writer keeps its boot loader, try again");
-    if (!box.empty()) m_lastError = box + " (" + where + ")";
+  const CommandEnd end = m_core->LastCommandEnd();
+  switch (end.outcome) {
+    case Outcome::Success: break;
+    case Outcome::NoChecksum:
+    case Outcome::ChecksumMismatch: m_lastError = end.text; break;
+    default: {
+      const std::string where = "the download failed at " + std::to_string(m_core->LastProgress()) + "%";
+      Error(where + "; the writer keeps its boot loader, try again");
+      if (!end.text.empty()) m_lastError = end.text + " (" + where + ")";
+      break;
+    }
   }
-  return kExitFailed;
+  return ExitCodeFor(end.outcome);
 }
 
 void Session::WaitForEnd(uint64_t ended) {

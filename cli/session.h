@@ -6,16 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "exit_codes.h"
 #include "quorlex/hid_backend.h"
 #include "quorlex/writer_core.h"
 #include "terminal_port.h"
 
 namespace quorlex {
 
-constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitNoWriter = 3;
 
 extern const char* const kRulesHint;
 

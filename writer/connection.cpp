@@ -71,7 +71,12 @@ void CWriterCore::ConnectedLook() {
 void CWriterCore::ApplyLook(ConnState state) {
   switch (state) {
     case ConnState::Connected: ConnectedLook(); break;
-    case ConnState::Connecting: Window().EnableControl(IDC_BTN_CONNECT, false); break;
+    case ConnState::Connecting:
+      // Nothing of an older connected look may stay: a connecting window is
+      // the disconnected one with its button disabled.
+      DisconnectedLook();
+      Window().EnableControl(IDC_BTN_CONNECT, false);
+      break;
     case ConnState::Disconnected:
     case ConnState::Releasing: DisconnectedLook(); break;
   }
@@ -107,6 +112,7 @@ void CWriterCore::OnBnClickedConnect() {
     if (m_state != ConnState::Disconnected && m_state != ConnState::Releasing) return;
     m_state = ConnState::Connecting;
     m_bConnected.store(0);
+    m_bArrivalDuringConnect = false;
     serial = ++m_nStateSerial;
     HandOver(CMD_GET_FWVER);
     m_nConnectSerial = m_nHandOver.load();
@@ -202,6 +208,7 @@ void CWriterCore::Disconnect() {
       std::lock_guard<std::mutex> lock(m_stateLock);
       wasConnected = m_state == ConnState::Connected;
       m_state = ConnState::Disconnected;
+      m_bArrivalDuringConnect = false;
       m_bConnected.store(0);
       serial = ++m_nStateSerial;
     }
@@ -213,6 +220,7 @@ void CWriterCore::Disconnect() {
     std::lock_guard<std::mutex> lock(m_stateLock);
     if (m_state == ConnState::Connected) m_bReleaseSaysGoodbye = true;
     m_state = ConnState::Releasing;
+    m_bArrivalDuringConnect = false;
     m_bConnected.store(0);
     serial = ++m_nStateSerial;
     m_nReleaseRequested.fetch_add(1);
@@ -238,9 +246,11 @@ void CWriterCore::ReleaseDevice(bool sayGoodbye) {
   if (m_hDevice) {
     if (sayGoodbye) {
       // Leave the boot loader for the application; no answer comes, and a
-      // failed write (a writer already pulled out) is ignored. A packet
-      // whose answer was never taken still counts on the writer's side.
-      if (m_bAnswerPending) g_nPacketNo.fetch_add(1);
+      // failed write (a writer already pulled out) is ignored. The number
+      // is the one the boot loader expects after the last packet it got,
+      // answered or not, even when a command since reset the counter
+      // without sending anything.
+      if (m_nLastWritten != 0) g_nPacketNo.store(int(m_nLastWritten + 2));
       FillPacket(CMD_RUN_APROM);
       m_wLastChecksum = ComputeChecksum(m_byOutReport + 1, int(PACKET_SIZE));
       m_hDevice->Write(m_byOutReport, REPORT_SIZE, WRITE_TIMEOUT_MS);
@@ -248,7 +258,7 @@ void CWriterCore::ReleaseDevice(bool sayGoodbye) {
     m_hDevice.reset();
     m_bDeviceOpen.store(false);
   }
-  m_bAnswerPending = false;
+  m_nLastWritten = 0;
   g_nPacketNo.store(1);
 }
 
@@ -281,7 +291,15 @@ int CWriterCore::OnDeviceChange(unsigned event, unsigned deviceType, const std::
     // A returning writer is connected again by itself, unless a connect is
     // already under way or the writer is connected (restarting it would
     // pull the counter from under the running handshake).
-    const ConnState state = State();
+    ConnState state;
+    {
+      // An arrival while a connect runs is remembered: should that connect
+      // fail (its search may have looked before the writer was there), it
+      // is tried again.
+      std::lock_guard<std::mutex> lock(m_stateLock);
+      state = m_state;
+      if (state == ConnState::Connecting) m_bArrivalDuringConnect = true;
+    }
     if (state == ConnState::Disconnected || state == ConnState::Releasing) OnBnClickedConnect();
   } else {
     Disconnect();

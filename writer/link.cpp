@@ -22,6 +22,7 @@ int CWriterCore::FindWriterDevice() {
   m_hDevice.reset();
   m_bDeviceOpen.store(false);
   m_nLastOpenError.store(0);
+  m_nLastWritten = 0;
 
   for (const HidDeviceInfo& info : m_options.backend->Enumerate()) {
     if (info.vendorId != WRITER_VID || info.productId != WRITER_PID) continue;
@@ -70,7 +71,7 @@ int CWriterCore::SendPacket() {
   if (!m_hDevice || Aborted()) return 0;
   int written = m_hDevice->Write(m_byOutReport, REPORT_SIZE, WRITE_TIMEOUT_MS);
   if (written != int(REPORT_SIZE)) return 0;
-  m_bAnswerPending = true;
+  m_nLastWritten = ReadLe32(m_byOutReport + 5);
   return 1;
 }
 
@@ -117,7 +118,6 @@ int CWriterCore::ReceiveReply() {
       // an overlong one alike, is a short reply.
       std::memcpy(m_byInReport, reply, std::min(size_t(got), sizeof m_byInReport));
       g_nPacketNo.fetch_add(1);
-      m_bAnswerPending = false;
       g_nTransferStatus.store(TRANSFER_SHORT_REPLY);
       return 0;
     }
@@ -130,7 +130,6 @@ int CWriterCore::ReceiveReply() {
       continue;
     }
     g_nPacketNo.fetch_add(1);
-    m_bAnswerPending = false;
     if (ReadLe16(m_byInReport + 1) != m_wLastChecksum) {
       g_nTransferStatus.store(TRANSFER_BAD_CHECKSUM);
       return 0;

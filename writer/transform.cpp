@@ -32,6 +32,7 @@ int CWriterCore::DownloadImage() {
   if (L == 0) {
     // No image loaded: nothing is sent and no position is computed.
     TraceMessage("No image loaded");
+    m_downloadOutcome = Outcome::NoImage;
     return 0;
   }
   const uint16_t S = ComputeChecksum(image.data(), int(L));
@@ -40,6 +41,7 @@ int CWriterCore::DownloadImage() {
   FillPacket(CMD_SYNC_PACKNO);
   WriteLe32(m_byOutReport + 9, ReadLe32(m_byOutReport + 5));
   if (!Exchange()) {
+    m_downloadOutcome = ExchangeFailure();
     SetProgress(0);
     return 0;
   }
@@ -50,7 +52,10 @@ int CWriterCore::DownloadImage() {
   WriteLe32(m_byOutReport + 13, L);
   uint32_t d = std::min(L, HEADER_DATA_BYTES);
   std::memcpy(m_byOutReport + 17, image.data(), d);
-  if (!Exchange()) return 0;
+  if (!Exchange()) {
+    m_downloadOutcome = ExchangeFailure();
+    return 0;
+  }
 
   int position = std::clamp(int(d * 100 / L), 20, 100);
   SetProgress(position);
@@ -58,12 +63,18 @@ int CWriterCore::DownloadImage() {
 
   int resendRounds = 0;
   while (d < L) {
-    if (m_bStop.load() || Aborted()) return 0;
+    if (m_bStop.load() || Aborted()) {
+      m_downloadOutcome = Outcome::Cancelled;
+      return 0;
+    }
     FillPacket(CMD_CONTINUATION);
     const uint32_t n = std::min(L - d, CONTINUATION_DATA_BYTES);
     std::memcpy(m_byOutReport + 9, image.data() + d, n);
     d += n;
-    if (!SendPacket()) return 0;
+    if (!SendPacket()) {
+      m_downloadOutcome = ExchangeFailure();
+      return 0;
+    }
     if (ReceiveReply()) {
       resendRounds = 0;
       position = std::min(20 + int((d * 100 / L) * 80 / 100), 100);
@@ -72,12 +83,16 @@ int CWriterCore::DownloadImage() {
       continue;
     }
     const int status = g_nTransferStatus.load();
+    m_downloadOutcome = ExchangeFailure();
     if (status != TRANSFER_SHORT_REPLY && status != TRANSFER_BAD_CHECKSUM) return 0;
     if (++resendRounds > kMaxResendRounds) {
       TraceMessage(FormatText("Gave up after %d resends of one piece", kMaxResendRounds));
       return 0;
     }
-    if (!SendSimpleCommand(CMD_RESEND_PACKET)) return 0;
+    if (!SendSimpleCommand(CMD_RESEND_PACKET)) {
+      m_downloadOutcome = ExchangeFailure();
+      return 0;
+    }
     d -= n;  // the same bytes go out again under the next packet number
   }
 
@@ -91,7 +106,10 @@ int CWriterCore::DownloadImage() {
   }
   // A disconnect or a close cut the download short: that is no
   // verification failure, and stays as silent as every other cut exchange.
-  if (m_bStop.load() || Aborted()) return 0;
+  if (m_bStop.load() || Aborted()) {
+    m_downloadOutcome = Outcome::Cancelled;
+    return 0;
+  }
   if (haveChecksum) m_nLastDeviceChecksum.store(D);
 
   if (!haveChecksum) {
@@ -99,6 +117,7 @@ int CWriterCore::DownloadImage() {
                        "(image checksum 0x%04X).",
                        unsigned(S)),
             "Error", MB_OK);
+    m_downloadOutcome = Outcome::NoChecksum;
     return 0;
   }
   if (D != S) {
@@ -107,10 +126,12 @@ int CWriterCore::DownloadImage() {
                        "the image's checksum 0x%04X.",
                        unsigned(D), unsigned(S)),
             "Error", MB_OK);
+    m_downloadOutcome = Outcome::ChecksumMismatch;
     return 0;
   }
   ShowBox("Download success!", "", MB_OK);
   TraceMessage(FormatText("Compare checksum value again:0x%X,it's right!", unsigned(D)));
+  m_downloadOutcome = Outcome::Success;
   return 1;
 }
 

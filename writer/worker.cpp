@@ -3,6 +3,7 @@
 // (release); the worker polls the flag every 10 ms (acquire), runs the
 // command, and ends it with the success or the failure end and the queue
 // step.
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -87,7 +88,21 @@ IWindowPort& CWriterCore::Window() {
 }
 
 int CWriterCore::ShowBox(const std::string& text, const std::string& caption, unsigned type) {
+  // The worker's boxes belong to its command's end.
+  if (OnWorkerThread() || !m_bWorkerStarted) m_commandBox = text;
   return Window().MessageBox(text, caption, type);
+}
+
+Outcome CWriterCore::ExchangeFailure() const {
+  if (Aborted()) return Outcome::Cancelled;
+  return g_nTransferStatus.load() == TRANSFER_TIMEOUT ? Outcome::TimedOut : Outcome::TransferFailed;
+}
+
+void CWriterCore::RecordEnd(int result, Outcome outcome) {
+  std::lock_guard<std::mutex> lock(m_endLock);
+  ++m_nCommandsEnded;
+  m_nLastResult = result;
+  m_lastEnd = CommandEnd{outcome, m_commandBox};
 }
 
 void CWriterCore::SetProgress(int position) { Window().SendProgressMessage(PBM_SETPOS, position); }
@@ -152,10 +167,10 @@ int CWriterCore::StartCommand(int command) {
   return 1;
 }
 
-void CWriterCore::OnBnClickedTransform() {
+Outcome CWriterCore::OnBnClickedTransform() {
   if (Window().GetSeriesSelection() == CB_ERR) {
     ShowBox("Please choose [IC Serial]!", "", MB_OK);
-    return;
+    return Outcome::NoSeries;
   }
   int command;
   {
@@ -164,7 +179,8 @@ void CWriterCore::OnBnClickedTransform() {
     m_nCmdQueue[1] = CMD_UPDATE_APROM;
     command = m_nCmdQueue[m_nCmdCount];
   }
-  StartCommand(command);
+  if (StartCommand(command)) return Outcome::Running;
+  return State() == ConnState::Connected && m_bDeviceOpen.load() ? Outcome::Busy : Outcome::NotConnected;
 }
 
 void CWriterCore::WorkerThreadProc() {
@@ -178,11 +194,13 @@ void CWriterCore::WorkerThreadProc() {
     const int command = m_nCurrentCommand.load();
     // Every command starts its numbering afresh.
     m_nRunning = serial;
+    m_commandBox.clear();
     g_nPacketNo.store(1);
     if (command == CMD_GET_FWVER) {
       RunConnectCommand(serial);
       continue;
     }
+    m_downloadOutcome = Outcome::TransferFailed;
     int result = command == CMD_UPDATE_APROM ? DownloadImage() : 0;
     if (m_bStop.load()) break;
     EndCommand(serial, result);
@@ -191,11 +209,22 @@ void CWriterCore::WorkerThreadProc() {
 
 void CWriterCore::RunConnectCommand(uint64_t serial) {
   int result = 0;
-  if (FindWriterDevice()) {
+  Outcome outcome;
+  bool found = FindWriterDevice();
+  // A writer that arrived while the search looked is looked for again.
+  while (!found && TakeArrival(serial)) found = FindWriterDevice();
+  if (found) {
     result = ConnectHandshake();
+    if (result == 1) {
+      outcome = Outcome::Success;
+    } else {
+      outcome = ExchangeFailure();
+      if (outcome == Outcome::TransferFailed) outcome = Outcome::HandshakeFailed;
+    }
     ClearBusyIfCurrent(serial);
     Window().RefreshCursor();
   } else {
+    outcome = LastOpenError() == EACCES ? Outcome::NoPermission : Outcome::NoWriter;
     ClearBusyIfCurrent(serial);
     // Unless the connect was given up meanwhile (a removal, a click), the
     // search failing ends it.
@@ -205,28 +234,59 @@ void CWriterCore::RunConnectCommand(uint64_t serial) {
       ShowBox(NoWriterBoxText(LastOpenError(), LastOpenFailurePath()), "Error", MB_OK);
       Window().RefreshCursor();
       SettleLook(state);
+    } else {
+      outcome = Outcome::Cancelled;
     }
   }
-  std::lock_guard<std::mutex> lock(m_endLock);
-  ++m_nCommandsEnded;
-  m_nLastResult = result;
+  RecordEnd(result, outcome);
   m_endSignal.notify_all();
+  if (result != 1) ConnectAgainIfArrived();
+}
+
+bool CWriterCore::TakeArrival(uint64_t serial) {
+  std::lock_guard<std::mutex> lock(m_stateLock);
+  if (m_bStop.load() || !m_bArrivalDuringConnect) return false;
+  if (m_state != ConnState::Connecting || m_nConnectSerial != serial) return false;
+  m_bArrivalDuringConnect = false;
+  return true;
+}
+
+void CWriterCore::ConnectAgainIfArrived() {
+  uint64_t serial;
+  {
+    std::lock_guard<std::mutex> lock(m_stateLock);
+    if (m_bStop.load() || !m_bArrivalDuringConnect) return;
+    m_bArrivalDuringConnect = false;
+    if (m_state != ConnState::Disconnected) return;
+    m_state = ConnState::Connecting;
+    m_bConnected.store(0);
+    serial = ++m_nStateSerial;
+    HandOver(CMD_GET_FWVER);
+    m_nConnectSerial = m_nHandOver.load();
+  }
+  ApplyLook(ConnState::Connecting);
+  SettleLook(serial);
+}
+
+bool CWriterCore::OwnsProgress(uint64_t serial) const {
+  return m_nHandOver.load() == serial && State() == ConnState::Connected && !Aborted();
 }
 
 void CWriterCore::EndCommand(uint64_t serial, int result) {
   if (result == 1) {
-    SetProgress(100);
+    // Unless the connection changed meanwhile (a removal and a return while
+    // "Download success!" was open): a fresh connection's bar stays at 0.
+    if (OwnsProgress(serial)) {
+      SetProgress(100);
+      if (!OwnsProgress(serial)) SetProgress(0);
+    }
   } else {
     Window().Beep(MB_ICONHAND);
     TraceMessage(FormatText("Send fail:progress=%d%%", m_nLastProgress.load()));
     std::lock_guard<std::mutex> lock(m_queueLock);
     m_nCmdCount = 1;  // so that the queue step empties the queue
   }
-  {
-    std::lock_guard<std::mutex> lock(m_endLock);
-    ++m_nCommandsEnded;
-    m_nLastResult = result;
-  }
+  RecordEnd(result, result == 1 ? Outcome::Success : m_downloadOutcome);
   QueueStep(serial);
   m_endSignal.notify_all();
 }
@@ -269,6 +329,11 @@ uint64_t CWriterCore::CommandsEnded() const {
 int CWriterCore::LastCommandResult() const {
   std::lock_guard<std::mutex> lock(m_endLock);
   return m_nLastResult;
+}
+
+CommandEnd CWriterCore::LastCommandEnd() const {
+  std::lock_guard<std::mutex> lock(m_endLock);
+  return m_lastEnd;
 }
 
 bool CWriterCore::WaitForCommandsEnded(uint64_t count, int timeoutMs) {

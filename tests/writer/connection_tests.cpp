@@ -56,11 +56,15 @@ struct End {
   int runAproms;       // farewell packets tried
   bool open;           // device open
   std::vector<std::string> boxes = {};
+  int progress = 0;  // IDC_PROGRESS position
 };
 
 struct Row {
   std::string name;
-  // Events: click, transform, remove, arrive, stop; at:POINT arms the hold
+  // Events: click, transform, transform-no-image, remove, arrive,
+  // arrive-gone (an arrival for a writer that is gone again before the
+  // search), stop; at:POINT arms the hold (POINT: write:N, a window call,
+  // or search)
   // (before the event that leads there), wait waits until the worker is
   // held, release lets it go, settle waits until the core is at rest.
   std::vector<std::string> events;
@@ -74,6 +78,7 @@ class ConnectionTest : public CoreTest {
     CoreTest::SetUp();
     device->onWrite = [this](uint32_t number) { gate.Pass("write:" + std::to_string(number)); };
     port->onCall = [this](const std::string& name) { gate.Pass(name); };
+    backend->onEnumerate = [this] { gate.Pass("search"); };
     writer = backend->interfaces;
     core->StartWorker();
   }
@@ -106,6 +111,14 @@ class ConnectionTest : public CoreTest {
         port->selection = 0;
         LoadImage(Pattern(1000));
         core->OnBnClickedTransform();
+      } else if (e == "transform-no-image") {
+        // A series whose image could not be prepared ("No Source", or a
+        // read-only temp.bin).
+        port->selection = 0;
+        LoadImage({});
+        core->OnBnClickedTransform();
+      } else if (e == "arrive-gone") {
+        core->OnDeviceChange(DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, kWriterPath);
       } else if (e == "remove") {
         device->unplugged = true;
         backend->interfaces = {writer.front()};
@@ -143,6 +156,12 @@ class ConnectionTest : public CoreTest {
     const bool connected = end.state == ConnState::Connected;
     EXPECT_EQ(core->m_bConnected.load(), connected ? 1 : 0);
     EXPECT_EQ(port->Visible(IDC_BTN_TRANSFORM), connected);
+    EXPECT_EQ(port->Visible(IDC_PROGRESS), connected);
+    EXPECT_EQ(port->Enabled(IDC_BTN_TRANSFORM), connected);
+    {
+      std::lock_guard<std::mutex> lock(port->m);
+      EXPECT_EQ(port->pos, end.progress);
+    }
     std::vector<std::string> boxes;
     for (const std::string& box : port->Boxes())
       if (box != "Error|Time out!") boxes.push_back(box);
@@ -202,6 +221,36 @@ std::vector<Row> Rows() {
       {"Disconnect and Connect again during a download",
        {"click", "settle", "at:write:9", "transform", "wait", "click", "click", "release"},
        Farewell(kConnected, 1)},
+      // A quick unplug and replug handled while the worker gives the
+      // connected look: the rest of that look must not land on the new
+      // connect, nor stay when that connect fails.
+      {"removal and return inside the connected look",
+       {"at:text:Connected", "click", "wait", "remove", "arrive", "release"},
+       Farewell(kConnected, 1)},
+      {"removal and a return that fails, inside the connected look",
+       {"at:text:Connected", "click", "wait", "remove", "arrive-gone", "release"},
+       End{ConnState::Disconnected, "Disconnected", "Connect", 1, false, {"Error|No such USB device"}}},
+      {"removal and a return that fails, between the connected look's first calls",
+       {"at:enable:1001:1", "click", "wait", "remove", "arrive-gone", "release"},
+       End{ConnState::Disconnected, "Disconnected", "Connect", 1, false, {"Error|No such USB device"}}},
+      // A download that sends nothing (no image) still resets the counter:
+      // the farewell must carry the number the boot loader expects.
+      {"transform without an image, then Disconnect",
+       {"click", "settle", "transform-no-image", "settle", "click"},
+       Farewell(kDisconnected, 1)},
+      // The old download's end must not set 100 on the fresh connection.
+      {"removal and return while \"Download success!\" is open",
+       {"click", "settle", "at:box:Download success!", "transform", "wait", "remove", "arrive", "release"},
+       Farewell(End{kConnected.state, kConnected.status, kConnected.button, 0, true, {"|Download success!"}}, 1)},
+      // The writer comes back while the search is looking: the search
+      // looks again instead of reporting no writer.
+      {"arrival during a failing search",
+       {"click", "settle", "remove", "settle", "at:search", "click", "wait", "arrive", "release"},
+       Farewell(kConnected, 1)},
+      // The end of a connect given up must not land on the newer connect.
+      {"connect given up and asked for again during the handshake",
+       {"at:write:5", "click", "wait", "click", "click", "release"},
+       kConnected},
       {"no writer: the box, then the writer arrives and is connected by a click",
        {"remove", "click", "settle", "arrive", "click"},
        End{kConnected.state, kConnected.status, kConnected.button, 0, true, {"Error|No such USB device"}}},

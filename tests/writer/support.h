@@ -220,7 +220,14 @@ class ScriptedDevice final : public IHidDevice {
 // Lists interfaces; opens those it has a device for.
 class ScriptedBackend final : public IHidBackend {
  public:
-  std::vector<HidDeviceInfo> Enumerate() override { return interfaces; }
+  // The list is taken before onEnumerate runs: an arrival during the hook
+  // comes too late for this search.
+  std::vector<HidDeviceInfo> Enumerate() override {
+    std::vector<HidDeviceInfo> present = interfaces;
+    if (onEnumerate) onEnumerate();
+    return present;
+  }
+  std::function<void()> onEnumerate;
   std::unique_ptr<IHidDevice> Open(const std::string& path, int* errorCode) override {
     opened.push_back(path);
     auto it = devices.find(path);

@@ -42,6 +42,7 @@
 #include "quorlex/clock.h"
 #include "quorlex/hid_backend.h"
 #include "quorlex/isp.h"
+#include "quorlex/outcome.h"
 #include "quorlex/window_port.h"
 
 namespace quorlex {
@@ -128,7 +129,9 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
 
   // --- UI-thread handlers -------------------------------------------------
   void OnBnClickedConnect();
-  void OnBnClickedTransform();
+  // Outcome::Running when the download was handed to the worker; otherwise
+  // why it was refused (NoSeries, NotConnected, Busy).
+  Outcome OnBnClickedTransform();
   void OnCbnSelchangeSeries();
   // event: DBT_DEVICEARRIVAL or DBT_DEVICEREMOVECOMPLETE; deviceType 5 for
   // a device interface; path: the interface's path. Always returns 1.
@@ -192,6 +195,8 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   // failure), and a wait for the next end.
   uint64_t CommandsEnded() const;
   int LastCommandResult() const;
+  // How the last command ended and the text of its last box.
+  CommandEnd LastCommandEnd() const;
   bool WaitForCommandsEnded(uint64_t count, int timeoutMs);
 
  private:
@@ -218,6 +223,15 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
 
   void WorkerThreadProc();
   void RunConnectCommand(uint64_t serial);
+  // True (and forgotten) when the writer arrived while the connect of
+  // `serial` was still under way: its search may look again.
+  bool TakeArrival(uint64_t serial);
+  // After a connect that failed: if the writer arrived meanwhile, a new
+  // connect is handed over as its arrival would have done.
+  void ConnectAgainIfArrived();
+  // The command of `serial` still owns the window's progress bar: no newer
+  // hand-over, and the connection it ran on is still there.
+  bool OwnsProgress(uint64_t serial) const;
   void EndCommand(uint64_t serial, int result);
   void QueueStep(uint64_t serial);
   void ClearBusyIfCurrent(uint64_t serial);
@@ -239,16 +253,25 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   // The window, or a port that does nothing once the worker was told to stop.
   IWindowPort& Window();
   int ShowBox(const std::string& text, const std::string& caption, unsigned type);
+  // The outcome of a failed exchange: a cut one, a time-out, or another.
+  Outcome ExchangeFailure() const;
+  // Counts a command as ended with `result` and `outcome`.
+  void RecordEnd(int result, Outcome outcome);
 
   Options m_options;
   IClock& m_clock;
   std::unique_ptr<IHidDevice> m_hDevice;  // worker thread only
   std::atomic<bool> m_bDeviceOpen{false};
   std::atomic<bool> m_bStop{false};
-  // The worker has written a packet whose answer it has not taken: the
-  // boot loader already counts it, so a farewell packet takes the number
-  // after its answer.
-  bool m_bAnswerPending = false;  // worker thread only
+  // Number of the last packet written to the open device, 0 when none was.
+  // The boot loader expects that number + 2 next, whatever the counter was
+  // reset to since (a command that ended before its first packet), so the
+  // farewell packet takes it.
+  uint32_t m_nLastWritten = 0;  // worker thread only
+  // The outcome DownloadImage came to, and the last box of the worker's
+  // command (worker thread only).
+  Outcome m_downloadOutcome = Outcome::None;
+  std::string m_commandBox;
   uint64_t m_nRunning = 0;        // hand-over serial of the worker's command
   // What the worker talks to once it was told to stop. A member, so that it
   // lives as long as the worker holds the core, whatever the process's
@@ -259,6 +282,7 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   ConnState m_state = ConnState::Disconnected;
   uint64_t m_nStateSerial = 1;
   uint64_t m_nConnectSerial = 0;  // hand-over serial of the connect in progress
+  bool m_bArrivalDuringConnect = false;  // the writer arrived while connecting
   std::atomic<int> m_nLastOpenError{0};
   std::atomic<int> m_nLastProgress{0};
   std::atomic<int> m_nLastImageChecksum{-1};
@@ -285,6 +309,7 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   std::condition_variable m_endSignal;
   uint64_t m_nCommandsEnded = 0;
   int m_nLastResult = 0;
+  CommandEnd m_lastEnd;
 
   std::thread::id m_workerId;
   bool m_bWorkerStarted = false;
