@@ -1,94 +1,29 @@
-// The hidraw monitor: libudev's netlink monitor, filtered to the hidraw
-// subsystem, read whenever its descriptor becomes readable.
+// The device notifications carried onto the UI thread.
 #include "quorlex/device_monitor.h"
 
-#include <libudev.h>
-
 #include <QSocketNotifier>
-#include <charconv>
-
-#include "quorlex/isp.h"
-#include "quorlex/messages.h"
 
 namespace quorlex {
 
-namespace {
-
-bool ParseHexField(std::string_view field, uint32_t* value) {
-  if (field.empty() || field.size() > 8) return false;
-  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), *value, 16);
-  return error == std::errc() && end == field.data() + field.size();
-}
-
-}  // namespace
-
-bool ParseHidId(std::string_view text, uint16_t* vendor, uint16_t* product) {
-  const size_t first = text.find(':');
-  if (first == std::string_view::npos) return false;
-  const size_t second = text.find(':', first + 1);
-  if (second == std::string_view::npos) return false;
-  uint32_t bus = 0, vid = 0, pid = 0;
-  if (!ParseHexField(text.substr(0, first), &bus) ||
-      !ParseHexField(text.substr(first + 1, second - first - 1), &vid) ||
-      !ParseHexField(text.substr(second + 1), &pid)) {
-    return false;
-  }
-  if (vid > 0xFFFF || pid > 0xFFFF) return false;
-  *vendor = uint16_t(vid);
-  *product = uint16_t(pid);
-  return true;
-}
-
-std::optional<DeviceNotification> ClassifyHidrawEvent(std::string_view action, const char* devnode,
-                                                      const char* hidId) {
-  if (devnode == nullptr || devnode[0] == '\0') return std::nullopt;
-  if (action == "add") {
-    uint16_t vendor = 0, product = 0;
-    if (hidId == nullptr || !ParseHidId(hidId, &vendor, &product)) return std::nullopt;
-    if (vendor != WRITER_VID || product != WRITER_PID) return std::nullopt;
-    return DeviceNotification{DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, devnode};
-  }
-  if (action == "remove") {
-    return DeviceNotification{DBT_DEVICEREMOVECOMPLETE, DBT_DEVTYP_DEVICEINTERFACE, devnode};
-  }
-  return std::nullopt;
-}
-
 CDeviceMonitor::CDeviceMonitor(Handler handler, QObject* parent)
-    : QObject(parent), m_handler(std::move(handler)) {
-  m_udev = udev_new();
-  if (m_udev == nullptr) return;
-  m_monitor = udev_monitor_new_from_netlink(m_udev, "udev");
-  if (m_monitor == nullptr || udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "hidraw", nullptr) < 0 ||
-      udev_monitor_enable_receiving(m_monitor) < 0) {
-    return;
-  }
-  const int fd = udev_monitor_get_fd(m_monitor);
-  if (fd < 0) return;
-  m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    : CDeviceMonitor(OpenDeviceEvents(), std::move(handler), parent) {}
+
+CDeviceMonitor::CDeviceMonitor(std::unique_ptr<IDeviceEvents> events, Handler handler, QObject* parent)
+    : QObject(parent), m_handler(std::move(handler)), m_events(std::move(events)) {
+  if (!m_events || !m_events->IsWatching() || m_events->WaitHandle() < 0) return;
+  m_notifier = new QSocketNotifier(qintptr(m_events->WaitHandle()), QSocketNotifier::Read, this);
   connect(m_notifier, &QSocketNotifier::activated, this, &CDeviceMonitor::OnActivated);
 }
 
 CDeviceMonitor::~CDeviceMonitor() {
-  delete m_notifier;  // before the descriptor goes
-  if (m_monitor != nullptr) udev_monitor_unref(m_monitor);
-  if (m_udev != nullptr) udev_unref(m_udev);
+  delete m_notifier;  // before the source and its descriptor go
 }
 
 void CDeviceMonitor::OnActivated() {
-  // The monitor's socket is non-blocking: take what is queued, no more.
-  while (udev_device* device = udev_monitor_receive_device(m_monitor)) {
-    const char* action = udev_device_get_action(device);
-    const char* devnode = udev_device_get_devnode(device);
-    const char* hidId = nullptr;
-    // The parent belongs to the device and is released with it.
-    if (udev_device* parent = udev_device_get_parent_with_subsystem_devtype(device, "hid", nullptr)) {
-      hidId = udev_device_get_property_value(parent, "HID_ID");
-    }
-    std::optional<DeviceNotification> notification =
-        ClassifyHidrawEvent(action != nullptr ? action : "", devnode, hidId);
-    udev_device_unref(device);
-    if (notification && m_handler) m_handler(*notification);
+  // Every event queued now, in its order; the handler may start work of
+  // its own between them.
+  for (const DeviceNotification& notification : m_events->TakePending()) {
+    if (m_handler) m_handler(notification);
   }
 }
 

@@ -6,6 +6,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QThread>
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
 
 #include "quorlex/prompter.h"
 #include "quorlex/quorlex_dlg.h"
@@ -13,23 +17,122 @@
 
 namespace quorlex {
 
-QtWindowPort::QtWindowPort(CQuorlexDlg* dialog) : m_dialog(dialog) {}
+namespace {
+
+// What the worker waits for: the posted call has run, or has been dropped
+// without running. Either way the call's functor is destroyed, and that
+// is what ends the wait.
+struct PendingCall {
+  std::mutex lock;
+  std::condition_variable ended;
+  bool done = false;
+
+  void Finish() {
+    {
+      std::lock_guard<std::mutex> hold(lock);
+      done = true;
+    }
+    ended.notify_all();
+  }
+  void Wait() {
+    std::unique_lock<std::mutex> hold(lock);
+    ended.wait(hold, [this] { return done; });
+  }
+};
+
+class FinishOnDestruction {
+ public:
+  explicit FinishOnDestruction(std::shared_ptr<PendingCall> call) : m_call(std::move(call)) {}
+  FinishOnDestruction(const FinishOnDestruction&) = delete;
+  FinishOnDestruction& operator=(const FinishOnDestruction&) = delete;
+  ~FinishOnDestruction() { m_call->Finish(); }
+
+ private:
+  std::shared_ptr<PendingCall> m_call;
+};
+
+}  // namespace
+
+// The UI thread's end of the port: `receiver` while the dialog lives, null
+// once it is going or the application is.
+struct QtWindowPort::Gate {
+  std::mutex lock;
+  QObject* receiver = nullptr;
+
+  void Close() {
+    std::lock_guard<std::mutex> hold(lock);
+    receiver = nullptr;
+  }
+};
+
+namespace {
+
+// Every gate still open, so that the application's end closes them all even
+// where a dialog outlives it.
+std::mutex g_gatesLock;
+std::vector<std::weak_ptr<QtWindowPort::Gate>>& OpenGates() {
+  static std::vector<std::weak_ptr<QtWindowPort::Gate>> gates;
+  return gates;
+}
+
+void CloseAllGates() {
+  std::lock_guard<std::mutex> hold(g_gatesLock);
+  for (const auto& weak : OpenGates())
+    if (auto gate = weak.lock()) gate->Close();
+  OpenGates().clear();
+}
+
+// Lives on the UI thread as a child of the dialog; its end closes the gate
+// before Qt drops the calls still posted to it.
+class GateReceiver final : public QObject {
+ public:
+  GateReceiver(std::shared_ptr<QtWindowPort::Gate> gate, QObject* parent) : QObject(parent), m_gate(std::move(gate)) {
+    std::lock_guard<std::mutex> hold(m_gate->lock);
+    m_gate->receiver = this;
+  }
+  ~GateReceiver() override { m_gate->Close(); }
+
+ private:
+  std::shared_ptr<QtWindowPort::Gate> m_gate;
+};
+
+}  // namespace
+
+QtWindowPort::QtWindowPort(CQuorlexDlg* dialog) : m_dialog(dialog), m_gate(std::make_shared<Gate>()) {
+  if (dialog == nullptr || QCoreApplication::instance() == nullptr) return;
+  new GateReceiver(m_gate, dialog);
+  static std::once_flag routine;
+  // Runs first thing in the application's destructor.
+  std::call_once(routine, [] { qAddPostRoutine(CloseAllGates); });
+  std::lock_guard<std::mutex> hold(g_gatesLock);
+  auto& gates = OpenGates();
+  gates.erase(std::remove_if(gates.begin(), gates.end(), [](const auto& g) { return g.expired(); }), gates.end());
+  gates.push_back(m_gate);
+}
 
 template <typename Result, typename Call>
 Result QtWindowPort::OnUiThread(Result absent, Call call) {
-  QCoreApplication* app = QCoreApplication::instance();
-  if (app == nullptr) return absent;
   Result result = absent;
   auto run = [this, &result, &call] {
     // Checked here, on the UI thread, where the dialog is destroyed.
     if (CQuorlexDlg* dialog = m_dialog.data()) result = call(*dialog);
   };
-  if (QThread::currentThread() == app->thread()) {
-    run();
+  std::shared_ptr<PendingCall> pending;
+  {
+    std::lock_guard<std::mutex> hold(m_gate->lock);
+    QObject* receiver = m_gate->receiver;
+    if (receiver == nullptr) return absent;
+    if (QThread::currentThread() != receiver->thread()) {
+      // Posting takes no time; the wait is made outside the lock.
+      pending = std::make_shared<PendingCall>();
+      auto finish = std::make_shared<FinishOnDestruction>(pending);
+      QMetaObject::invokeMethod(receiver, [run, finish] { run(); }, Qt::QueuedConnection);
+    }
+  }
+  if (pending == nullptr) {
+    run();  // on the UI thread itself
   } else {
-    // The application object lives as long as the UI thread's loop; a call
-    // still queued when it goes is dropped, which releases this wait.
-    QMetaObject::invokeMethod(app, run, Qt::BlockingQueuedConnection);
+    pending->Wait();
   }
   return result;
 }

@@ -4,14 +4,15 @@
 
 #include <ostream>
 
+#include "exit_codes.h"
 #include "quorlex/hid_backend.h"
 
 namespace quorlex {
 
-// Exit statuses of doctor.
-constexpr int kDoctorWriterOpens = 0;
-constexpr int kDoctorNoWriter = 3;
-constexpr int kDoctorCannotOpen = 4;
+// Exit statuses of doctor: those of the other commands, and one of its own.
+constexpr int kDoctorWriterOpens = kExitOk;
+constexpr int kDoctorNoWriter = kExitNoWriter;
+constexpr int kDoctorCannotOpen = 4;  // writers found, none of them opens
 
 // Runs every check against `backend` and prints one line each to `out`:
 // the writers present and whether each opens; each writer node's owner,

@@ -5,9 +5,6 @@
 //
 // Exit codes: 0 success, 1 the transfer or the verification failed, 2 usage
 // error, 3 no writer found, 4 (doctor) a writer found but none can be opened.
-#include <strings.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -31,6 +29,10 @@
 #include "terminal_port.h"
 #include "tracing_backend.h"
 #include "transform_all.h"
+#include "writer_filter.h"
+#ifdef QUORLEX_WITH_WATCH
+#include "watch.h"
+#endif
 
 namespace {
 
@@ -48,6 +50,9 @@ const char* kUsage =
     "                           \"ZK36A\", \"ZK37E\", or its position 0 to 4\n"
     "  transform --all ...      re-flash every writer present at once, one process\n"
     "                           each, and print a summary table\n"
+    "  watch --series NAME ...  re-flash every writer present or plugged in later,\n"
+    "                           one process each, with a CSV record (--log FILE);\n"
+    "                           see 'quorlex-cli watch --help'\n"
     "  updates                  scan the maker's pages for software versions\n"
     "  doctor                   check why a writer cannot be opened (device node,\n"
     "                           udev rule, seat session, library versions)\n"
@@ -163,12 +168,22 @@ std::optional<int> Parse(int argc, char** argv, Arguments* args) {
   return std::nullopt;
 }
 
+bool SameNoCase(const std::string& a, const char* b) {
+  const std::string_view other(b);
+  if (a.size() != other.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(other[i])) return false;
+  }
+  return true;
+}
+
 // The combo position of a series name or position; nullopt when unknown.
 std::optional<int> SeriesIndex(const std::string& name) {
   const auto& table = SeriesTable();
   for (size_t i = 0; i < table.size(); ++i)
-    if (strcasecmp(name.c_str(), table[i].name) == 0) return int(i);
-  if (strcasecmp(name.c_str(), "ZK32A") == 0 || strcasecmp(name.c_str(), "ZK33A") == 0) return 1;
+    if (SameNoCase(name, table[i].name)) return int(i);
+  if (SameNoCase(name, "ZK32A") || SameNoCase(name, "ZK33A")) return 1;
   if (name.size() == 1 && name[0] >= '0' && name[0] <= '4') return name[0] - '0';
   return std::nullopt;
 }
@@ -230,15 +245,13 @@ Backend MakeBackend(const Arguments& args) {
 // The writers' paths, in the platform's order.
 std::vector<std::string> WriterPaths(IHidBackend& backend) {
   std::vector<std::string> paths;
-  for (const HidDeviceInfo& info : backend.Enumerate())
-    if (info.vendorId == WRITER_VID && info.productId == WRITER_PID) paths.push_back(info.path);
+  for (const HidDeviceInfo& info : FindWriters(backend)) paths.push_back(info.path);
   return paths;
 }
 
 int List(IHidBackend& backend) {
   int writers = 0;
-  for (const HidDeviceInfo& info : backend.Enumerate()) {
-    if (info.vendorId != WRITER_VID || info.productId != WRITER_PID) continue;
+  for (const HidDeviceInfo& info : FindWriters(backend)) {
     ++writers;
     int error = 0;
     std::unique_ptr<IHidDevice> device = backend.Open(info.path, &error);
@@ -259,8 +272,7 @@ int List(IHidBackend& backend) {
 // list --json: the same writers as one document.
 int ListAsJson(IHidBackend& backend) {
   std::vector<ListedWriter> writers;
-  for (const HidDeviceInfo& info : backend.Enumerate()) {
-    if (info.vendorId != WRITER_VID || info.productId != WRITER_PID) continue;
+  for (const HidDeviceInfo& info : FindWriters(backend)) {
     int error = 0;
     std::unique_ptr<IHidDevice> device = backend.Open(info.path, &error);
     writers.push_back({info.path, info.vendorId, info.productId, device ? 0 : (error != 0 ? error : ENODEV)});
@@ -377,6 +389,9 @@ int Run(const Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef QUORLEX_WITH_WATCH
+  if (argc > 1 && std::strcmp(argv[1], "watch") == 0) return quorlex::RunWatchCommand(argc, argv);
+#endif
   Arguments args;
   if (std::optional<int> done = Parse(argc, argv, &args)) return *done;
   return Run(args);

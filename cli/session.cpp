@@ -1,10 +1,6 @@
 // The command line's run of the writer core.
 #include "session.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -16,33 +12,6 @@ namespace quorlex {
 
 const char* const kRulesHint =
     "install the udev rules file 60-quorlex.rules (see the README) and plug the writer in again";
-
-namespace {
-
-// Holds the application-data folder locked while the scratch file is
-// written and read back, so that processes re-flashing writers side by side
-// (transform --all) never read each other's half-written temp.bin.
-class ScratchLock {
- public:
-  ScratchLock() {
-    const std::string folder = AppDataFolder();
-    if (folder.empty()) return;
-    m_fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_fd >= 0)
-      while (flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
-      }
-  }
-  ~ScratchLock() {
-    if (m_fd >= 0) close(m_fd);  // closing releases the lock
-  }
-  ScratchLock(const ScratchLock&) = delete;
-  ScratchLock& operator=(const ScratchLock&) = delete;
-
- private:
-  int m_fd = -1;
-};
-
-}  // namespace
 
 Session::Session(std::shared_ptr<IHidBackend> backend, std::shared_ptr<TerminalPort> port, SessionOptions sessionOptions)
     : m_port(std::move(port)) {
@@ -90,13 +59,10 @@ int Session::Connect() {
 
 int Session::Transform(int series) {
   m_port->SetSeriesSelection(series);
-  {
-    ScratchLock lock;
-    m_core->OnCbnSelchangeSeries();
-  }
+  m_core->OnCbnSelchangeSeries();
   if (g_nImageLength.load() == 0) {
-    Error(std::string("the image of ") + SeriesTable()[size_t(series)].name + " could not be prepared in " +
-          (AppDataFolder().empty() ? "the application-data folder" : AppDataFolder() + "/temp.bin"));
+    Error(std::string("the image of ") + SeriesTable()[size_t(series)].name +
+          " could not be prepared: " + m_core->ImageError());
     return ExitCodeFor(Outcome::NoImage);
   }
   const uint64_t ended = m_core->CommandsEnded();

@@ -2,14 +2,14 @@
 // when its percentage changes.
 #include "terminal_port.h"
 
-#include <unistd.h>
-
+#include "progress_bar.h"
+#include "quorlex/console.h"
 #include "quorlex/messages.h"
 
 namespace quorlex {
 
 TerminalPort::TerminalPort(std::FILE* out, std::FILE* err, bool showProgress)
-    : m_out(out), m_err(err), m_showProgress(showProgress), m_isTerminal(isatty(fileno(out)) == 1),
+    : m_out(out), m_err(err), m_showProgress(showProgress), m_isTerminal(IsTerminal(out)),
       m_selection(CB_ERR) {}
 
 long TerminalPort::SendProgressMessage(unsigned message, long wParam) {
@@ -28,10 +28,7 @@ void TerminalPort::DrawProgress(int position) {
   if (m_drawn < 0 && position == 0) return;
   m_drawn = position;
   if (m_isTerminal) {
-    constexpr int kWidth = 40;
-    int filled = position < 0 ? 0 : position > 100 ? kWidth : position * kWidth / 100;
-    std::fprintf(m_out, "\r[%s%s] %3d%%", std::string(size_t(filled), '#').c_str(),
-                 std::string(size_t(kWidth - filled), ' ').c_str(), position);
+    std::fprintf(m_out, "\r%s", ProgressBarText(position, 40).c_str());
     m_lineOpen = true;
   } else {
     std::fprintf(m_out, "%d%%\n", position);

@@ -3,26 +3,24 @@
 // summary.
 #include "transform_all.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "json_output.h"
-
-extern char** environ;
+#include "progress_bar.h"
+#include "quorlex/child_process.h"
+#include "quorlex/console.h"
+#include "quorlex/open_failure_text.h"
+#include "quorlex/terminal_text.h"
+#include "exit_codes.h"
 
 namespace quorlex {
 namespace {
@@ -31,8 +29,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Child {
   std::string path;
-  pid_t pid = -1;
-  int out = -1, err = -1;  // read ends, -1 once closed
+  std::unique_ptr<ChildProcess> process;
   std::string outText, errPending, lastErrLine;
   int percent = 0;
   bool done = false;
@@ -40,52 +37,14 @@ struct Child {
   TransformReport report;
 };
 
-// Text from a device or a child shown on a terminal: control characters
-// become '?', so nothing can move the cursor or change the terminal.
-std::string Printable(const std::string& text) {
-  std::string out = text;
-  for (char& c : out)
-    if ((unsigned char)c < 0x20 || c == 0x7f) c = '?';
-  return out;
-}
-
-std::string SelfPath() {
-  char buffer[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return {};
-  return std::string(buffer, size_t(n));
-}
-
-bool Spawn(const std::string& program, const std::vector<std::string>& args, Child* child) {
-  int out[2], err[2];
-  if (pipe2(out, O_CLOEXEC) != 0) return false;
-  if (pipe2(err, O_CLOEXEC) != 0) {
-    close(out[0]);
-    close(out[1]);
-    return false;
-  }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-  std::vector<std::string> argv = {"quorlex-cli"};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> raw;
-  for (std::string& a : argv) raw.push_back(a.data());
-  raw.push_back(nullptr);
-  const int rc = posix_spawn(&child->pid, program.c_str(), &actions, nullptr, raw.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  close(err[1]);
-  if (rc != 0) {
-    close(out[0]);
-    close(err[0]);
-    child->pid = -1;
-    return false;
-  }
-  child->out = out[0];
-  child->err = err[0];
-  return true;
+// Starts a copy of this program for one writer, its output and error
+// through pipes. Returns 0 or the error number of the failed start.
+int Spawn(const std::string& program, const std::vector<std::string>& args, Child* child) {
+  ChildCommand command;
+  command.argv = {program};
+  command.argv.insert(command.argv.end(), args.begin(), args.end());
+  child->process = std::make_unique<ChildProcess>();
+  return child->process->Start(command);
 }
 
 // Takes the complete lines of a child's standard error: progress lines move
@@ -114,11 +73,7 @@ void TakeErrLines(Child& child, bool passOn) {
 std::string ProgressText(const Child& c) {
   constexpr int kWidth = 30;
   const int p = c.percent < 0 ? 0 : c.percent > 100 ? 100 : c.percent;
-  std::string line = Printable(c.path) + "  [" + std::string(size_t(p * kWidth / 100), '#') +
-                     std::string(size_t(kWidth - p * kWidth / 100), ' ') + "] ";
-  char number[8];
-  std::snprintf(number, sizeof number, "%3d%%", p);
-  line += number;
+  std::string line = EscapeForTerminal(c.path) + "  " + ProgressBarText(p, kWidth);
   if (c.done) line += "  " + c.report.result;
   return line;
 }
@@ -129,7 +84,7 @@ void DrawLines(const std::vector<Child>& children, bool first) {
   std::fflush(stdout);
 }
 
-void Finish(Child& c, int status) {
+void Finish(Child& c, const ChildExit& exit) {
   c.end = Clock::now();
   c.done = true;
   TransformReport report;
@@ -141,14 +96,14 @@ void Finish(Child& c, int status) {
     report.progress = c.percent;
   }
   report.path = c.path;
-  if (WIFEXITED(status)) {
-    report.exitCode = WEXITSTATUS(status);
+  if (exit.exited) {
+    report.exitCode = exit.code;
   } else {
-    report.exitCode = 1;
+    report.exitCode = kExitFailed;
     report.result = "failed";
-    report.error = "ended by signal " + std::to_string(WTERMSIG(status));
+    report.error = "ended by signal " + std::to_string(exit.signal);
   }
-  if (report.exitCode == 0 && report.result != "success") report.exitCode = 1;
+  if (report.exitCode == 0 && report.result != "success") report.exitCode = kExitFailed;
   if (report.exitCode != 0 && report.result == "success") report.result = "failed";
   if (report.exitCode != 0 && report.error.empty()) report.error = c.lastErrLine;
   report.seconds = std::chrono::duration<double>(c.end - c.start).count();
@@ -164,7 +119,7 @@ std::string Hex(int checksum) {
 
 void PrintTable(const std::vector<Child>& children) {
   size_t width = 4;
-  for (const Child& c : children) width = std::max(width, Printable(c.path).size());
+  for (const Child& c : children) width = std::max(width, EscapeForTerminal(c.path).size());
   std::printf("%-*s  %-9s  %-6s  %-6s  %7s  %s\n", int(width), "PATH", "RESULT", "IMAGE", "WRITER", "TIME",
               "DETAIL");
   int ok = 0;
@@ -173,9 +128,9 @@ void PrintTable(const std::vector<Child>& children) {
     ok += r.exitCode == 0;
     char time[16];
     std::snprintf(time, sizeof time, "%.1f s", r.seconds);
-    std::printf("%-*s  %-9s  %-6s  %-6s  %7s", int(width), Printable(r.path).c_str(), r.result.c_str(),
+    std::printf("%-*s  %-9s  %-6s  %-6s  %7s", int(width), EscapeForTerminal(r.path).c_str(), r.result.c_str(),
                 Hex(r.imageChecksum).c_str(), Hex(r.deviceChecksum).c_str(), time);
-    if (!r.error.empty()) std::printf("  %s", Printable(r.error).c_str());
+    if (!r.error.empty()) std::printf("  %s", EscapeForTerminal(r.error).c_str());
     std::printf("\n");
   }
   std::printf("%d of %zu writers succeeded.\n", ok, children.size());
@@ -188,17 +143,17 @@ int RunTransformAll(const TransformAllOptions& options) {
     if (options.json) {
       std::printf("[]\n");
     } else {
-      std::fprintf(stderr, "quorlex-cli: No such USB device\n");
+      std::fprintf(stderr, "quorlex-cli: %s\n", NoWriterBoxText(0, "").c_str());
     }
-    return 3;
+    return kExitNoWriter;
   }
-  const std::string self = SelfPath();
+  const std::string self = CurrentProgramPath();
   if (self.empty()) {
     std::fprintf(stderr, "quorlex-cli: cannot find this program's file to start the writers' processes\n");
-    return 1;
+    return kExitFailed;
   }
   // A child's pipe may close under us; that is no reason to end.
-  signal(SIGPIPE, SIG_IGN);
+  IgnoreBrokenPipes();
 
   std::vector<Child> children(options.paths.size());
   for (size_t i = 0; i < children.size(); ++i) {
@@ -207,69 +162,48 @@ int RunTransformAll(const TransformAllOptions& options) {
     std::vector<std::string> args = options.childArgs;
     args.insert(args.end(), {"--device", c.path, "--json", "--progress=json"});
     c.start = Clock::now();
-    if (!Spawn(self, args, &c)) {
+    if (const int error = Spawn(self, args, &c); error != 0) {
       c.report.path = c.path;
       c.report.result = "error";
-      c.report.exitCode = 1;
-      c.report.error = std::string("cannot start a process: ") + std::strerror(errno);
+      c.report.exitCode = kExitFailed;
+      c.report.error = std::string("cannot start a process: ") + std::strerror(error);
       c.done = true;
       c.end = c.start;
     }
   }
 
-  const bool live = !options.json && isatty(STDOUT_FILENO) == 1;
+  const bool live = !options.json && IsTerminal(stdout);
   if (live) DrawLines(children, true);
 
   for (;;) {
-    std::vector<pollfd> fds;
-    std::vector<std::pair<size_t, bool>> owners;  // child index, is stdout
-    for (size_t i = 0; i < children.size(); ++i) {
-      if (children[i].out >= 0) {
-        fds.push_back({children[i].out, POLLIN, 0});
-        owners.push_back({i, true});
-      }
-      if (children[i].err >= 0) {
-        fds.push_back({children[i].err, POLLIN, 0});
-        owners.push_back({i, false});
-      }
-    }
-    if (fds.empty()) break;
-    if (poll(fds.data(), fds.size(), -1) < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
+    std::vector<ChildProcess*> running;
+    for (Child& c : children)
+      if (!c.done) running.push_back(c.process.get());
+    if (running.empty()) break;
     bool changed = false;
-    for (size_t k = 0; k < fds.size(); ++k) {
-      if (fds[k].revents == 0) continue;
-      Child& c = children[owners[k].first];
-      char buffer[4096];
-      ssize_t n = read(fds[k].fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        close(fds[k].fd);
-        (owners[k].second ? c.out : c.err) = -1;
-        continue;
-      }
-      if (owners[k].second) {
-        c.outText.append(buffer, size_t(n));
+    for (ChildChunk& chunk : ReadAny(running, std::chrono::seconds(1))) {
+      Child& c = *std::find_if(children.begin(), children.end(),
+                               [&](const Child& k) { return k.process.get() == chunk.child; });
+      if (chunk.stream == ChildStream::kOut) {
+        c.outText += chunk.bytes;
       } else {
         const int before = c.percent;
-        c.errPending.append(buffer, size_t(n));
+        c.errPending += chunk.bytes;
         TakeErrLines(c, options.progressJson);
         changed = changed || c.percent != before;
       }
     }
-    // A child whose pipes are both closed has ended (or soon will).
+    // A child whose pipes are both closed has ended, or is about to. Its
+    // exit is waited for in short slices, so one that closed its pipes and
+    // lives on holds up neither the others' lines nor their summary rows.
     for (Child& c : children) {
-      if (c.done || c.out >= 0 || c.err >= 0) continue;
+      if (c.done || c.process->IsOpen(ChildStream::kOut) || c.process->IsOpen(ChildStream::kErr)) continue;
+      if (!c.process->WaitExit(std::chrono::milliseconds(50))) continue;
       if (!c.errPending.empty()) {
         c.errPending += '\n';
         TakeErrLines(c, options.progressJson);
       }
-      int status = 0;
-      while (waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
-      }
-      Finish(c, status);
+      Finish(c, c.process->Exit());
       changed = true;
     }
     if (live && changed) DrawLines(children, false);
@@ -286,7 +220,7 @@ int RunTransformAll(const TransformAllOptions& options) {
     PrintTable(children);
   }
   std::fflush(stdout);
-  return failed == 0 ? 0 : 1;
+  return failed == 0 ? kExitOk : kExitFailed;
 }
 
 }  // namespace quorlex

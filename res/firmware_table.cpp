@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "quorlex/writer_core.h"
+#include "quorlex/resources.h"
 
 extern const uint8_t quorlex_fw_zk31a[];
 extern const size_t quorlex_fw_zk31a_size;

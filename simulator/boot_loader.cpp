@@ -3,6 +3,7 @@
 // + 1, the command's payload), then apply whatever fault is aimed at it.
 #include "quorlex/boot_loader.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -18,6 +19,14 @@ std::map<uint32_t, int> Budget(const std::vector<int>& numbers) {
   std::map<uint32_t, int> budget;
   for (int n : numbers) ++budget[uint32_t(n)];
   return budget;
+}
+
+// Appends to a bounded history: once it holds twice `limit` entries, the
+// older half goes, so appending stays cheap and the newest `limit` stay.
+template <typename T>
+void Keep(std::vector<T>& history, T entry, size_t limit) {
+  if (history.size() >= 2 * limit) history.erase(history.begin(), history.end() - std::ptrdiff_t(limit));
+  history.push_back(std::move(entry));
 }
 
 // Uses up one occurrence of a fault for packet `number`, if one is left.
@@ -66,10 +75,12 @@ void BootLoader::StorePiece(const uint8_t* data, uint32_t room) {
   lastPieceDiscarded_ = false;
 }
 
-std::string BootLoader::Check(uint32_t command, uint32_t number, const uint8_t* packet) const {
+std::string BootLoader::Check(const ConstPacketView& packet) const {
+  const uint32_t command = packet.Command();
+  const uint32_t number = packet.Number();
   char text[128];
   if (command == CMD_SYNC_PACKNO) {
-    const uint32_t parameter = ReadLe32(packet + 8);
+    const uint32_t parameter = packet.Param1();
     if (parameter != number) {
       std::snprintf(text, sizeof text, "sync packet %u carries parameter %u", unsigned(number),
                     unsigned(parameter));
@@ -91,9 +102,9 @@ std::string BootLoader::Check(uint32_t command, uint32_t number, const uint8_t* 
     std::snprintf(text, sizeof text, "continuation packet %u with no header before it", unsigned(number));
     return text;
   }
-  if (command == CMD_LEGACY_SETUP && ReadLe32(packet + 8) != LEGACY_SETUP_PARAMETER) {
+  if (command == CMD_LEGACY_SETUP && packet.Param1() != LEGACY_SETUP_PARAMETER) {
     std::snprintf(text, sizeof text, "legacy setup packet %u carries parameter 0x%08X", unsigned(number),
-                  unsigned(ReadLe32(packet + 8)));
+                  unsigned(packet.Param1()));
     return text;
   }
   return {};
@@ -103,16 +114,18 @@ BootLoader::Result BootLoader::HandleReport(const uint8_t* report, const SimOpti
   Result result;
   std::array<uint8_t, REPORT_SIZE> copy;
   std::memcpy(copy.data(), report, REPORT_SIZE);
-  reports_.push_back(copy);
+  Keep(reports_, copy, kReportHistory);
+  ++reportCount_;
 
-  const uint8_t* packet = report + 1;
-  const uint32_t command = ReadLe32(packet);
-  const uint32_t number = ReadLe32(packet + 4);
-  numbers_.push_back(number);
+  const ConstPacketView packet(report);
+  const uint32_t command = packet.Command();
+  const uint32_t number = packet.Number();
+  Keep(numbers_, number, kReportHistory);
 
-  result.violation = Check(command, number, packet);
+  result.violation = Check(packet);
   if (!result.violation.empty()) {
-    violations_.push_back(result.violation);
+    Keep(violations_, result.violation, kViolationHistory);
+    ++violationCount_;
     return result;
   }
   // The sync sets the numbering; every packet taken moves it on by one
@@ -130,31 +143,31 @@ BootLoader::Result BootLoader::HandleReport(const uint8_t* report, const SimOpti
   const bool discard = spoiled || shortened;
 
   std::array<uint8_t, REPORT_SIZE> answer{};
-  uint8_t* payload = answer.data() + 1;  // packet offsets from here
-  const uint16_t checksum = ComputeChecksum(packet, int(PACKET_SIZE));
-  WriteLe16(payload, checksum);
-  WriteLe32(payload + 4, number + 1);
+  const AnswerView reply(answer.data());
+  const uint16_t checksum = packet.Checksum();
+  reply.SetChecksumEcho(checksum);
+  reply.SetNumber(number + 1);
 
   bool answers = true;
   bool dataPacket = false;
   switch (command) {
     case CMD_GET_FWVER:
-      payload[8] = options.version;
+      reply.SetByte0(options.version);
       break;
     case CMD_GET_DEVICEID:
-      WriteLe32(payload + 8, options.devid);
+      reply.SetWord(0, options.devid);
       break;
     case CMD_READ_CONFIG:
-      WriteLe32(payload + 8, options.config0);
-      WriteLe32(payload + 12, options.config1);
+      reply.SetWord(0, options.config0);
+      reply.SetWord(1, options.config1);
       break;
     case CMD_UPDATE_APROM:
       dataPacket = true;
       if (!discard) {
         image_.clear();
-        imageLength_ = ReadLe32(packet + 12);
+        imageLength_ = packet.Param2();
         imageActive_ = true;
-        StorePiece(packet + 16, HEADER_DATA_BYTES);
+        StorePiece(packet.HeaderData(), HEADER_DATA_BYTES);
       }
       break;
     case CMD_CONTINUATION:
@@ -162,7 +175,7 @@ BootLoader::Result BootLoader::HandleReport(const uint8_t* report, const SimOpti
       if (discard) {
         lastPieceDiscarded_ = true;
       } else if (imageActive_) {
-        StorePiece(packet + 8, CONTINUATION_DATA_BYTES);
+        StorePiece(packet.ContinuationData(), CONTINUATION_DATA_BYTES);
       }
       break;
     case CMD_RESEND_PACKET:
@@ -175,11 +188,11 @@ BootLoader::Result BootLoader::HandleReport(const uint8_t* report, const SimOpti
       }
       break;
     case CMD_READ_CHECKSUM: {
-      uint32_t length = ReadLe32(packet + 12);
+      uint32_t length = packet.Param2();
       uint32_t stored = image_.size() < length ? uint32_t(image_.size()) : length;
       uint64_t sum = ComputeChecksum(image_.data(), int(stored));
       sum += uint64_t(ERASED_BYTE) * (length - stored);
-      WriteLe16(payload + 8, uint16_t(sum & 0xFFFF));
+      reply.SetHalf(uint16_t(sum & 0xFFFF));
       break;
     }
     case CMD_RUN_APROM:
@@ -192,7 +205,7 @@ BootLoader::Result BootLoader::HandleReport(const uint8_t* report, const SimOpti
   // The last piece of an image is answered with the checksum of what was
   // stored.
   if (dataPacket && !discard && imageActive_ && image_.size() == imageLength_) {
-    WriteLe16(payload + 8, ImageChecksum());
+    reply.SetHalf(ImageChecksum());
   }
 
   if (pullOut) {
@@ -201,11 +214,11 @@ BootLoader::Result BootLoader::HandleReport(const uint8_t* report, const SimOpti
   }
   if (!answers || mute) return result;
 
-  if (spoiled) WriteLe16(payload, uint16_t(checksum + 1));
+  if (spoiled) reply.SetChecksumEcho(uint16_t(checksum + 1));
   if (staleFirst) {
     // A late answer to the previous packet arrives first.
     std::array<uint8_t, REPORT_SIZE> old = answer;
-    WriteLe32(old.data() + 5, number - 1);
+    AnswerView(old.data()).SetNumber(number - 1);
     result.answers.emplace_back(old.begin(), old.end());
   }
   const uint8_t* from = shortened ? answer.data() + 1 : answer.data();

@@ -41,10 +41,40 @@ bool ParseNumber(const std::string& text, uint64_t max, uint64_t* out) {
   return true;
 }
 
+// Seconds: digits with at most one decimal point ("2", "0.5", "12.25"), at
+// most a day.
+bool ParseSeconds(const std::string& text, double* out) {
+  if (text.empty() || text.size() > 16) return false;
+  // By hand rather than strtod, whose decimal point follows the locale.
+  bool point = false, digit = false;
+  double value = 0, scale = 1;
+  for (char c : text) {
+    if (c == '.') {
+      if (point) return false;
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      digit = true;
+      if (point) {
+        scale /= 10;
+        value += (c - '0') * scale;
+      } else {
+        value = value * 10 + (c - '0');
+      }
+    } else {
+      return false;
+    }
+  }
+  if (!digit) return false;
+  if (value > 86400) return false;
+  *out = value;
+  return true;
+}
+
 }  // namespace
 
 bool ParseSimOptions(const std::string& text, SimOptions* out, std::string* error) {
   SimOptions options;
+  bool countGiven = false;
   auto fail = [error](const std::string& reason) {
     if (error) *error = reason;
     return false;
@@ -103,6 +133,28 @@ bool ParseSimOptions(const std::string& text, SimOptions* out, std::string* erro
     } else if (key == "count") {
       if (!number(64) || n < 1) return bad();
       options.count = int(n);
+      countGiven = true;
+    } else if (key == "arrive") {
+      if (!hasValue) return bad();
+      std::vector<double> times;
+      size_t from = 0;
+      for (;;) {
+        const size_t colon = value.find(':', from);
+        double seconds = 0;
+        if (!ParseSeconds(value.substr(from, colon == std::string::npos ? std::string::npos : colon - from),
+                          &seconds))
+          return bad();
+        times.push_back(seconds);
+        if (colon == std::string::npos) break;
+        from = colon + 1;
+      }
+      if (times.size() > 64) return bad();
+      options.arrive = std::move(times);
+    } else if (key == "leave") {
+      if (!number(64) || n < 1) return bad();
+      options.leave.push_back(int(n));
+    } else if (key == "replug") {
+      if (!hasValue || !ParseSeconds(value, &options.replugSeconds)) return bad();
     } else if (key == "trace") {
       if (value.empty()) return bad();
       options.traceFile = value;
@@ -110,6 +162,16 @@ bool ParseSimOptions(const std::string& text, SimOptions* out, std::string* erro
       return fail("unknown simulator option \"" + key + "\"");
     }
   }
+  if (!options.arrive.empty()) {
+    if (!countGiven) options.count = int(options.arrive.size());
+    if (size_t(options.count) != options.arrive.size())
+      return fail("simulator option \"arrive\" gives " + std::to_string(options.arrive.size()) +
+                  " times for count=" + std::to_string(options.count) + " writers");
+  }
+  for (int k : options.leave)
+    if (k > options.count)
+      return fail("simulator option \"leave=" + std::to_string(k) + "\" names no writer (count=" +
+                  std::to_string(options.count) + ")");
   if (options.faultWriter > options.count)
     return fail("simulator option \"writer=" + std::to_string(options.faultWriter) + "\" names no writer (count=" +
                 std::to_string(options.count) + ")");

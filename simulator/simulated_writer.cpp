@@ -40,6 +40,10 @@ struct Answer {
 struct Device {
   BootLoader loader;
   std::deque<Answer> pending;
+  // Plugged in on its own (a writer of several pulled out alone), and the
+  // count of its own removals, which ends the handles opened before.
+  bool present = true;
+  uint64_t generation = 0;
 
   void ResetBootLoader() {
     pending.clear();
@@ -52,6 +56,16 @@ struct Event {
   std::string path;
 };
 
+// A plug-in or pull-out of one writer due at a time.
+struct Timed {
+  Clock::time_point when;
+  int index;
+  bool plugIn;
+  // A pull-out is for the writer as it was plugged in when it was asked
+  // for: one already pulled out (and maybe plugged back) meanwhile is left.
+  uint64_t generation = 0;
+};
+
 struct State {
   mutable std::mutex mutex;
   std::condition_variable changed;  // answers queued, device gone, backend closing
@@ -59,6 +73,7 @@ struct State {
   SimOptions options;
   bool plugged = true;
   bool closing = false;
+  int waitingReads = 0;     // reads blocked in a wait
   uint64_t generation = 0;  // advanced by every removal
   std::vector<Device> devices;
   // Not reset by plugging in again, so that a fault fires only as often as
@@ -67,9 +82,32 @@ struct State {
   std::deque<Event> events;  // removals to report from the notification thread
   std::function<void(unsigned, const std::string&)> listener;
   ReportTrace trace;
+  std::vector<Timed> timeline;  // production-line steps still to come
+  std::condition_variable timelineChanged;
 
   bool Alive(uint64_t handleGeneration) const {
     return !closing && plugged && handleGeneration == generation;
+  }
+  bool DeviceAlive(int index, uint64_t handleGeneration, uint64_t deviceGeneration) const {
+    return Alive(handleGeneration) && devices[size_t(index)].present &&
+           devices[size_t(index)].generation == deviceGeneration;
+  }
+  bool Present(size_t index) const { return plugged && devices[index].present; }
+
+  void Schedule(int index, bool plugIn, double seconds) {
+    const auto delay = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    timeline.push_back({Clock::now() + delay, index, plugIn, devices[size_t(index)].generation});
+    timelineChanged.notify_all();
+  }
+
+  // Pulls one writer out, leaving the others; returns its removal event.
+  Event PullOutOne(size_t index) {
+    Device& d = devices[index];
+    d.present = false;
+    ++d.generation;
+    d.pending.clear();
+    changed.notify_all();
+    return {DBT_DEVICEREMOVECOMPLETE, SimulatedWriter::WriterPath(int(index))};
   }
 
   // Marks the writers gone and wakes every waiting read. Returns the
@@ -102,8 +140,14 @@ void State::HandleReport(Device& d, const uint8_t* report) {
     return;
   }
   if (result.pullOut) {
-    for (Event& e : PullOut()) events.push_back(std::move(e));
+    // A writer of several pulls out alone; a single one as the whole bus.
+    if (devices.size() > 1) {
+      events.push_back(PullOutOne(size_t(index)));
+    } else {
+      for (Event& e : PullOut()) events.push_back(std::move(e));
+    }
     eventsReady.notify_all();
+    if (options.replugSeconds >= 0) Schedule(index, true, options.replugSeconds);
     return;
   }
   const Clock::time_point ready = Clock::now() + std::chrono::milliseconds(options.delayMs);
@@ -123,13 +167,14 @@ namespace {
 class SimDevice : public IHidDevice {
  public:
   SimDevice(std::shared_ptr<State> state, int index, uint64_t generation)
-      : state_(std::move(state)), index_(index), generation_(generation) {}
+      : state_(std::move(state)), index_(index), generation_(generation),
+        deviceGeneration_(index >= 0 ? state_->devices[size_t(index)].generation : 0) {}
 
   int Write(const uint8_t* data, size_t length, int /*timeoutMs*/) override {
     if (data == nullptr) return -1;
     std::lock_guard<std::mutex> lock(state_->mutex);
     if (index_ < 0) return state_->closing ? -1 : int(length);
-    if (!state_->Alive(generation_)) return -1;
+    if (!Alive()) return -1;
     state_->trace.Write("OUT ", data, length);
     // Anything but a report id 0 report of full size is not for the boot
     // loader.
@@ -148,7 +193,7 @@ class SimDevice : public IHidDevice {
       if (index_ < 0) {
         if (state_->closing) return -1;
       } else {
-        if (!state_->Alive(generation_)) return -1;
+        if (!Alive()) return -1;
         std::deque<Answer>& pending = state_->devices[index_].pending;
         if (!pending.empty() && pending.front().ready <= Clock::now()) {
           const std::vector<uint8_t>& bytes = pending.front().bytes;
@@ -165,18 +210,23 @@ class SimDevice : public IHidDevice {
       if (index_ >= 0 && !state_->devices[index_].pending.empty()) {
         wake = std::min(wake, state_->devices[index_].pending.front().ready);
       }
+      ++state_->waitingReads;
       if (wake == Clock::time_point::max()) {
         state_->changed.wait(lock);
       } else {
         state_->changed.wait_until(lock, wake);
       }
+      --state_->waitingReads;
     }
   }
 
  private:
+  bool Alive() const { return state_->DeviceAlive(index_, generation_, deviceGeneration_); }
+
   std::shared_ptr<State> state_;
   int index_;
   uint64_t generation_;
+  uint64_t deviceGeneration_;
 };
 
 }  // namespace
@@ -191,8 +241,14 @@ SimulatedWriter::SimulatedWriter(SimOptions options) : state_(std::make_shared<S
   s.devices.resize(size_t(options.count));
   s.faults = FaultBudget::From(options);
   s.trace.Open(options.traceFile);
+  for (size_t i = 0; i < options.arrive.size() && i < s.devices.size(); ++i) {
+    if (options.arrive[i] <= 0) continue;
+    s.devices[i].present = false;
+    s.Schedule(int(i), true, options.arrive[i]);
+  }
   s.options = std::move(options);
   if (!s.faults.unplug.empty()) notifier_ = std::thread([this] { NotifyLoop(); });
+  timeline_ = std::thread([this] { TimelineLoop(); });
 }
 
 SimulatedWriter::~SimulatedWriter() {
@@ -202,8 +258,38 @@ SimulatedWriter::~SimulatedWriter() {
     state_->listener = nullptr;
     state_->changed.notify_all();
     state_->eventsReady.notify_all();
+    state_->timelineChanged.notify_all();
   }
   if (notifier_.joinable()) notifier_.join();
+  if (timeline_.joinable()) timeline_.join();
+}
+
+void SimulatedWriter::TimelineLoop() {
+  std::unique_lock<std::mutex> lock(state_->mutex);
+  for (;;) {
+    if (state_->closing) return;
+    auto& timeline = state_->timeline;
+    if (timeline.empty()) {
+      state_->timelineChanged.wait(lock);
+      continue;
+    }
+    auto next = std::min_element(timeline.begin(), timeline.end(),
+                                 [](const sim_detail::Timed& a, const sim_detail::Timed& b) { return a.when < b.when; });
+    if (next->when > sim_detail::Clock::now()) {
+      state_->timelineChanged.wait_until(lock, next->when);
+      continue;
+    }
+    const sim_detail::Timed step = *next;
+    timeline.erase(next);
+    if (!step.plugIn && state_->devices[size_t(step.index)].generation != step.generation) continue;
+    lock.unlock();
+    if (step.plugIn) {
+      PlugWriter(step.index);
+    } else {
+      UnplugWriter(step.index);
+    }
+    lock.lock();
+  }
 }
 
 // Reports the removals that an unplug=N fault caused, away from the thread
@@ -226,10 +312,8 @@ std::vector<HidDeviceInfo> SimulatedWriter::Enumerate() {
   std::lock_guard<std::mutex> lock(state_->mutex);
   std::vector<HidDeviceInfo> list;
   list.push_back({UnrelatedPath(), sim_detail::UNRELATED_VID, sim_detail::UNRELATED_PID});
-  if (state_->plugged) {
-    for (size_t i = 0; i < state_->devices.size(); ++i) {
-      list.push_back({WriterPath(int(i)), WRITER_VID, WRITER_PID});
-    }
+  for (size_t i = 0; i < state_->devices.size(); ++i) {
+    if (state_->Present(i)) list.push_back({WriterPath(int(i)), WRITER_VID, WRITER_PID});
   }
   return list;
 }
@@ -241,7 +325,7 @@ std::unique_ptr<IHidDevice> SimulatedWriter::Open(const std::string& path, int* 
   }
   if (state_->plugged) {
     for (size_t i = 0; i < state_->devices.size(); ++i) {
-      if (path == WriterPath(int(i))) {
+      if (path == WriterPath(int(i)) && state_->devices[i].present) {
         if (state_->options.denied) {
           // As a node without the user's access rights answers.
           if (errorCode) *errorCode = EACCES;
@@ -292,9 +376,60 @@ bool SimulatedWriter::IsPlugged() const {
   return state_->plugged;
 }
 
+void SimulatedWriter::PlugWriter(int index) {
+  std::function<void(unsigned, const std::string&)> listener;
+  {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    if (index < 0 || size_t(index) >= state_->devices.size() || state_->closing) return;
+    if (state_->Present(size_t(index))) return;
+    if (!state_->plugged) {
+      // The bus was pulled out as a whole: this writer comes back alone.
+      state_->plugged = true;
+      for (sim_detail::Device& d : state_->devices) d.present = false;
+    }
+    sim_detail::Device& d = state_->devices[size_t(index)];
+    d.present = true;
+    ++d.generation;
+    d.ResetBootLoader();
+    listener = state_->listener;
+  }
+  if (listener) listener(DBT_DEVICEARRIVAL, WriterPath(index));
+}
+
+void SimulatedWriter::UnplugWriter(int index) {
+  std::function<void(unsigned, const std::string&)> listener;
+  sim_detail::Event event;
+  {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    if (index < 0 || size_t(index) >= state_->devices.size()) return;
+    if (!state_->Present(size_t(index))) return;
+    event = state_->PullOutOne(size_t(index));
+    listener = state_->listener;
+  }
+  if (listener) listener(event.type, event.path);
+}
+
+bool SimulatedWriter::IsWriterPlugged(int index) const {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  return index >= 0 && size_t(index) < state_->devices.size() && state_->Present(size_t(index));
+}
+
+void SimulatedWriter::TransformEnded(int index) {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  if (index < 0 || size_t(index) >= state_->devices.size() || !state_->Present(size_t(index))) return;
+  const std::vector<int>& leave = state_->options.leave;
+  if (std::find(leave.begin(), leave.end(), index + 1) != leave.end()) return;
+  state_->Schedule(index, false, kPullOutAfterMs / 1000.0);
+}
+
 void SimulatedWriter::SetHotplugListener(std::function<void(unsigned, const std::string&)> listener) {
   std::lock_guard<std::mutex> lock(state_->mutex);
   state_->listener = std::move(listener);
+}
+
+int SimulatedWriter::WaitingReads() const {
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  return state_->waitingReads;
 }
 
 std::vector<uint8_t> SimulatedWriter::StoredImage(int index) const {

@@ -11,13 +11,11 @@
 // address bound. A page of "%20"s, of partial prefixes or of one letter
 // costs what a plain page of the same size costs. Failing candidates are
 // counted, and when they would cost more than an eighth of the page's
-// length the scan decodes the whole page and searches that with memmem
-// instead, which gives the same result. Prefixes that may begin inside an
-// encoded blank (first character "%", "2", "0" or a blank) always take that
-// path.
+// length the scan decodes the whole page and searches that with one
+// substring search instead, which gives the same result. Prefixes that may
+// begin inside an encoded blank (first character "%", "2", "0" or a blank)
+// always take that path.
 #include "quorlex/page_scan.h"
-
-#include <string.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -35,8 +33,7 @@ bool IsEncodedBlank(std::string_view text, size_t at) {
 size_t Find(std::string_view text, std::string_view needle, size_t from = 0) {
   if (from > text.size()) return std::string_view::npos;
   if (needle.empty()) return from;
-  const void* hit = memmem(text.data() + from, text.size() - from, needle.data(), needle.size());
-  return hit == nullptr ? std::string_view::npos : static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+  return text.find(needle, from);
 }
 
 // Copies text with every "%20" turned into one blank, left to right, without
@@ -137,9 +134,9 @@ bool FormAt(std::string_view text, size_t at, const RawForms& raw) {
 // npos. The forms share their first character; sixteen places at a time are
 // ruled out when none holds it together with a form's second and last
 // characters where that form would have them. The cost does not depend on
-// what the page holds, unlike memmem's, whose skips shrink on some pages (a
-// page of "x" searched for "attachments/MSP/ZK31A IDE" takes six to seven times
-// as long as a plain page). Each place that passes that filter and is compared
+// what the page holds, unlike a substring search's, whose skips shrink on
+// some pages (a page of "x" searched for "attachments/MSP/ZK31A IDE" takes
+// six to seven times as long as a plain page). Each place that passes that filter and is compared
 // in full adds the longer form's length to `spent`; past `budget` the search
 // stops and returns kTooCostly.
 constexpr size_t kTooCostly = std::string_view::npos - 1;

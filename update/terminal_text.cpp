@@ -1,7 +1,10 @@
-// EscapeForTerminal: a UTF-8 walk that writes control characters as escapes.
+// EscapeText: a walk over the bytes, by UTF-8 sequences when the reader
+// decodes UTF-8, that writes control characters as escapes.
 #include "quorlex/terminal_text.h"
 
 #include <cstdio>
+
+#include "quorlex/locale_charset.h"
 
 namespace quorlex {
 namespace {
@@ -38,9 +41,17 @@ size_t Utf8SequenceLength(std::string_view text, size_t at, unsigned* codePoint)
   return length;
 }
 
+// Characters that change the direction of the text around them: an
+// address could be shown reversed, or a line's end made to look like
+// another's.
+bool IsBidiControl(unsigned codePoint) {
+  return codePoint == 0x061C || codePoint == 0x200E || codePoint == 0x200F ||
+         (codePoint >= 0x202A && codePoint <= 0x202E) || (codePoint >= 0x2066 && codePoint <= 0x2069);
+}
+
 }  // namespace
 
-std::string EscapeForTerminal(std::string_view text) {
+std::string EscapeText(std::string_view text, TextCharset charset) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
@@ -62,11 +73,11 @@ std::string EscapeForTerminal(std::string_view text) {
       continue;
     }
     unsigned codePoint = 0;
-    const size_t length = Utf8SequenceLength(text, i, &codePoint);
+    const size_t length = charset == TextCharset::kUtf8 ? Utf8SequenceLength(text, i, &codePoint) : 0;
     if (length == 0) {
       AppendHexByte(out, byte);
       ++i;
-    } else if (codePoint <= 0x9F) {
+    } else if (codePoint <= 0x9F || IsBidiControl(codePoint)) {
       char buffer[8];
       std::snprintf(buffer, sizeof buffer, "\\u%04x", codePoint);
       out += buffer;
@@ -78,5 +89,13 @@ std::string EscapeForTerminal(std::string_view text) {
   }
   return out;
 }
+
+std::string EscapeForTerminal(std::string_view text) {
+  // The environment does not change while the program runs.
+  static const TextCharset charset = LocaleCharsetIsUtf8() ? TextCharset::kUtf8 : TextCharset::kOther;
+  return EscapeText(text, charset);
+}
+
+std::string EscapeForDisplay(std::string_view text) { return EscapeText(text, TextCharset::kUtf8); }
 
 }  // namespace quorlex

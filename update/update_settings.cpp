@@ -5,10 +5,8 @@
 // "@String(...)" forms of values that begin with "@".
 #include "quorlex/update_settings.h"
 
+#include "quorlex/app_data_folder.h"
 #include "quorlex/web_address.h"
-
-#include <pwd.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -22,12 +20,6 @@ std::string Trim(const std::string& s) {
   if (first == std::string::npos) return {};
   const size_t last = s.find_last_not_of(" \t\r");
   return s.substr(first, last - first + 1);
-}
-
-std::string HomeDirectory() {
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-  if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr) return pw->pw_dir;
-  return ".";
 }
 
 int HexDigit(char c) {
@@ -106,15 +98,7 @@ std::string UnwrapTyped(const std::string& value) {
 
 }  // namespace
 
-std::string UpdateSettingsPath() {
-  std::string base;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && xdg[0] == '/') {
-    base = xdg;
-  } else {
-    base = HomeDirectory() + "/.config";
-  }
-  return base + "/Quorlex/Quorlex.conf";
-}
+std::string UpdateSettingsPath() { return UserSettingsFolder() + "/Quorlex/Quorlex.conf"; }
 
 std::optional<std::string> ReadIniString(const std::string& path, const std::string& key) {
   std::ifstream in(path, std::ios::binary);

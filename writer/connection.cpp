@@ -13,6 +13,11 @@
 
 namespace quorlex {
 
+namespace {
+const std::initializer_list<ConnState> kAnyState = {ConnState::Disconnected, ConnState::Connecting,
+                                                    ConnState::Connected, ConnState::Releasing};
+}  // namespace
+
 const char* ConnStateName(ConnState state) {
   switch (state) {
     case ConnState::Disconnected: return "disconnected";
@@ -33,13 +38,15 @@ uint64_t CWriterCore::StateSerial() const {
   return m_nStateSerial;
 }
 
-uint64_t CWriterCore::Transition(std::initializer_list<ConnState> from, ConnState to, uint64_t connectSerial) {
+uint64_t CWriterCore::Transition(std::initializer_list<ConnState> from, ConnState to, uint64_t connectSerial,
+                                 const std::function<bool(ConnState)>& alongside) {
   std::lock_guard<std::mutex> lock(m_stateLock);
   bool allowed = false;
   for (ConnState s : from) allowed = allowed || s == m_state;
   if (!allowed) return 0;
   // A connect's end applies only to the connect still under way.
   if (connectSerial != 0 && m_state == ConnState::Connecting && m_nConnectSerial != connectSerial) return 0;
+  if (alongside && !alongside(m_state)) return 0;
   m_state = to;
   m_bConnected.store(to == ConnState::Connected ? 1 : 0);
   return ++m_nStateSerial;
@@ -106,17 +113,14 @@ void CWriterCore::OnBnClickedConnect() {
     Disconnect();
     return;
   }
-  uint64_t serial;
-  {
-    std::lock_guard<std::mutex> lock(m_stateLock);
-    if (m_state != ConnState::Disconnected && m_state != ConnState::Releasing) return;
-    m_state = ConnState::Connecting;
-    m_bConnected.store(0);
-    m_bArrivalDuringConnect = false;
-    serial = ++m_nStateSerial;
-    HandOver(CMD_GET_FWVER);
-    m_nConnectSerial = m_nHandOver.load();
-  }
+  const uint64_t serial =
+      Transition({ConnState::Disconnected, ConnState::Releasing}, ConnState::Connecting, 0, [this](ConnState) {
+        m_bArrivalDuringConnect = false;
+        HandOver(CMD_GET_FWVER);
+        m_nConnectSerial = m_nHandOver.load();
+        return true;
+      });
+  if (serial == 0) return;
   Window().EnableControl(IDC_BTN_CONNECT, false);
   SetProgress(0);
   SettleLook(serial);
@@ -127,11 +131,10 @@ int CWriterCore::ConnectHandshake() {
   // call itself is the hand-over.
   uint64_t connect = m_nRunning;
   if (!OnWorkerThread()) {
-    std::lock_guard<std::mutex> lock(m_stateLock);
-    m_state = ConnState::Connecting;
-    m_bConnected.store(0);
-    ++m_nStateSerial;
-    m_nConnectSerial = 0;
+    Transition(kAnyState, ConnState::Connecting, 0, [this](ConnState) {
+      m_nConnectSerial = 0;
+      return true;
+    });
     connect = 0;
   }
 
@@ -150,41 +153,41 @@ int CWriterCore::ConnectHandshake() {
   // The first sync may meet a boot loader that is still settling: it is
   // repeated once, with the packet number going on from where it stopped.
   FillPacket(CMD_SYNC_PACKNO);
-  WriteLe32(m_byOutReport + 9, ReadLe32(m_byOutReport + 5));
+  Out().SetParam1(Out().Number());
   if (!Exchange()) {
     if (m_bStop.load()) return 0;
     if (Aborted()) return fail();
     FillPacket(CMD_SYNC_PACKNO);
-    WriteLe32(m_byOutReport + 9, ReadLe32(m_byOutReport + 5));
+    Out().SetParam1(Out().Number());
     if (!Exchange()) return fail();
   }
 
   FillPacket(CMD_SYNC_PACKNO);
-  WriteLe32(m_byOutReport + 9, ReadLe32(m_byOutReport + 5));
+  Out().SetParam1(Out().Number());
   if (!Exchange()) return fail();
 
   m_nCurrentCommand.store(CMD_GET_FWVER);
   FillPacket(CMD_GET_FWVER);
   if (!Exchange()) return fail();
-  m_byFwVersion.store(m_byInReport[9]);
+  m_byFwVersion.store(In().Byte0());
   if (m_byFwVersion.load() == 0) return fail();
 
   m_nCurrentCommand.store(CMD_GET_DEVICEID);
   FillPacket(CMD_GET_DEVICEID);
   if (!Exchange()) return fail();
-  m_dwDeviceId.store(ReadLe32(m_byInReport + 9));
+  m_dwDeviceId.store(In().Word(0));
   if (m_dwDeviceId.load() == 0) return fail();
 
   if (!SendSimpleCommand(CMD_READ_CONFIG)) return fail();
-  m_dwConfig1.store(ReadLe32(m_byInReport + 13));
-  m_dwConfig0.store(ReadLe32(m_byInReport + 9));
+  m_dwConfig1.store(In().Word(1));
+  m_dwConfig0.store(In().Word(0));
   TraceMessage(FormatText("Config0:%08X \r\nConfig1:%08X", unsigned(m_dwConfig0.load()),
                           unsigned(m_dwConfig1.load())));
 
   if (m_byFwVersion.load() < LEGACY_VERSION_LIMIT) {
     m_nCurrentCommand.store(CMD_LEGACY_SETUP);
     FillPacket(CMD_LEGACY_SETUP);
-    WriteLe32(m_byOutReport + 9, LEGACY_SETUP_PARAMETER);
+    Out().SetParam1(LEGACY_SETUP_PARAMETER);
     if (!Exchange()) return fail();
   }
   if (m_bStop.load()) return 0;
@@ -203,27 +206,23 @@ int CWriterCore::ConnectHandshake() {
 void CWriterCore::Disconnect() {
   uint64_t serial;
   if (OnWorkerThread() || !m_bWorkerStarted) {
-    bool wasConnected;
-    {
-      std::lock_guard<std::mutex> lock(m_stateLock);
-      wasConnected = m_state == ConnState::Connected;
-      m_state = ConnState::Disconnected;
+    bool wasConnected = false;
+    serial = Transition(kAnyState, ConnState::Disconnected, 0, [&](ConnState old) {
+      wasConnected = old == ConnState::Connected;
       m_bArrivalDuringConnect = false;
-      m_bConnected.store(0);
-      serial = ++m_nStateSerial;
-    }
+      return true;
+    });
     ReleaseDevice(wasConnected);
   } else {
     // The worker owns the device: it says goodbye and closes the handle at
     // its next slice, aborting an exchange in progress. The window changes
     // at once.
-    std::lock_guard<std::mutex> lock(m_stateLock);
-    if (m_state == ConnState::Connected) m_bReleaseSaysGoodbye = true;
-    m_state = ConnState::Releasing;
-    m_bArrivalDuringConnect = false;
-    m_bConnected.store(0);
-    serial = ++m_nStateSerial;
-    m_nReleaseRequested.fetch_add(1);
+    serial = Transition(kAnyState, ConnState::Releasing, 0, [this](ConnState old) {
+      if (old == ConnState::Connected) m_bReleaseSaysGoodbye = true;
+      m_bArrivalDuringConnect = false;
+      m_nReleaseRequested.fetch_add(1);
+      return true;
+    });
   }
   EndDisconnect(serial);
 }
@@ -252,7 +251,7 @@ void CWriterCore::ReleaseDevice(bool sayGoodbye) {
       // without sending anything.
       if (m_nLastWritten != 0) g_nPacketNo.store(int(m_nLastWritten + 2));
       FillPacket(CMD_RUN_APROM);
-      m_wLastChecksum = ComputeChecksum(m_byOutReport + 1, int(PACKET_SIZE));
+      m_wLastChecksum = Out().Checksum();
       m_hDevice->Write(m_byOutReport, REPORT_SIZE, WRITE_TIMEOUT_MS);
     }
     m_hDevice.reset();

@@ -2,13 +2,9 @@
 // file, not empty, no larger than the image buffer) and read whole.
 #include "quorlex/firmware_dir.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
+
+#include "quorlex/image_file.h"
 
 namespace quorlex {
 
@@ -43,41 +39,13 @@ bool FirmwareDirectory::Load(int resourceId, std::string* error) {
     return false;
   };
   if (FirmwareFileName(resourceId).empty()) return fail("no firmware file for resource " + std::to_string(resourceId));
-  const std::string path = PathOf(resourceId);
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return fail("firmware file " + path + ": " + std::strerror(errno));
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return fail("firmware file " + path + ": not a regular file");
-  }
-  if (st.st_size == 0) {
-    close(fd);
-    return fail("firmware file " + path + ": empty");
-  }
-  if (uint64_t(st.st_size) > IMAGE_BUFFER_SIZE) {
-    close(fd);
-    return fail("firmware file " + path + ": " + std::to_string(st.st_size) + " bytes, more than the " +
-                std::to_string(IMAGE_BUFFER_SIZE) + " an image may have");
-  }
-  // Read until the end, whatever fstat said, and check the size again: a
-  // file that grows or shrinks meanwhile is refused, not cut.
-  std::vector<uint8_t> bytes(size_t(st.st_size) + 1);
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int err = errno;
-      close(fd);
-      return fail("firmware file " + path + ": " + std::strerror(err));
-    }
-    if (n == 0) break;
-    done += size_t(n);
-  }
-  close(fd);
-  if (done != size_t(st.st_size)) return fail("firmware file " + path + ": changed while it was read");
-  bytes.resize(done);
+  // Opened without waiting and checked before it is read: a FIFO or a
+  // device named like an image is refused, never waited on.
+  std::vector<uint8_t> bytes;
+  std::string reason;
+  if (!ReadWholeFile(PathOf(resourceId), IMAGE_BUFFER_SIZE, FileTrust::Any, &bytes, &reason))
+    return fail("firmware file " + reason);
+  if (bytes.empty()) return fail("firmware file " + PathOf(resourceId) + " is empty");
   m_images[resourceId] = std::move(bytes);
   return true;
 }

@@ -1,15 +1,16 @@
 // The firmware image store: the chosen series' image is written from the
 // program's resources to temp.bin in the user's application-data folder and
 // read back from there into the image buffer the download sends.
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
+//
+// The folder stays locked from the write to the end of the read back, so
+// the window, the command line and the processes of `transform --all` never
+// read each other's half-written temp.bin; the wait for that lock is
+// bounded. What is read back must equal the resource's bytes: a temp.bin
+// changed by any other program meanwhile loads no image, and so nothing is
+// sent.
+#include <algorithm>
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-
+#include "quorlex/image_file.h"
 #include "quorlex/messages.h"
 #include "quorlex/writer_core.h"
 
@@ -34,113 +35,76 @@ const std::array<SeriesEntry, 5>& SeriesTable() {
   return table;
 }
 
-namespace {
-
-bool MakeFolder(const std::string& path) {
-  // Creates the folder and its missing parents; new folders get 0700.
-  if (path.empty()) return false;
-  struct stat st;
-  if (stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
-  size_t slash = path.find_last_of('/');
-  if (slash != std::string::npos && slash > 0 && !MakeFolder(path.substr(0, slash))) return false;
-  return mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
-}
-
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= size_t(n);
-  }
-  return true;
-}
-
-}  // namespace
-
-std::string AppDataFolder() {
-  std::string folder;
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && xdg[0] == '/') {
-    folder = xdg;
-  } else {
-    const char* home = std::getenv("HOME");
-    if (!home || !home[0]) {
-      struct passwd* pw = getpwuid(getuid());
-      home = pw ? pw->pw_dir : nullptr;
-    }
-    if (!home || !home[0]) return {};
-    folder = std::string(home) + "/.local/share";
-  }
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return MakeFolder(folder) ? folder : std::string();
-}
-
 int CWriterCore::ExtractFirmwareResource(const IResourceTable& module, int resourceId,
                                          const std::string& path) {
   std::optional<std::span<const uint8_t>> resource = module.Find(resourceId);
   if (!resource) {
+    SetImageError("no image with resource id " + std::to_string(resourceId) + " in this build");
     ShowBox("No Source", "", MB_OK);
     return 0;
   }
-  if (resource->data() == nullptr) return 0;
-
-  // A temp.bin without write permission stays as it is and the write
-  // fails, as a read-only file should, whoever runs the program.
-  struct stat st;
-  if (stat(path.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return 0;
-
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return 0;
-  // A short or failed write would leave a cut image behind that reads back
-  // as a valid one; it counts as a failure.
-  bool ok = WriteAll(fd, resource->data(), resource->size());
-  ok = fsync(fd) == 0 && ok;
-  ok = close(fd) == 0 && ok;
-  return ok ? 1 : 0;
+  if (resource->data() == nullptr) {
+    SetImageError("the image with resource id " + std::to_string(resourceId) + " cannot be loaded");
+    return 0;
+  }
+  std::string error;
+  if (!WriteWholeFile(path, *resource, &error)) {
+    SetImageError(error);
+    return 0;
+  }
+  return 1;
 }
 
 void CWriterCore::OnCbnSelchangeSeries() {
   const std::string folder = AppDataFolder();
   const int selection = Window().GetSeriesSelection();
   if (selection == CB_ERR) return;
-  if (selection < 0 || selection >= int(SeriesTable().size()) || folder.empty()) {
-    g_nImageLength.store(0);
-    return;
+  SetImageError({});
+  auto noImage = [](void) { g_nImageLength.store(0); };
+  if (selection < 0 || selection >= int(SeriesTable().size())) {
+    SetImageError("no IC series at position " + std::to_string(selection));
+    return noImage();
+  }
+  if (folder.empty()) {
+    SetImageError("the application-data folder cannot be determined or created");
+    return noImage();
   }
   const std::string path = folder + "/temp.bin";
-  if (!ExtractFirmwareResource(*m_options.resources, SeriesTable()[size_t(selection)].resourceId, path)) {
-    g_nImageLength.store(0);
-    return;
-  }
+  const int resourceId = SeriesTable()[size_t(selection)].resourceId;
 
-  std::lock_guard<std::mutex> lock(ImageLock());
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    g_nImageLength.store(0);
-    return;
+  std::string error;
+  std::unique_ptr<FolderLock> lock = LockFolder(folder, m_options.imageLockTimeoutMs, &error);
+  if (!lock) {
+    SetImageError(error);
+    ShowBox("The image could not be prepared: " + error + ".", "", MB_OK);
+    return noImage();
   }
-  struct stat st;
-  if (fstat(fd, &st) != 0 || st.st_size < 0 || uint64_t(st.st_size) > IMAGE_BUFFER_SIZE) {
-    // A file longer than the buffer is no image.
-    close(fd);
-    g_nImageLength.store(0);
-    return;
+  if (!ExtractFirmwareResource(*m_options.resources, resourceId, path)) return noImage();
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(path, IMAGE_BUFFER_SIZE, FileTrust::OwnedNoLink, &bytes, &error)) {
+    SetImageError(error);
+    return noImage();
   }
-  const size_t length = size_t(st.st_size);
-  size_t done = 0;
-  while (done < length) {
-    ssize_t n = read(fd, g_byImage + done, length - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += size_t(n);
+  const std::optional<std::span<const uint8_t>> resource = m_options.resources->Find(resourceId);
+  if (!resource || !std::equal(bytes.begin(), bytes.end(), resource->begin(), resource->end())) {
+    // Another program wrote temp.bin between our write and the read back.
+    SetImageError(path + " was changed by another program while the image was prepared");
+    ShowBox("No Source", "", MB_OK);
+    return noImage();
   }
-  close(fd);
-  // A read that fails part-way leaves no image rather than a cut one.
-  g_nImageLength.store(done == length ? uint32_t(length) : 0);
+  std::lock_guard<std::mutex> imageLock(ImageLock());
+  std::copy(bytes.begin(), bytes.end(), g_byImage);
+  g_nImageLength.store(uint32_t(bytes.size()));
+}
+
+void CWriterCore::SetImageError(const std::string& reason) {
+  std::lock_guard<std::mutex> lock(m_pathLock);
+  m_strImageError = reason;
+}
+
+std::string CWriterCore::ImageError() const {
+  std::lock_guard<std::mutex> lock(m_pathLock);
+  return m_strImageError;
 }
 
 }  // namespace quorlex

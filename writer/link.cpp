@@ -60,18 +60,18 @@ std::string CWriterCore::LastOpenFailurePath() const {
 int CWriterCore::FillPacket(int command) {
   std::memset(m_byOutReport, 0, sizeof m_byOutReport);
   int number = g_nPacketNo.fetch_add(1);
-  WriteLe32(m_byOutReport + 1, uint32_t(command));
-  WriteLe32(m_byOutReport + 5, uint32_t(number));
+  Out().SetCommand(uint32_t(command));
+  Out().SetNumber(uint32_t(number));
   return number;
 }
 
 int CWriterCore::SendPacket() {
   g_nTransferStatus.store(TRANSFER_OK);
-  m_wLastChecksum = ComputeChecksum(m_byOutReport + 1, int(PACKET_SIZE));
+  m_wLastChecksum = Out().Checksum();
   if (!m_hDevice || Aborted()) return 0;
   int written = m_hDevice->Write(m_byOutReport, REPORT_SIZE, WRITE_TIMEOUT_MS);
   if (written != int(REPORT_SIZE)) return 0;
-  m_nLastWritten = ReadLe32(m_byOutReport + 5);
+  m_nLastWritten = Out().Number();
   return 1;
 }
 
@@ -122,7 +122,7 @@ int CWriterCore::ReceiveReply() {
       return 0;
     }
     std::memcpy(m_byInReport, reply, REPORT_SIZE);
-    if (int(ReadLe32(m_byInReport + 5)) != g_nPacketNo.load()) {
+    if (int(In().Number()) != g_nPacketNo.load()) {
       // A late answer to an earlier packet: skipped, never ends the wait.
       std::memset(m_byInReport, 0, sizeof m_byInReport);
       PulseTick(&counter);
@@ -130,7 +130,7 @@ int CWriterCore::ReceiveReply() {
       continue;
     }
     g_nPacketNo.fetch_add(1);
-    if (ReadLe16(m_byInReport + 1) != m_wLastChecksum) {
+    if (In().ChecksumEcho() != m_wLastChecksum) {
       g_nTransferStatus.store(TRANSFER_BAD_CHECKSUM);
       return 0;
     }

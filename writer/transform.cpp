@@ -39,7 +39,7 @@ int CWriterCore::DownloadImage() {
   m_nLastImageChecksum.store(S);
 
   FillPacket(CMD_SYNC_PACKNO);
-  WriteLe32(m_byOutReport + 9, ReadLe32(m_byOutReport + 5));
+  Out().SetParam1(Out().Number());
   if (!Exchange()) {
     m_downloadOutcome = ExchangeFailure();
     SetProgress(0);
@@ -48,10 +48,10 @@ int CWriterCore::DownloadImage() {
   SetProgress(5);
 
   FillPacket(m_nCurrentCommand.load());
-  WriteLe32(m_byOutReport + 9, 0);
-  WriteLe32(m_byOutReport + 13, L);
+  Out().SetParam1(0);  // start address
+  Out().SetParam2(L);
   uint32_t d = std::min(L, HEADER_DATA_BYTES);
-  std::memcpy(m_byOutReport + 17, image.data(), d);
+  std::memcpy(Out().HeaderData(), image.data(), d);
   if (!Exchange()) {
     m_downloadOutcome = ExchangeFailure();
     return 0;
@@ -69,7 +69,7 @@ int CWriterCore::DownloadImage() {
     }
     FillPacket(CMD_CONTINUATION);
     const uint32_t n = std::min(L - d, CONTINUATION_DATA_BYTES);
-    std::memcpy(m_byOutReport + 9, image.data() + d, n);
+    std::memcpy(Out().ContinuationData(), image.data() + d, n);
     d += n;
     if (!SendPacket()) {
       m_downloadOutcome = ExchangeFailure();
@@ -99,7 +99,7 @@ int CWriterCore::DownloadImage() {
   uint16_t D = 0;
   int haveChecksum;
   if (m_byFwVersion.load() >= LEGACY_VERSION_LIMIT) {
-    D = ReadLe16(m_byInReport + 9);
+    D = In().Half();
     haveChecksum = 1;
   } else {
     haveChecksum = QueryChecksum(L, &D);
@@ -137,11 +137,11 @@ int CWriterCore::DownloadImage() {
 
 int CWriterCore::QueryChecksum(uint32_t length, uint16_t* checksum) {
   FillPacket(CMD_READ_CHECKSUM);
-  WriteLe32(m_byOutReport + 9, 0);
-  WriteLe32(m_byOutReport + 13, length);
+  Out().SetParam1(0);
+  Out().SetParam2(length);
   if (!SendPacket()) return 0;
   if (!ReceiveReply()) return 0;
-  *checksum = ReadLe16(m_byInReport + 9);
+  *checksum = In().Half();
   return 1;
 }
 

@@ -4,10 +4,6 @@
 // command, and ends it with the success or the failure end and the queue
 // step.
 #include <cerrno>
-#include <cstdarg>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "quorlex/messages.h"
 #include "quorlex/open_failure_text.h"
@@ -34,44 +30,7 @@ class NullWindowPort final : public IWindowPort {
   int GetSeriesSelection() override { return CB_ERR; }
 };
 
-std::mutex g_traceLock;
-std::function<void(const std::string&)>& TraceSink() {
-  static std::function<void(const std::string&)> sink;
-  return sink;
-}
-
 }  // namespace
-
-void TraceMessage(const std::string& text) {
-  std::lock_guard<std::mutex> lock(g_traceLock);
-  if (TraceSink()) {
-    TraceSink()(text);
-    return;
-  }
-  static const bool toStderr = [] {
-    const char* value = std::getenv("QUORLEX_TRACE");
-    return value && std::strcmp(value, "1") == 0;
-  }();
-  if (toStderr) std::fprintf(stderr, "quorlex: %s\n", text.c_str());
-}
-
-void SetTraceSink(std::function<void(const std::string&)> sink) {
-  std::lock_guard<std::mutex> lock(g_traceLock);
-  TraceSink() = std::move(sink);
-}
-
-std::string FormatText(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
-  int length = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::string text(length > 0 ? size_t(length) : 0, '\0');
-  if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
-  va_end(args);
-  return text;
-}
 
 CWriterCore::CWriterCore(Options options)
     : m_options(std::move(options)),
@@ -252,18 +211,14 @@ bool CWriterCore::TakeArrival(uint64_t serial) {
 }
 
 void CWriterCore::ConnectAgainIfArrived() {
-  uint64_t serial;
-  {
-    std::lock_guard<std::mutex> lock(m_stateLock);
-    if (m_bStop.load() || !m_bArrivalDuringConnect) return;
+  const uint64_t serial = Transition({ConnState::Disconnected}, ConnState::Connecting, 0, [this](ConnState) {
+    if (m_bStop.load() || !m_bArrivalDuringConnect) return false;
     m_bArrivalDuringConnect = false;
-    if (m_state != ConnState::Disconnected) return;
-    m_state = ConnState::Connecting;
-    m_bConnected.store(0);
-    serial = ++m_nStateSerial;
     HandOver(CMD_GET_FWVER);
     m_nConnectSerial = m_nHandOver.load();
-  }
+    return true;
+  });
+  if (serial == 0) return;
   ApplyLook(ConnState::Connecting);
   SettleLook(serial);
 }

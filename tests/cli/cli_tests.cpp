@@ -177,6 +177,28 @@ TEST_F(CliTest, UpdatesRefusesOtherSchemes) {
   }
 }
 
+// Outside text is escaped by the terminal's encoding, as the locale names
+// it: the bytes of a valid UTF-8 character reach a UTF-8 terminal as they
+// are and no other one (DB 9B ends in CSI for an 8-bit terminal); a
+// bidirectional control reaches none.
+TEST_F(CliTest, OutsideTextIsEscapedByTheLocalesCharset) {
+  const std::string address = "ftp://h.example/\xDB\x9B\xE2\x80\xAE" "gpj.exe";
+  const struct {
+    const char* locale;
+    std::string shown;
+  } cases[] = {
+      {"C.UTF-8", "ftp://h.example/\xDB\x9B\\u202egpj.exe"},
+      {"C", "ftp://h.example/\\xdb\\x9b\\xe2\\x80\\xaegpj.exe"},
+      {"POSIX", "ftp://h.example/\\xdb\\x9b\\xe2\\x80\\xaegpj.exe"},
+      {"xx_YY.NOT-INSTALLED", "ftp://h.example/\\xdb\\x9b\\xe2\\x80\\xaegpj.exe"},
+  };
+  for (const auto& c : cases) {
+    Result r = Run({"updates", "--base-url", address}, {std::string("LC_ALL=") + c.locale});
+    EXPECT_EQ(r.status, 2) << c.locale;
+    EXPECT_EQ(r.err, "quorlex-cli: --base-url is not an http or https address: " + c.shown + "\n") << c.locale;
+  }
+}
+
 // doctor on the simulated writer, on a machine made of stand-ins: rules
 // folders in a temporary folder, and udevadm and loginctl scripts on PATH
 // answering as a machine with the rule and a seat, or without either.
@@ -199,7 +221,7 @@ class DoctorTest : public CliTest {
     Script("udevadm", "echo \"DEVNAME=${3#--name=}\"\necho 'TAGS=:seat:uaccess:'\necho 'CURRENT_TAGS=:seat:uaccess:'\n");
     Script("loginctl",
            "case \"$1\" in\n list-sessions) echo '      2 " + std::to_string(getuid()) + " someone seat0 tty2' ;;\n"
-           " show-session) [ \"$2\" = 2 ] && echo yes ;;\nesac\n");
+           " show-session) for a; do id=\"$a\"; done; [ \"$id\" = 2 ] && echo yes ;;\nesac\n");
   }
   // No rule: udev leaves the tag off, and the user is logged in remotely.
   void MachineWithoutTheRule() {
@@ -271,6 +293,35 @@ TEST_F(DoctorTest, WriterThatOpens) {
   Result r = Doctor("--simulate");
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   ExpectLines(r, {"OK    writer /dev/hidraw-sim1 can be opened\n"});
+}
+
+// loginctl as doctor meets it: a session id that looks like an option is
+// still the id (a real loginctl reads "-H..." as a remote host to reach),
+// and a loginctl that closes its output and hangs costs doctor its time
+// limit and no more.
+TEST_F(DoctorTest, SeatSessionFromAnAwkwardLoginctl) {
+  const std::string uid = std::to_string(getuid());
+  const struct {
+    const char* name;
+    std::string loginctl;
+    std::string line;
+  } cases[] = {
+      {"session_id_like_an_option",
+       "case \"$1\" in\n list-sessions) echo '    -Hx " + uid + " someone seat0 tty2' ;;\n"
+       " show-session) shift; id=\n"
+       "  while [ $# -gt 0 ]; do case \"$1\" in --) id=\"$2\"; break ;; -H*) exit 1 ;; -*) ;; *) id=\"$1\" ;; esac; shift; done\n"
+       "  [ \"$id\" = -Hx ] && echo yes ;;\nesac\n",
+       "OK    session -Hx of " + User() + " is active at seat0\n"},
+      {"output_closed_then_hangs", "echo '      2 " + uid + " someone seat0 tty2'\nexec >&-\nexec /bin/sleep 60\n",
+       "SKIP  seat session not checked: loginctl did not answer within 5 seconds\n"},
+  };
+  for (const auto& c : cases) {
+    MachineWithTheRule();
+    Script("loginctl", c.loginctl);
+    Result r = Doctor("--simulate");
+    EXPECT_EQ(r.status, 0) << c.name << "\n" << r.out << r.err;
+    EXPECT_NE(r.out.find(c.line), std::string::npos) << c.name << "\n" << r.out;
+  }
 }
 
 TEST_F(CliTest, UsageErrors) {

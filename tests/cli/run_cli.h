@@ -3,8 +3,13 @@
 // test folder and come back with the exit status.
 #pragma once
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,9 +36,11 @@ inline std::string Slurp(const std::filesystem::path& p) {
 
 // Runs `program` with `args`. XDG_DATA_HOME is `dir`/data; `env` pairs are
 // added to the environment in order (an empty value removes the variable);
-// with `chdirToDir` the child starts in `dir`.
+// with `chdirToDir` the child starts in `dir`. A child still running after
+// `limit` is killed.
 inline CliResult RunCli(const std::string& program, std::vector<std::string> args, const std::filesystem::path& dir,
-                        const std::vector<std::pair<std::string, std::string>>& env, bool chdirToDir) {
+                        const std::vector<std::pair<std::string, std::string>>& env, bool chdirToDir,
+                        std::chrono::seconds limit = std::chrono::seconds(120)) {
   args.insert(args.begin(), program);
   const std::filesystem::path out = dir / "out.txt", err = dir / "err.txt";
   pid_t pid = fork();
@@ -53,10 +60,23 @@ inline CliResult RunCli(const std::string& program, std::vector<std::string> arg
     execv(argv[0], argv.data());
     _exit(127);
   }
+  // A run that outlives the limit is killed and fails with status -1.
   int status = 0;
-  waitpid(pid, &status, 0);
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  bool ended = false;
+  while (!ended) {
+    const pid_t got = waitpid(pid, &status, WNOHANG);
+    ended = got == pid || (got < 0 && errno != EINTR);
+    if (!ended && std::chrono::steady_clock::now() >= deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      status = -1;
+      break;
+    }
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   CliResult r;
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.status = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   r.out = Slurp(out);
   r.err = Slurp(err);
   return r;

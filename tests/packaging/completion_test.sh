@@ -40,12 +40,14 @@ check() {
   fi
 }
 
-check "quorlex-cli " "doctor info list transform updates"
+check "quorlex-cli " "doctor info list transform updates watch"
 check "quorlex-cli tr" "transform"
 check "quorlex-cli transform --se" "--series"
 check "quorlex-cli transform --series ZK3" "ZK31A ZK32A ZK33A ZK34A ZK36A ZK37E"
 check "quorlex-cli transform --a" "--all"
 check "quorlex-cli transform --progress=" "json"
+check "quorlex-cli watch --co" "--count"
+check "quorlex-cli watch --series ZK34A --l" "--log"
 check "quorlex-cli updates --" "--base-url --help --json --version"
 check "quorlex-cli info --simulate=count=2 --device " "/dev/hidraw-sim1 /dev/hidraw-sim2"
 check "quorlex-cli info --simulate=count=2 --device /dev/hidraw-sim2" "/dev/hidraw-sim2"

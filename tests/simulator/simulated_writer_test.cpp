@@ -16,6 +16,7 @@
 
 #include "quorlex/isp.h"
 #include "quorlex/messages.h"
+#include "quorlex/boot_loader.h"
 #include "quorlex/simulated_writer.h"
 
 namespace quorlex {
@@ -387,6 +388,49 @@ TEST_F(SimulatedWriterTest, PacketsOutOfOrderAreRefusedAndChangeNothing) {
   }
 }
 
+// A writer left running keeps a bounded history: the newest reports and
+// violations stay, the oldest go, and the counts still cover everything.
+TEST(BootLoaderHistory, ReportsAndViolationsAreBounded) {
+  SimOptions options;
+  FaultBudget faults;
+  struct Case {
+    const char* name;
+    uint32_t command;  // a sync is taken, anything before one is refused
+    size_t limit;
+    bool violations;
+  } cases[] = {
+      {"reports", CMD_SYNC_PACKNO, BootLoader::kReportHistory, false},
+      {"violations", CMD_GET_FWVER, BootLoader::kViolationHistory, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BootLoader loader;
+    const uint32_t total = uint32_t(3 * c.limit + 7);
+    for (uint32_t n = 1; n <= total; ++n) {
+      uint8_t report[REPORT_SIZE] = {};
+      WriteLe32(report + 1, c.command);
+      WriteLe32(report + 5, n);
+      WriteLe32(report + 9, n);
+      loader.HandleReport(report, options, faults);
+    }
+    EXPECT_EQ(loader.ReportCount(), total);
+    EXPECT_GE(loader.Reports().size(), c.limit);
+    EXPECT_LE(loader.Reports().size(), 2 * BootLoader::kReportHistory);
+    EXPECT_EQ(loader.PacketNumbers().size(), loader.Reports().size());
+    EXPECT_EQ(loader.PacketNumbers().back(), total);
+    EXPECT_EQ(ReadLe32(loader.Reports().back().data() + 5), total);
+    EXPECT_EQ(loader.ViolationCount(), c.violations ? total : 0u);
+    if (c.violations) {
+      EXPECT_GE(loader.Violations().size(), c.limit);
+      EXPECT_LE(loader.Violations().size(), 2 * c.limit);
+      EXPECT_NE(loader.Violations().back().find("packet " + std::to_string(total) + " "), std::string::npos)
+          << loader.Violations().back();
+    } else {
+      EXPECT_TRUE(loader.Violations().empty());
+    }
+  }
+}
+
 // Records hot-plug events and the threads they came on.
 class EventLog {
  public:
@@ -431,8 +475,12 @@ TEST_F(SimulatedWriterTest, UnplugEndsAReadInProgressAndPlugGivesAFreshWriter) {
     uint8_t buffer[65];
     return device_->Read(buffer, sizeof buffer, 60000);
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // The removal must meet the read while it waits, not before it.
+  const Clock::time_point limit = Clock::now() + std::chrono::seconds(10);
+  while (sim_->WaitingReads() == 0 && Clock::now() < limit) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const int waiting = sim_->WaitingReads();
   sim_->Unplug();
+  ASSERT_EQ(waiting, 1) << "the read never started waiting";
   ASSERT_EQ(reading.wait_for(std::chrono::seconds(30)), std::future_status::ready);
   EXPECT_EQ(reading.get(), -1);
   EXPECT_LT(Clock::now() - start, std::chrono::seconds(30));

@@ -7,8 +7,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 namespace quorlex::test {
 namespace {
@@ -158,7 +160,9 @@ void TestHttpServer::Serve(int fd) {
     changed_.notify_all();
   }
   const std::string head = "HTTP/1.1 " + std::to_string(page.status) + " " + Reason(page.status) +
-                           "\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(page.body.size()) +
+                           "\r\nContent-Type: text/html" +
+                           (page.trickleEvery.count() > 0 ? std::string()  // the body ends when the connection does
+                                                          : "\r\nContent-Length: " + std::to_string(page.body.size())) +
                            (page.location.empty() ? "" : "\r\nLocation: " + page.location) +
                            "\r\nConnection: close\r\n\r\n";
   bool ok = SendAll(fd, head);
@@ -176,6 +180,13 @@ void TestHttpServer::Serve(int fd) {
       ok = false;
     }
     changed_.notify_all();
+  }
+  if (ok && page.trickleEvery.count() > 0) {
+    for (size_t at = 0; !stopping_ && !PeerGone(fd); at = (at + 1) % std::max<size_t>(page.body.size(), 1)) {
+      if (!SendAll(fd, page.body.empty() ? std::string(" ") : page.body.substr(at, 1))) break;
+      std::this_thread::sleep_for(page.trickleEvery);
+    }
+    ok = false;
   }
   if (ok) SendAll(fd, page.body);
   shutdown(fd, SHUT_WR);

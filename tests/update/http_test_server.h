@@ -25,6 +25,10 @@ class TestHttpServer {
     bool holdBody = false;
     // When set, the answer carries this Location header (give a 3xx status).
     std::string location;
+    // When set, the body goes out one byte per interval, for ever (while
+    // the client listens): a site slow enough to hold a request open and
+    // quick enough to pass any stall rule.
+    std::chrono::milliseconds trickleEvery{0};
   };
   struct Request {
     std::string method;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <future>
+#include <stop_token>
 
 #include "http_test_server.h"
 #include "update_fixtures.h"
@@ -210,6 +211,50 @@ TEST_F(FetchOverHttp, RedirectsStopAfterTen) {
   EXPECT_EQ(ten.status, FetchStatus::kOk);
   EXPECT_EQ(ten.text, "\r\nend");
 }
+
+// A site can hold a read open in two ways: send nothing, or send a byte
+// now and then, slowly enough to take for ever and quickly enough to pass
+// the stall rule. Each ends the read at its own limit.
+struct SlowSiteCase {
+  const char* name;
+  TestHttpServer::Page page;
+  long requestSeconds;
+  long stallSeconds;
+};
+
+std::ostream& operator<<(std::ostream& os, const SlowSiteCase& c) { return os << c.name; }
+
+class SlowSite : public ::testing::TestWithParam<SlowSiteCase> {};
+
+TEST_P(SlowSite, ReadFailsAtItsLimit) {
+  const SlowSiteCase& c = GetParam();
+  TestHttpServer server;
+  server.SetPage("/slow.html", c.page);
+  FetchOptions options;
+  options.requestSeconds = c.requestSeconds;
+  options.stallSeconds = c.stallSeconds;
+  std::stop_source stop;
+  auto fetch = std::async(std::launch::async, [&] {
+    return FetchPageText(server.BaseUrl() + "slow.html", options, stop.get_token());
+  });
+  if (fetch.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+    stop.request_stop();  // ends the fetch, so the test can end
+    fetch.wait();
+    FAIL() << "the read was still running after 30 s";
+  }
+  const FetchResult r = fetch.get();
+  EXPECT_EQ(r.status, FetchStatus::kReadFailed);
+  EXPECT_TRUE(r.text.empty());
+  server.ReleaseHeld();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, SlowSite,
+    ::testing::Values(
+        SlowSiteCase{"trickle_passes_the_stall_rule", {200, "<a href=x>", false, {}, std::chrono::milliseconds(100)},
+                     2, 1},
+        SlowSiteCase{"nothing_after_the_headers", {200, "late", true, {}, {}}, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FetchScheme, OnlyWebAddressesAreFetched) {
   test::TempDir dir;

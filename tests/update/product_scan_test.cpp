@@ -169,7 +169,15 @@ TEST(ScanLoopRefused, StopEndsTheLoopDuringItsPause) {
   bool completed = false;
   auto loop = std::async(std::launch::async, [&] { RunScanLoop(context, [&] { completed = true; }); });
   // Five failing passes of two refused probes each.
-  while (requests.load() < 10) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (requests.load() < 10) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      stop.request_stop();
+      loop.wait();
+      FAIL() << "five passes were not made within 20 s";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   stop.request_stop();
   ASSERT_EQ(loop.wait_for(std::chrono::seconds(20)), std::future_status::ready);
   EXPECT_FALSE(completed);

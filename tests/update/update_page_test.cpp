@@ -20,7 +20,7 @@
 #include "quorlex/messages.h"
 #include "quorlex/prompter.h"
 #include "quorlex/update_settings.h"
-#include "quorlex/url_opener.h"
+#include "quorlex/system_url_opener.h"
 #include "quorlex/web_address.h"
 #include "hostile_pages.h"
 #include "update_fixtures.h"

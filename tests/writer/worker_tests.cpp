@@ -1,12 +1,19 @@
 // The worker thread and the UI-thread handlers around it: hand-over, the
 // ends of a command, the queue, disconnects and device notifications during
 // exchanges, closing; and the firmware image store on real files.
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+
+#include "quorlex/firmware_dir.h"
+#include "quorlex/image_file.h"
 
 #include "fixture.h"
 
@@ -240,8 +247,10 @@ class ImageStoreTest : public CoreTest {
     fs::remove_all(folder);
     unsetenv("XDG_DATA_HOME");
   }
-  std::shared_ptr<CWriterCore> CoreWith(const IResourceTable& table) {
-    return std::make_shared<CWriterCore>(CWriterCore::Options{backend, port, &clock, &table});
+  std::shared_ptr<CWriterCore> CoreWith(const IResourceTable& table, int lockTimeoutMs = 5000) {
+    CWriterCore::Options options{backend, port, &clock, &table};
+    options.imageLockTimeoutMs = lockTimeoutMs;
+    return std::make_shared<CWriterCore>(options);
   }
   std::vector<uint8_t> ReadFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -249,6 +258,7 @@ class ImageStoreTest : public CoreTest {
   }
   fs::path TempBin() { return folder / "data" / "temp.bin"; }
   fs::path folder;
+  std::unique_ptr<FolderLock> held;
 };
 
 TEST_F(ImageStoreTest, EachSeriesGivesItsEmbeddedImage) {
@@ -285,41 +295,186 @@ TEST_F(ImageStoreTest, NoSelectionDoesNothing) {
   EXPECT_EQ(g_nImageLength.load(), 10u);
 }
 
+// Every way temp.bin can fail to give the series' image loads no image and
+// sends nothing; none of them may write through a link, touch another
+// user's file, or hold the caller.
 TEST_F(ImageStoreTest, FailuresLeaveNoImage) {
+  const fs::path victim = folder / "victim";
   struct Case {
     const char* name;
     std::function<void(MapResources&, const fs::path&)> arrange;
-    std::vector<std::string> boxes;
+    std::vector<std::string> boxes;  // each box starts with this text
+    const char* reason;              // part of ImageError()
   } cases[] = {
       {"absent resource, old temp.bin present",
        [](MapResources&, const fs::path& bin) { std::ofstream(bin) << "old image"; },
-       {"|No Source"}},
+       {"No Source"},
+       "no image with resource id 147"},
       {"read-only temp.bin",
        [](MapResources& r, const fs::path& bin) {
          r.items[147] = std::vector<uint8_t>(100, 1);
          std::ofstream(bin) << "old image";
          fs::permissions(bin, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
        },
-       {}},
+       {},
+       "read-only"},
       {"image longer than the buffer",
        [](MapResources& r, const fs::path&) { r.items[147] = std::vector<uint8_t>(IMAGE_BUFFER_SIZE + 1, 1); },
-       {}},
+       {},
+       "more than the"},
+      {"temp.bin a link to another file",
+       [&](MapResources& r, const fs::path& bin) {
+         r.items[147] = std::vector<uint8_t>(100, 1);
+         std::ofstream(victim) << "keep";
+         fs::create_symlink(victim, bin);
+       },
+       {},
+       "symbolic link"},
+      {"temp.bin owned by another user",
+       [](MapResources& r, const fs::path& bin) {
+         r.items[147] = std::vector<uint8_t>(100, 1);
+         std::ofstream(bin) << "theirs";
+         ASSERT_EQ(chown(bin.c_str(), 65534, 65534), 0);
+       },
+       {},
+       "another user"},
+      {"temp.bin a FIFO",
+       [](MapResources& r, const fs::path& bin) {
+         r.items[147] = std::vector<uint8_t>(100, 1);
+         ASSERT_EQ(mkfifo(bin.c_str(), 0600), 0);
+       },
+       {},
+       "not a regular file"},
+      {"folder kept locked by another program",
+       [&](MapResources& r, const fs::path&) {
+         r.items[147] = std::vector<uint8_t>(100, 1);
+         std::string error;
+         held = LockFolder((folder / "data").string(), 0, &error);
+         ASSERT_TRUE(held) << error;
+       },
+       {"The image could not be prepared: another program has kept"},
+       "locked for 0.2 s"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::create_directories(folder / "data");
     MapResources table;
     c.arrange(table, TempBin());
-    auto store = CoreWith(table);
+    if (HasFatalFailure()) return;
+    auto store = CoreWith(table, 200);
     port->boxes.clear();
     port->selection = 0;
     LoadImage(Pattern(10));
-    store->OnCbnSelchangeSeries();
+    // A selection that waits on the file would hang the window: it must
+    // come back on its own.
+    auto done = std::async(std::launch::async, [&] { store->OnCbnSelchangeSeries(); });
+    if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "the series selection still waits";
+      std::fflush(nullptr);
+      std::_Exit(1);
+    }
     EXPECT_EQ(g_nImageLength.load(), 0u);
-    EXPECT_EQ(port->Boxes(), c.boxes);
-    fs::permissions(TempBin(), fs::perms::owner_all, fs::perm_options::add);
-    fs::remove(TempBin());
+    const std::vector<std::string> boxes = port->Boxes();
+    ASSERT_EQ(boxes.size(), c.boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i].rfind("|" + c.boxes[i], 0), 0u) << boxes[i];
+    EXPECT_NE(store->ImageError().find(c.reason), std::string::npos) << store->ImageError();
+    if (fs::exists(victim)) {
+      EXPECT_EQ(ReadFile(victim), std::vector<uint8_t>({'k', 'e', 'e', 'p'}));
+    }
+    held.reset();
+    fs::remove(victim);
+    if (fs::exists(fs::symlink_status(TempBin()))) {
+      if (!fs::is_symlink(fs::symlink_status(TempBin())))
+        fs::permissions(TempBin(), fs::perms::owner_all, fs::perm_options::add);
+      fs::remove(TempBin());
+    }
   }
+}
+
+// Firmware folders: a file that is no image is refused with its reason,
+// without waiting on it.
+TEST_F(ImageStoreTest, FirmwareFolderRefusesWhatIsNoImage) {
+  const fs::path dir = folder / "firmware";
+  const fs::path file = dir / "zk31a.bin";
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    const char* reason;  // empty: loads
+  } cases[] = {
+      {"an image", [&] { std::ofstream(file) << "image"; }, ""},
+      {"missing", [] {}, "No such file"},
+      {"empty", [&] { std::ofstream{file}; }, "is empty"},
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+      {"a folder", [&] { fs::create_directory(file); }, "not a regular file"},
+      {"larger than the buffer", [&] { fs::resize_file((std::ofstream(file), file), IMAGE_BUFFER_SIZE + 1); },
+       "more than the"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    c.arrange();
+    if (HasFatalFailure()) return;
+    FirmwareDirectory images(dir.string());
+    std::string error;
+    auto loaded = std::async(std::launch::async, [&] { return images.Load(147, &error); });
+    if (loaded.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "the firmware folder's read still waits";
+      std::fflush(nullptr);
+      std::_Exit(1);
+    }
+    const bool ok = loaded.get();
+    EXPECT_EQ(ok, c.reason[0] == '\0') << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_EQ(images.Find(147).has_value(), ok);
+  }
+}
+
+// Another process rewrites temp.bin with another series' image, as a window
+// without the folder lock would, while this one prepares and sends ZK37E:
+// a run may find no image, but none may send anything but ZK37E.
+TEST_F(ImageStoreTest, ImageRewrittenByAnotherProcessIsNeverSent) {
+  const auto own = EmbeddedResources().Find(136);      // ZK37E
+  const auto other = EmbeddedResources().Find(147);    // ZK31A
+  ASSERT_TRUE(own && other);
+  const std::vector<uint8_t> expected(own->begin(), own->end());
+  auto store = CoreWith(EmbeddedResources());
+  port->selection = 4;
+  store->OnCbnSelchangeSeries();  // creates the folder
+  ASSERT_EQ(g_nImageLength.load(), expected.size());
+
+  const std::string bin = TempBin().string();
+  const pid_t rewriter = fork();
+  ASSERT_GE(rewriter, 0);
+  if (rewriter == 0) {
+    for (;;) {
+      const int fd = open(bin.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (fd >= 0) {
+        ssize_t ignored = write(fd, other->data(), other->size());
+        (void)ignored;
+        close(fd);
+      }
+      usleep(3000);
+    }
+  }
+  ASSERT_TRUE(store->FindWriterDevice());
+  ASSERT_EQ(store->ConnectHandshake(), 1);
+  int sent = 0;
+  for (int run = 0; run < 40; ++run) {
+    SCOPED_TRACE(run);
+    store->OnCbnSelchangeSeries();
+    if (g_nImageLength.load() == 0) continue;
+    device->image.clear();
+    g_nPacketNo.store(1);
+    store->m_nCurrentCommand.store(CMD_UPDATE_APROM);
+    if (store->DownloadImage() == 1) {
+      ++sent;
+      EXPECT_EQ(device->image, expected) << "a run sent another image than ZK37E";
+    }
+  }
+  kill(rewriter, SIGKILL);
+  waitpid(rewriter, nullptr, 0);
+  RecordProperty("runs_sent", sent);
 }
 
 }  // namespace

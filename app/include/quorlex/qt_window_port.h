@@ -5,12 +5,18 @@
 // thread never waits for the worker.
 //
 // The core holds the port by shared_ptr and its detached worker may outlive
-// the window: the port refers to the dialog through a QPointer that is
-// checked on the UI thread, and a call that finds the window gone does
-// nothing and returns a neutral answer.
+// the window. Calls from the worker are posted to a receiver that lives on
+// the UI thread and ends with the dialog, and only while it lives: the
+// post is made under a lock that the receiver's end takes too, so no call
+// is ever posted to a window (or an application) that is going or gone. A
+// call that was posted and not run when the receiver ends is dropped, which
+// releases the worker waiting for it; a call that finds the window gone
+// does nothing and returns a neutral answer.
 #pragma once
 
 #include <QPointer>
+
+#include <memory>
 
 #include "quorlex/window_port.h"
 
@@ -32,6 +38,9 @@ class QtWindowPort final : public IWindowPort {
   void RefreshCursor() override;
   int GetSeriesSelection() override;
 
+  // The UI thread's end of the calls (defined with the port).
+  struct Gate;
+
  private:
   // Runs `call` with the dialog on the UI thread and returns its result, or
   // `absent` when the dialog is gone or no application runs.
@@ -39,6 +48,7 @@ class QtWindowPort final : public IWindowPort {
   Result OnUiThread(Result absent, Call call);
 
   QPointer<CQuorlexDlg> m_dialog;
+  std::shared_ptr<Gate> m_gate;
 };
 
 }  // namespace quorlex

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "quorlex/isp.h"
+#include "quorlex/packet.h"
 
 namespace quorlex {
 
@@ -58,19 +59,30 @@ class BootLoader {
   // (reports, numbers, run count) is kept.
   void ResetBootLoader();
 
+  // The history is bounded, so that a writer left running for days (the
+  // emulated one in particular) does not grow without end: it keeps at
+  // least the newest kReportHistory reports and kViolationHistory
+  // violations, and at most twice as many.
+  static constexpr size_t kReportHistory = 4096;
+  static constexpr size_t kViolationHistory = 256;
+
   const std::vector<uint8_t>& Image() const { return image_; }
   uint16_t ImageChecksum() const;
   const std::vector<std::array<uint8_t, REPORT_SIZE>>& Reports() const { return reports_; }
   const std::vector<uint32_t>& PacketNumbers() const { return numbers_; }
   int RunApromCount() const { return runAprom_; }
-  // Every violation so far, oldest first (kept across ResetBootLoader).
+  // The newest violations, oldest first (kept across ResetBootLoader).
   const std::vector<std::string>& Violations() const { return violations_; }
+  // Every report and every violation so far, counted, the dropped ones
+  // included.
+  uint64_t ReportCount() const { return reportCount_; }
+  uint64_t ViolationCount() const { return violationCount_; }
 
  private:
   void StorePiece(const uint8_t* data, uint32_t room);
   // Empty when the packet obeys the numbering and field rules; otherwise
   // what is wrong with it.
-  std::string Check(uint32_t command, uint32_t number, const uint8_t* packet) const;
+  std::string Check(const ConstPacketView& packet) const;
 
   // Boot loader state.
   std::vector<uint8_t> image_;  // the bytes received so far, in order
@@ -86,6 +98,8 @@ class BootLoader {
   std::vector<uint32_t> numbers_;
   int runAprom_ = 0;
   std::vector<std::string> violations_;
+  uint64_t reportCount_ = 0;
+  uint64_t violationCount_ = 0;
 };
 
 }  // namespace quorlex

@@ -37,13 +37,25 @@ struct SimOptions {
   bool denied = false;  // the writers are listed but may not be opened (EACCES)
   int count = 1;        // writers present, WriterPath(0) first
   std::string traceFile;  // empty: no trace
+  // A production line: writer k arrives arrive[k] seconds after the
+  // simulator was made (empty: every writer is there from the start).
+  std::vector<double> arrive;
+  // Writers (1-based) that the operator leaves plugged in after their
+  // transform; every other one is pulled out half a second after
+  // TransformEnded().
+  std::vector<int> leave;
+  // Seconds after which a writer pulled out by an unplug fault is plugged
+  // back in; negative: it stays out.
+  double replugSeconds = -1;
 };
 
 // Parses comma-separated KEY=VALUE items such as
 // "version=34,spoil=7,spoil=9,delay=5,absent,count=2". Keys: version, devid,
 // config0, config1, delay, spoil, short, stale, silent, unplug (these five
 // may repeat), writer=K (the faults hit the K-th writer only, K <= count),
-// absent and denied (bare, or =0/=1), count, trace=FILE. Numbers are
+// absent and denied (bare, or =0/=1), count, trace=FILE, arrive=T1:T2:...
+// (seconds, one per writer; count follows it when not given), leave=K (may
+// repeat) and replug=SECONDS. Numbers are
 // decimal or 0x hexadecimal. An empty text gives the defaults. On failure
 // returns false, leaves *out untouched and puts a one-line reason in *error.
 bool ParseSimOptions(const std::string& text, SimOptions* out, std::string* error);
@@ -73,13 +85,26 @@ class SimulatedWriter : public IHidBackend {
   void Plug();
   void Unplug();
   bool IsPlugged() const;
+  // One writer of several: pulled out or plugged back alone (a fresh boot
+  // loader), with its own removal or arrival event. IsWriterPlugged tells
+  // whether writer `index` is enumerable now.
+  void PlugWriter(int index);
+  void UnplugWriter(int index);
+  bool IsWriterPlugged(int index) const;
+  // The front end says writer `index`'s transform has ended, whatever its
+  // result: half a second later the writer is pulled out, as an operator
+  // would, unless it is one that the options leave plugged in.
+  void TransformEnded(int index);
+  static constexpr int kPullOutAfterMs = 500;
+  // Reads blocked at this moment, waiting for an answer or a removal.
+  int WaitingReads() const;
   void SetHotplugListener(std::function<void(unsigned event, const std::string& path)> listener);
 
   // What writer `index` holds and has seen (thread-safe snapshots). The
   // history (reports, numbers, run count) survives plugging out and in.
   std::vector<uint8_t> StoredImage(int index = 0) const;  // image bytes received so far
   uint16_t StoredChecksum(int index = 0) const;           // ComputeChecksum of StoredImage
-  std::vector<std::array<uint8_t, 65>> ReceivedReports(int index = 0) const;  // every OUT report
+  std::vector<std::array<uint8_t, 65>> ReceivedReports(int index = 0) const;  // the newest OUT reports
   std::vector<uint32_t> PacketNumbers(int index = 0) const;  // their packet numbers, in order
   int RunApromCount(int index = 0) const;                    // CMD_RUN_APROM packets received
   // Reports the boot loader refused (wrong packet number, sync parameter,
@@ -95,9 +120,12 @@ class SimulatedWriter : public IHidBackend {
 
  private:
   void NotifyLoop();
+  // Carries out the timed plug-ins and pull-outs of a production line.
+  void TimelineLoop();
 
   std::shared_ptr<sim_detail::State> state_;
   std::thread notifier_;
+  std::thread timeline_;
 };
 
 }  // namespace quorlex

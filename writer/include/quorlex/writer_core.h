@@ -41,8 +41,12 @@
 
 #include "quorlex/clock.h"
 #include "quorlex/hid_backend.h"
+#include "quorlex/image_file.h"
 #include "quorlex/isp.h"
 #include "quorlex/outcome.h"
+#include "quorlex/packet.h"
+#include "quorlex/resources.h"
+#include "quorlex/trace.h"
 #include "quorlex/window_port.h"
 
 namespace quorlex {
@@ -66,38 +70,12 @@ extern uint8_t g_byImage[IMAGE_BUFFER_SIZE];
 extern std::atomic<uint32_t> g_nImageLength;
 std::mutex& ImageLock();
 
-// The diagnostic trace: texts go nowhere unless a sink is set or
-// QUORLEX_TRACE=1 (then to standard error).
-void TraceMessage(const std::string& text);
-void SetTraceSink(std::function<void(const std::string&)> sink);
-
-// Formats like printf into a std::string.
-std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-// ---------------------------------------------------------------------------
-// Firmware resources: embedded images looked up by numeric id. Tests replace
-// the table (for example to leave an id out).
-
-class IResourceTable {
- public:
-  virtual ~IResourceTable() = default;
-  virtual std::optional<std::span<const uint8_t>> Find(int id) const = 0;
-};
-
-// The images built into the program.
-const IResourceTable& EmbeddedResources();
-
 struct SeriesEntry {
   const char* name;  // combo box text
   int resourceId;
 };
 // The five combo entries in their order, with their resource ids.
 const std::array<SeriesEntry, 5>& SeriesTable();
-
-// The per-user application-data folder ($XDG_DATA_HOME, else
-// ~/.local/share), created with mode 0700 when missing; empty when it cannot
-// be determined or created.
-std::string AppDataFolder();
 
 // ---------------------------------------------------------------------------
 
@@ -117,6 +95,9 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
     const IResourceTable* resources = nullptr;      // default: the embedded images
     // Worker's idle poll. The link's waits use the clock above.
     int pollIntervalMs = 10;
+    // How long a series selection waits for another process's lock on the
+    // application-data folder before it gives up.
+    int imageLockTimeoutMs = 5000;
   };
 
   explicit CWriterCore(Options options);
@@ -154,6 +135,9 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   int DownloadImage();
   int QueryChecksum(uint32_t length, uint16_t* checksum);
   int ExtractFirmwareResource(const IResourceTable& module, int resourceId, const std::string& path);
+  // Why the last series selection loaded no image, in one line; empty
+  // after one that loaded its image.
+  std::string ImageError() const;
   // Clears the output report, writes the command code and the packet
   // number, advances the counter; returns the number written.
   int FillPacket(int command);
@@ -207,7 +191,11 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   // the one handed over as `connectSerial`), it becomes `to`, the
   // read-outs follow and the state's serial rises. Returns the new serial,
   // or 0 when the transition does not apply.
-  uint64_t Transition(std::initializer_list<ConnState> from, ConnState to, uint64_t connectSerial = 0);
+  // `alongside`, when given, runs under the state's lock with the old
+  // state just before the change (for what must change with it, such as a
+  // hand-over); returning false refuses the transition.
+  uint64_t Transition(std::initializer_list<ConnState> from, ConnState to, uint64_t connectSerial = 0,
+                      const std::function<bool(ConnState)>& alongside = {});
   uint64_t StateSerial() const;
   // After a side's window calls for the state of serial `serial`: if the
   // state changed meanwhile, the window is given the look of the current
@@ -245,6 +233,9 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   bool OnWorkerThread() const;
   bool Aborted() const;
 
+  // The output report and the reply, by their named fields.
+  PacketView Out() { return PacketView(m_byOutReport); }
+  ConstAnswerView In() const { return ConstAnswerView(m_byInReport); }
   int Exchange();
   void PulseTick(int* counter);
   void SetProgress(int position);
@@ -300,6 +291,8 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   mutable std::mutex m_pathLock;
   std::string m_strDevicePath;
   std::string m_strLastOpenFailurePath;  // under m_pathLock
+  std::string m_strImageError;           // under m_pathLock
+  void SetImageError(const std::string& reason);
 
   mutable std::mutex m_queueLock;
   int m_nCmdCount = 0;

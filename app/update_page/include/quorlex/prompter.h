@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "quorlex/beep.h"
+
 namespace quorlex {
 
 class IPrompter {
@@ -13,13 +15,6 @@ class IPrompter {
   // A modal box. `type` holds MB_* flags (buttons and icon); an empty caption
   // stands for the application's name. Returns the button pressed (IDOK...).
   virtual int MessageBox(const QString& text, const QString& caption, unsigned type) = 0;
-};
-
-class IBeepSink {
- public:
-  virtual ~IBeepSink() = default;
-  // `type` is the MB_ICON* kind of beep.
-  virtual void Beep(unsigned type) = 0;
 };
 
 IPrompter& DefaultPrompter();

@@ -1,4 +1,5 @@
-// FetchPageText: the probe request, then the read request, with libcurl.
+// FetchPageText on Linux: the probe request, then the read request, with
+// libcurl.
 // The probe opens the page and lets go as soon as the final answer's headers
 // are in; the read collects the body line by line into the page text, up to
 // kMaxPageBytes. Both requests give up at once when the stop token is raised
@@ -118,24 +119,6 @@ CURLcode Perform(const std::string& address, detail::RequestKind kind, const Fet
 }
 
 }  // namespace
-
-void PageTextBuilder::Feed(const char* data, std::size_t size) {
-  const char* end = data + size;
-  while (data < end) {
-    if (atLineStart_) {
-      text_.append("\r\n");
-      atLineStart_ = false;
-    }
-    // Copy up to the next carriage return or line feed in one go.
-    const char* stop = data;
-    while (stop < end && *stop != '\n' && *stop != '\r') ++stop;
-    text_.append(data, stop);
-    data = stop;
-    if (data == end) break;
-    if (*data == '\n') atLineStart_ = true;
-    ++data;  // the line feed or carriage return is not kept
-  }
-}
 
 FetchResult FetchPageText(const std::string& address, const FetchOptions& options, std::stop_token stop) {
   InitCurlOnce();

@@ -1,8 +1,8 @@
 // The network half of a product-page scan: FetchPageText makes the probe
 // request (a GET closed as soon as the headers have arrived), then the read
 // request, and hands back the body as text, each line preceded by "\r\n".
-// Built on libcurl's easy interface; a transfer in progress is abandoned as
-// soon as the caller's stop token is raised.
+// Each system has its own implementation (libcurl on Linux); a transfer in
+// progress is abandoned as soon as the caller's stop token is raised.
 #pragma once
 
 #include <atomic>
@@ -24,6 +24,9 @@ struct FetchOptions {
   // A request that receives nothing for this long fails (0: wait for ever).
   // libcurl has no receive time-out of its own; this is it.
   long stallSeconds = 60;
+  // A request not complete within this time fails, however steadily it
+  // trickles in (0: no limit).
+  long requestSeconds = 120;
   // A connection not made within this time fails (0: libcurl's default).
   long connectSeconds = 30;
   std::size_t maxBodyBytes = kMaxPageBytes;

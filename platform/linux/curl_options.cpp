@@ -8,7 +8,8 @@
 // http and https are spoken, for the address itself and for every redirect
 // (a redirect to file:, ftp: or any other scheme fails the request before
 // anything is connected), at most 10 redirects are followed, and a
-// connection that cannot be made in time fails.
+// connection that cannot be made in time, a request that stalls and one
+// that takes too long in all fail.
 #include "curl_options.h"
 
 #include <errno.h>
@@ -37,6 +38,9 @@ CURLcode ApplyCurlOptions(CURL* handle, const std::string& address, RequestKind 
   set(CURLOPT_FOLLOWLOCATION, 1L);
   set(CURLOPT_MAXREDIRS, kMaxRedirects);
   if (options.connectSeconds > 0) set(CURLOPT_CONNECTTIMEOUT, options.connectSeconds);
+  // A site that keeps sending a byte now and then passes the stall rule:
+  // the overall limit ends it too.
+  if (options.requestSeconds > 0) set(CURLOPT_TIMEOUT, options.requestSeconds);
   if (options.stallSeconds > 0) {
     // Nothing received for stallSeconds ends the request.
     set(CURLOPT_LOW_SPEED_LIMIT, 1L);

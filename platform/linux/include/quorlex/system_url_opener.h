@@ -1,26 +1,16 @@
-// Opening a link's address in the user's web browser. The address always
-// travels as one argument of a program started without a shell, so no
-// character of a web page can change the command. Results use the link
-// control's codes: above 32 means the address was handed over; 32 or less
-// names the failure (see HyperlinkErrorText).
+// Opening a link on Linux: xdg-open, then the fallback browsers, each
+// started from an argument vector without a shell. The opener's exit is
+// followed from the UI thread's event loop (Qt), so the UI thread never
+// waits for it.
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "quorlex/url_opener.h"
+
 namespace quorlex {
-
-constexpr int kOpenSucceeded = 42;
-
-class IUrlOpener {
- public:
-  virtual ~IUrlOpener() = default;
-  // Opens `address`; `done` receives the result on the calling (UI) thread,
-  // possibly before Open returns. The UI thread is never blocked.
-  virtual void Open(const std::string& address, std::function<void(int result)> done) = 0;
-};
 
 // Result code for a program that could not be started (errno of the spawn).
 int OpenResultFromSpawnError(int error);
@@ -48,7 +38,5 @@ class SystemUrlOpener : public IUrlOpener {
  private:
   std::chrono::milliseconds grace_;
 };
-
-IUrlOpener& DefaultUrlOpener();
 
 }  // namespace quorlex

@@ -2,7 +2,7 @@
 // vector, never through a shell. The opener's exit is collected by polling
 // from the UI thread's event loop so that the UI thread never waits; a
 // program that outlives the grace period is left to a small reaper thread.
-#include "quorlex/url_opener.h"
+#include "quorlex/system_url_opener.h"
 
 #include <errno.h>
 #include <signal.h>

@@ -1,0 +1,194 @@
+// The child side of watch: one writer, one transform, one document.
+#include "watch_attempt.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "json_output.h"
+#include "quorlex/firmware_dir.h"
+#include "quorlex/hidapi_backend.h"
+#include "quorlex/isp.h"
+#include "quorlex/outcome.h"
+#include "session.h"
+#include "terminal_port.h"
+#include "watch_sim_bus.h"
+#include "writer_filter.h"
+
+namespace quorlex {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+volatile sig_atomic_t g_giveUp = 0;
+
+void OnTerm(int) { g_giveUp = 1; }
+
+// Only the writer at one path is seen.
+class OnlyPath final : public IHidBackend {
+ public:
+  OnlyPath(std::shared_ptr<IHidBackend> inner, std::string path) : m_inner(std::move(inner)), m_path(std::move(path)) {}
+  std::vector<HidDeviceInfo> Enumerate() override {
+    std::vector<HidDeviceInfo> out;
+    for (HidDeviceInfo& info : m_inner->Enumerate())
+      if (info.path == m_path) out.push_back(info);
+    return out;
+  }
+  std::unique_ptr<IHidDevice> Open(const std::string& path, int* errorCode) override {
+    return m_inner->Open(path, errorCode);
+  }
+
+ private:
+  std::shared_ptr<IHidBackend> m_inner;
+  std::string m_path;
+};
+
+// Whether the writer is gone from the bus. A removal fails the read at
+// once; the bus may list the node a moment longer, so it is asked again
+// for up to a second.
+bool Gone(IHidBackend& backend, const std::string& path) {
+  for (int i = 0; i < 20; ++i) {
+    bool listed = false;
+    for (const HidDeviceInfo& info : backend.Enumerate())
+      if (info.path == path && IsWriter(info)) listed = true;
+    if (!listed) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+json Nullable(long long value) { return value < 0 ? json(nullptr) : json(value); }
+
+}  // namespace
+
+json OutcomeJson(const AttemptOutcome& o) {
+  return json{{"result", o.result},
+              {"version", Nullable(o.version)},
+              {"device_id", Nullable(o.deviceId)},
+              {"config0", Nullable(o.config0)},
+              {"config1", Nullable(o.config1)},
+              {"image_size", o.imageSize},
+              {"image_checksum", Nullable(o.imageChecksum)},
+              {"writer_checksum", Nullable(o.writerChecksum)},
+              {"error", o.error}};
+}
+
+bool OutcomeFromJson(const nlohmann::json& v, AttemptOutcome* o) {
+  if (!v.is_object()) return false;
+  AttemptOutcome out;
+  auto number = [&](const char* key, auto* field) {
+    auto it = v.find(key);
+    if (it == v.end()) return false;
+    if (it->is_null()) {
+      *field = -1;
+      return true;
+    }
+    if (!it->is_number_integer()) return false;
+    *field = it->get<std::remove_pointer_t<decltype(field)>>();
+    return true;
+  };
+  auto result = v.find("result");
+  auto error = v.find("error");
+  if (result == v.end() || !result->is_string() || error == v.end() || !error->is_string()) return false;
+  out.result = result->get<std::string>();
+  out.error = error->get<std::string>();
+  if (out.result != kResultSuccess && out.result != kResultVerifyFailed && out.result != kResultTransferFailed &&
+      out.result != kResultUnplugged && out.result != kResultNoWriter)
+    return false;
+  if (!number("version", &out.version) || !number("device_id", &out.deviceId) || !number("config0", &out.config0) ||
+      !number("config1", &out.config1) || !number("image_size", &out.imageSize) ||
+      !number("image_checksum", &out.imageChecksum) || !number("writer_checksum", &out.writerChecksum))
+    return false;
+  *o = std::move(out);
+  return true;
+}
+
+int RunAttempt(const AttemptOptions& options) {
+  // Ctrl-C belongs to the watch process; SIGTERM from it gives up.
+  signal(SIGINT, SIG_IGN);
+  struct sigaction term = {};
+  term.sa_handler = OnTerm;
+  sigaction(SIGTERM, &term, nullptr);
+
+  std::shared_ptr<IHidBackend> bus;
+  if (options.simFd >= 0) {
+    bus = std::make_shared<SimBusBackend>(options.simFd);
+  } else {
+    bus = std::make_shared<HidapiBackend>();
+  }
+  auto backend = std::make_shared<OnlyPath>(bus, options.device);
+
+  std::unique_ptr<FirmwareDirectory> firmware;
+  AttemptOutcome outcome;
+  const int resourceId = SeriesTable()[size_t(options.series)].resourceId;
+  if (!options.firmwareDir.empty()) {
+    firmware = std::make_unique<FirmwareDirectory>(options.firmwareDir);
+    std::string error;
+    if (!firmware->Load(resourceId, &error)) {
+      outcome.error = error;
+      std::printf("%s\n", DumpJson(OutcomeJson(outcome)).c_str());
+      return 1;
+    }
+  }
+
+  SessionOptions sessionOptions;
+  sessionOptions.progressJson = true;
+  sessionOptions.resources = firmware.get();
+  int status;
+  {
+    Session session(backend, std::make_shared<TerminalPort>(stderr, stderr, false), sessionOptions);
+    // Gives the attempt up from this thread when SIGTERM came, while the
+    // main thread waits for the command.
+    std::atomic<bool> done{false};
+    std::atomic<bool> gaveUp{false};
+    std::thread watcher([&] {
+      while (!done.load()) {
+        if (g_giveUp && !gaveUp.exchange(true)) session.Core().Disconnect();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    });
+    status = session.Connect();
+    CWriterCore& core = session.Core();
+    if (status == kExitOk) {
+      outcome.version = core.m_byFwVersion.load();
+      outcome.deviceId = core.m_dwDeviceId.load();
+      outcome.config0 = core.m_dwConfig0.load();
+      outcome.config1 = core.m_dwConfig1.load();
+      if (!g_giveUp) status = session.Transform(options.series);
+      else status = kExitFailed;
+      outcome.imageSize = g_nImageLength.load();
+      outcome.imageChecksum = core.LastImageChecksum();
+      outcome.writerChecksum = core.LastDeviceChecksum();
+    }
+    done.store(true);
+    watcher.join();
+    const Outcome ended = core.LastCommandEnd().outcome;
+    outcome.error = session.LastError();
+    if (status == kExitOk) {
+      outcome.result = kResultSuccess;
+      outcome.error.clear();
+    } else if (status == kExitNoWriter) {
+      outcome.result = Gone(*bus, options.device) ? kResultUnplugged : kResultNoWriter;
+    } else if (gaveUp.load()) {
+      outcome.result = kResultTransferFailed;
+      outcome.error = "given up on a second interrupt; re-flash this writer";
+    } else if (ended == Outcome::NoChecksum || ended == Outcome::ChecksumMismatch) {
+      outcome.result = kResultVerifyFailed;
+    } else if (Gone(*bus, options.device)) {
+      outcome.result = kResultUnplugged;
+      outcome.error = "the writer was pulled out during the transform";
+    } else {
+      outcome.result = kResultTransferFailed;
+    }
+  }
+  std::printf("%s\n", DumpJson(OutcomeJson(outcome)).c_str());
+  std::fflush(stdout);
+  return status == kExitOk ? 0 : 1;
+}
+
+}  // namespace quorlex

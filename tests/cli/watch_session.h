@@ -1,0 +1,209 @@
+// Runs `quorlex-cli watch` as a child for the production-line tests: its
+// output goes to files in a test folder, every wait has a limit, and every
+// process it leaves behind (the attempts' children too, which this process
+// adopts as a subreaper) is ended and reaped before the session object goes.
+// Also a reader of the CSV record as RFC 4180 writes it.
+#pragma once
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace quorlex_test {
+
+inline std::string ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class WatchRun {
+ public:
+  // Starts `program watch args...` with XDG_DATA_HOME in `dir`. With
+  // `fileLimit` > 0 the child may write no file beyond that many bytes.
+  WatchRun(const std::string& program, std::vector<std::string> args, const std::filesystem::path& dir,
+           long fileLimit = 0)
+      : m_out(dir / "watch-out.txt"), m_err(dir / "watch-err.txt") {
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    args.insert(args.begin(), {program, "watch"});
+    m_pid = fork();
+    if (m_pid == 0) {
+      setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+      if (!std::freopen(m_out.c_str(), "w", stdout) || !std::freopen(m_err.c_str(), "w", stderr)) _exit(126);
+      if (fileLimit > 0) {
+        signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+        struct rlimit limit = {rlim_t(fileLimit), rlim_t(fileLimit)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+      }
+      std::vector<char*> argv;
+      for (std::string& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+  }
+
+  ~WatchRun() {
+    if (m_pid > 0 && !m_status) {
+      kill(m_pid, SIGKILL);
+      waitpid(m_pid, nullptr, 0);
+    }
+    ReapOrphans();
+  }
+
+  pid_t Pid() const { return m_pid; }
+  std::string Out() const { return ReadFile(m_out); }
+  std::string Err() const { return ReadFile(m_err); }
+  void Signal(int sig) const { kill(m_pid, sig); }
+
+  // The exit status, or nullopt when watch is still running after `seconds`
+  // (it is then killed).
+  std::optional<int> Wait(double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      int status = 0;
+      if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+        m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return m_status;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(m_pid, SIGKILL);
+    int status = 0;
+    waitpid(m_pid, &status, 0);
+    m_status = -1;
+    return std::nullopt;
+  }
+
+  // Waits until `ready` holds for standard output; false after `seconds`.
+  bool WaitForOutput(const std::function<bool(const std::string&)>& ready, double seconds) const {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      if (ready(Out())) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+  // Ends and reaps every process adopted from this session (the attempts'
+  // children of a killed watch): they get a moment to end by themselves.
+  static void ReapOrphans() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+      pid_t pid = waitpid(-1, nullptr, WNOHANG);
+      if (pid < 0) return;  // no child left
+      if (pid > 0) continue;
+      if (std::chrono::steady_clock::now() >= end) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    // Whatever is still there is killed, one by one, by its own pid.
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+      const std::string name = entry.path().filename();
+      if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::ifstream stat(entry.path() / "stat");
+      std::string line;
+      std::getline(stat, line);
+      const size_t close = line.rfind(')');
+      if (close == std::string::npos) continue;
+      std::istringstream rest(line.substr(close + 2));
+      char state;
+      pid_t parent = 0;
+      rest >> state >> parent;
+      if (parent == getpid()) {
+        kill(pid_t(std::stol(name)), SIGKILL);
+        waitpid(pid_t(std::stol(name)), nullptr, 0);
+      }
+    }
+  }
+
+ private:
+  std::filesystem::path m_out, m_err;
+  pid_t m_pid = -1;
+  std::optional<int> m_status;
+};
+
+// A CSV file as RFC 4180 has it: fields in double quotes may hold commas,
+// line ends and doubled quotes. `complete` is false when the text ends
+// inside a row (no line end after the last field).
+struct Csv {
+  std::vector<std::vector<std::string>> rows;
+  bool complete = true;
+  bool wellFormed = true;
+};
+
+inline Csv ParseCsv(const std::string& text) {
+  Csv csv;
+  std::vector<std::string> row;
+  std::string field;
+  bool quoted = false, inField = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"') {
+        if (i + 1 < text.size() && text[i + 1] == '"') {
+          field += '"';
+          ++i;
+        } else {
+          quoted = false;
+        }
+      } else {
+        field += c;
+      }
+      continue;
+    }
+    if (c == '"') {
+      if (!field.empty()) csv.wellFormed = false;
+      quoted = true;
+      inField = true;
+    } else if (c == ',') {
+      row.push_back(field);
+      field.clear();
+      inField = true;
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      continue;
+    } else if (c == '\n') {
+      row.push_back(field);
+      field.clear();
+      csv.rows.push_back(row);
+      row.clear();
+      inField = false;
+    } else {
+      field += c;
+      inField = true;
+    }
+  }
+  if (quoted) csv.wellFormed = false;
+  if (inField || !field.empty() || !row.empty()) csv.complete = false;
+  return csv;
+}
+
+// The data rows of a record as column name -> value.
+inline std::vector<std::map<std::string, std::string>> Records(const Csv& csv) {
+  std::vector<std::map<std::string, std::string>> out;
+  if (csv.rows.empty()) return out;
+  const std::vector<std::string>& header = csv.rows[0];
+  for (size_t r = 1; r < csv.rows.size(); ++r) {
+    std::map<std::string, std::string> record;
+    for (size_t c = 0; c < header.size() && c < csv.rows[r].size(); ++c) record[header[c]] = csv.rows[r][c];
+    out.push_back(std::move(record));
+  }
+  return out;
+}
+
+}  // namespace quorlex_test
