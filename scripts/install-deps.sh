@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libhidapi-dev libudev-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
   fonts-liberation2 xvfb xauth
   dpkg-dev file ccache
   lintian appstream desktop-file-utils bash-completion

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the GUI-free parts (writer core, simulator, command line, update
-# scan) with AddressSanitizer + UndefinedBehaviorSanitizer and with
+# scan, the emulated USB writer) with AddressSanitizer + UndefinedBehaviorSanitizer and with
 # ThreadSanitizer, and runs their tests under each. Any finding fails.
 #   scripts/sanitize.sh            both builds
 #   scripts/sanitize.sh asan|tsan  one of them
@@ -11,10 +11,11 @@ root="${QUORLEX_SANITIZE_DIR:-$here}"
 kinds=("$@")
 [ ${#kinds[@]} -eq 0 ] && kinds=(asan tsan)
 
+# The emulated USB writer too: it parses whatever its usbredir peer sends.
 targets=(writer_tests hidapi_backend_tests simulator_tests quorlex-cli cli_tests cli_session_tests
-         quorlex_update_scan_tests)
+         quorlex_update_scan_tests quorlex-usb-writer usb_writer_tests)
 tests=(tests/writer/writer_tests tests/writer/hidapi_backend_tests tests/simulator/simulator_tests tests/cli/cli_tests
-       tests/cli/cli_session_tests tests/update/quorlex_update_scan_tests)
+       tests/cli/cli_session_tests tests/update/quorlex_update_scan_tests usbstack/usb_writer_tests)
 
 if command -v ccache >/dev/null; then
   export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$here"

@@ -8,7 +8,11 @@
 # from DIR/vmlinuz and DIR/initrd.img with the writer attached to its xHCI
 # controller, and runs SCRIPT (with ARGs) as root inside the guest, with
 # guest-lib.sh sourced first. The run folder is shared writable at the same
-# path in the guest; the writer's control folder is RUNDIR/ctl. With
+# path in the guest; the writer's control folder is RUNDIR/ctl. What the
+# guest makes there is an ordinary file on this machine: owners, modes and
+# special files (FIFOs, device nodes, links) the guest creates are kept in
+# extended attributes (mapped-xattr), never made real here, where the
+# writer and this script run as root. With
 # --writers N (1 to 4), N writers are started, writer K on root-hub port K,
 # the second and later with control folders RUNDIR/ctl2, RUNDIR/ctl3, ...
 # Prints the script's output, and exits with its exit code. QEMU and the
@@ -121,7 +125,7 @@ qemu-system-x86_64 -machine q35 -accel tcg -m 512 -smp 1 -nodefaults -no-user-co
   -device qemu-xhci,id=xhci \
   "${redir_args[@]}" \
   -virtfs local,path=/,mount_tag=hostroot,security_model=none,readonly=on,multidevs=remap \
-  -virtfs "local,path=$rundir,mount_tag=rundir,security_model=none,multidevs=remap" \
+  -virtfs "local,path=$rundir,mount_tag=rundir,security_model=mapped-xattr,multidevs=remap" \
   > "$rundir/qemu.log" 2>&1 &
 qemu_pid=$!
 

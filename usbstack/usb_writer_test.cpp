@@ -10,7 +10,11 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <usbredirparser.h>
@@ -393,6 +397,113 @@ TEST_F(UsbWriterTest, ControlCommandsWriteOnlyInTheControlFolder) {
   for (const char* name : {"reply", "link.bin", "image.bin", "new.trace"})
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ctl / name))) << name;
   EXPECT_TRUE(fs::is_symlink(ctl / "link.trace"));
+  EXPECT_TRUE(Running());
+}
+
+// What the guest can put in the control folder under a name the writer
+// opens: nodes that are not regular files. Each is made by Make (false
+// when this machine does not allow it, a device node without root, say).
+struct OddNode {
+  const char* kind;
+  std::function<bool(const fs::path&)> make;
+};
+
+// A device node of this machine's memory devices (1, 5 is the zero
+// device): reading it gives bytes, writing it swallows them.
+bool MakeDeviceNode(const fs::path& at) { return mknod(at.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0; }
+bool MakeFifo(const fs::path& at) { return mkfifo(at.c_str(), 0666) == 0; }
+bool MakeSocket(const fs::path& at) {
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  if (at.string().size() >= sizeof addr.sun_path) return false;
+  std::strcpy(addr.sun_path, at.c_str());
+  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool bound = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  if (fd >= 0) close(fd);  // the node stays
+  return bound;
+}
+
+// A command named cmd that is not a regular file is refused unread and
+// removed, whatever it is; the writer stays as it was and goes on serving.
+TEST_F(UsbWriterTest, RefusesACommandThatIsNotARegularFile) {
+  const fs::path ctl = dir_ / "ctl", outside = dir_ / "outside-cmd";
+  std::ofstream(outside) << "unplug\n";
+  Guest g(port_);
+  ASSERT_TRUE(g.PumpUntil([&] { return g.connects == 1; }));
+  int fifoFd = -1;  // the FIFO's other end, holding a command
+  const std::vector<OddNode> nodes = {
+      {"FIFO holding a command",
+       [&](const fs::path& at) {
+         if (!MakeFifo(at)) return false;
+         fifoFd = open(at.c_str(), O_RDWR | O_NONBLOCK);
+         return fifoFd >= 0 && write(fifoFd, "unplug\n", 7) == 7;
+       }},
+      {"device node", MakeDeviceNode},
+      {"socket", MakeSocket},
+      {"link to a command outside", [&](const fs::path& at) { return symlink(outside.c_str(), at.c_str()) == 0; }},
+  };
+  for (const OddNode& node : nodes) {
+    SCOPED_TRACE(node.kind);
+    fs::remove(ctl / "reply");
+    fs::remove(ctl / "cmd");
+    if (!node.make(ctl / "cmd")) {
+      std::printf("(no %s here: %s)\n", node.kind, std::strerror(errno));
+      continue;
+    }
+    auto answered = [&] { return fs::exists(ctl / "reply") && !fs::exists(fs::symlink_status(ctl / "cmd")); };
+    for (int i = 0; i < 300 && !answered(); ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(ReadFile(ctl / "reply"), "error: cmd is not a regular file\n");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(ctl / "cmd"))) << "the node is still there";
+  }
+  ASSERT_GE(fifoFd, 0);
+  char left[16] = {};
+  EXPECT_EQ(read(fifoFd, left, sizeof left), 7) << "the writer read from the FIFO";
+  close(fifoFd);
+  EXPECT_EQ(ReadFile(outside), "unplug\n");
+  // Nothing was carried out: still plugged in, and commands still work.
+  EXPECT_FALSE(g.PumpUntil([&] { return g.disconnects > 0; }, 200ms));
+  EXPECT_EQ(Command("unplug"), "ok\n");
+  EXPECT_TRUE(g.PumpUntil([&] { return g.disconnects == 1; }));
+}
+
+// A trace named after a node that is not a regular file is refused, and
+// the node is left as it was, never opened (a FIFO's reader sees no writer
+// come and go).
+TEST_F(UsbWriterTest, RefusesATraceThatIsNotARegularFile) {
+  const fs::path ctl = dir_ / "ctl";
+  int readerFd = -1;  // the FIFO's reading end: a writer could open it
+  const std::vector<OddNode> nodes = {
+      {"FIFO with a reader",
+       [&](const fs::path& at) {
+         if (!MakeFifo(at)) return false;
+         readerFd = open(at.c_str(), O_RDONLY | O_NONBLOCK);
+         return readerFd >= 0;
+       }},
+      {"device node", MakeDeviceNode},
+      {"socket", MakeSocket},
+  };
+  for (const OddNode& node : nodes) {
+    SCOPED_TRACE(node.kind);
+    const fs::path at = ctl / "odd.trace";
+    fs::remove(at);
+    if (!node.make(at)) {
+      std::printf("(no %s here: %s)\n", node.kind, std::strerror(errno));
+      continue;
+    }
+    const fs::file_type before = fs::symlink_status(at).type();
+    EXPECT_EQ(Command("reset trace=odd.trace"), "error: cannot write odd.trace\n");
+    EXPECT_EQ(fs::symlink_status(at).type(), before);
+  }
+  ASSERT_GE(readerFd, 0);
+  // A FIFO's reader is told of a hang-up only once a writer has opened it.
+  pollfd p{readerFd, POLLIN, 0};
+  EXPECT_EQ(poll(&p, 1, 0), 0) << "the writer opened the FIFO (events " << p.revents << ")";
+  close(readerFd);
+  // A regular file of that name is taken.
+  fs::remove(ctl / "odd.trace");
+  std::ofstream(ctl / "odd.trace") << "old trace";
+  EXPECT_EQ(Command("reset trace=odd.trace"), "ok\n");
+  EXPECT_EQ(ReadFile(ctl / "odd.trace").find("old trace"), std::string::npos);
   EXPECT_TRUE(Running());
 }
 

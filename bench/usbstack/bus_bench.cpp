@@ -32,11 +32,13 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// One round trip: the packet goes out, its answer comes back.
+// One round trip: the packet goes out, its answer comes back. A sync
+// carries its own number as its parameter, as the boot loader demands.
 bool RoundTrip(hid_device* device, int command, uint32_t number) {
   uint8_t out[REPORT_SIZE] = {};
   WriteLe32(out + 1, uint32_t(command));
   WriteLe32(out + 5, number);
+  if (command == CMD_SYNC_PACKNO) WriteLe32(out + 9, number);
   if (hid_write(device, out, sizeof out) != int(sizeof out)) return false;
   uint8_t in[PACKET_SIZE];
   return hid_read_timeout(device, in, sizeof in, 1000) == int(PACKET_SIZE) && ReadLe32(in + 4) == number + 1;

@@ -67,4 +67,16 @@ wait_writer 30 > /dev/null
 transform "" ZK34A replug
 expect_eq "after re-plug: exit code" 0 $rc
 expect_contains "after re-plug: success" "Download success!" "$out"
+
+# What the guest makes in the shared run folder is an ordinary file on the
+# host: a device node named cmd reaches the writer as an empty command,
+# never as the host's device.
+rm -f "$ctl/reply"
+if mknod "$ctl/cmd" c 1 5; then
+  for _ in $(seq 100); do [ -e "$ctl/reply" ] && [ ! -e "$ctl/cmd" ] && break; sleep 0.05; done
+  expect_eq "a device node the guest made is an ordinary file on the host" 'error: unknown command ""' \
+    "$(cat "$ctl/reply" 2>/dev/null)"
+else
+  fail "mknod in the run folder failed"
+fi
 finish
