@@ -128,15 +128,15 @@ ChildProcess::~ChildProcess() {
   }
 }
 
-int ChildProcess::Start(const ChildCommand& spec) {
-  if (m_impl->started || spec.argv.empty()) return EINVAL;
+int ChildProcess::Start(const ChildCommand& command) {
+  if (m_impl->started || command.argv.empty()) return EINVAL;
   std::wstring commandLine;
-  for (const std::string& arg : spec.argv) {
+  for (const std::string& arg : command.argv) {
     if (!commandLine.empty()) commandLine.push_back(L' ');
     commandLine += QuoteArgument(WideText(arg));
   }
   std::wstring program;
-  if (!spec.searchPath) program = WidePath(spec.argv[0]);
+  if (!command.searchPath) program = WidePath(command.argv[0]);
 
   SECURITY_ATTRIBUTES plain{sizeof(SECURITY_ATTRIBUTES), nullptr, FALSE};
   HANDLE nul = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &plain,
@@ -144,7 +144,7 @@ int ChildProcess::Start(const ChildCommand& spec) {
   if (nul == INVALID_HANDLE_VALUE) return ErrnoFromWin32(GetLastError());
   HANDLE readEnds[2] = {nullptr, nullptr};
   HANDLE writeEnds[2] = {nullptr, nullptr};
-  const bool capture[2] = {spec.captureOut, spec.captureErr};
+  const bool capture[2] = {command.captureOut, command.captureErr};
   auto closeAll = [&] {
     CloseHandle(nul);
     for (int i = 0; i < 2; ++i) {
@@ -266,11 +266,11 @@ CapturedRun RunCaptured(const std::vector<std::string>& argv, std::chrono::milli
   CapturedRun run;
   const auto deadline = std::chrono::steady_clock::now() + limit;
   ChildProcess child;
-  ChildCommand spec;
-  spec.argv = argv;
-  spec.searchPath = true;
-  spec.captureErr = false;
-  run.startError = child.Start(spec);
+  ChildCommand command;
+  command.argv = argv;
+  command.searchPath = true;
+  command.captureErr = false;
+  run.startError = child.Start(command);
   if (run.startError != 0) return run;
   ChildProcess* const list[] = {&child};
   auto left = [&] {

@@ -92,9 +92,9 @@ class ChildArguments : public ::testing::TestWithParam<ArgumentCase> {};
 TEST_P(ChildArguments, ArriveUnchanged) {
   const ArgumentCase& c = GetParam();
   ChildProcess child;
-  ChildCommand spec;
-  spec.argv = {HelperPath(), "args", c.utf8, "end"};
-  ASSERT_EQ(child.Start(spec), 0);
+  ChildCommand command;
+  command.argv = {HelperPath(), "args", c.utf8, "end"};
+  ASSERT_EQ(child.Start(command), 0);
   const std::string out = OutputOf(child);
   ASSERT_TRUE(child.WaitExit(20s));
   EXPECT_TRUE(child.Exit().exited);
@@ -107,9 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ChildArguments, ::testing::ValuesIn(kArgumen
 
 TEST(ChildProcessWindows, StreamsAndExitStatusAreTheChilds) {
   ChildProcess streams;
-  ChildCommand spec;
-  spec.argv = {HelperPath(), "streams"};
-  ASSERT_EQ(streams.Start(spec), 0);
+  ChildCommand command;
+  command.argv = {HelperPath(), "streams"};
+  ASSERT_EQ(streams.Start(command), 0);
   std::string out, err;
   ChildProcess* const list[] = {&streams};
   for (int round = 0; round < 200 && (streams.IsOpen(ChildStream::kOut) || streams.IsOpen(ChildStream::kErr));
@@ -120,9 +120,9 @@ TEST(ChildProcessWindows, StreamsAndExitStatusAreTheChilds) {
   EXPECT_EQ(err, "err");
 
   ChildProcess exiting;
-  spec.argv = {HelperPath(), "exit", "7"};
-  spec.captureOut = spec.captureErr = false;
-  ASSERT_EQ(exiting.Start(spec), 0);
+  command.argv = {HelperPath(), "exit", "7"};
+  command.captureOut = command.captureErr = false;
+  ASSERT_EQ(exiting.Start(command), 0);
   EXPECT_FALSE(exiting.IsOpen(ChildStream::kOut));
   ASSERT_TRUE(exiting.WaitExit(20s));
   EXPECT_TRUE(exiting.Exit().exited);
@@ -131,9 +131,9 @@ TEST(ChildProcessWindows, StreamsAndExitStatusAreTheChilds) {
 
 TEST(ChildProcessWindows, MissingProgramIsNoSuchFile) {
   ChildProcess child;
-  ChildCommand spec;
-  spec.argv = {HelperPath() + ".missing.exe"};
-  EXPECT_EQ(child.Start(spec), ENOENT);
+  ChildCommand command;
+  command.argv = {HelperPath() + ".missing.exe"};
+  EXPECT_EQ(child.Start(command), ENOENT);
   EXPECT_FALSE(child.Started());
   EXPECT_EQ(RunCaptured({"quorlex-no-such-program-here"}, 5s).startError, ENOENT);
 }
@@ -147,9 +147,9 @@ TEST(ChildProcessWindows, RunCapturedEndsAChildThatOutlivesTheLimit) {
 
 TEST(ChildProcessWindows, KillEndsAChildAtOnce) {
   ChildProcess child;
-  ChildCommand spec;
-  spec.argv = {HelperPath(), "sleep", "60000"};
-  ASSERT_EQ(child.Start(spec), 0);
+  ChildCommand command;
+  command.argv = {HelperPath(), "sleep", "60000"};
+  ASSERT_EQ(child.Start(command), 0);
   EXPECT_FALSE(child.WaitExit(0ms));
   child.Kill();
   ASSERT_TRUE(child.WaitExit(20s));
