@@ -188,26 +188,6 @@ std::optional<int> SeriesIndex(const std::string& name) {
   return std::nullopt;
 }
 
-// Shows only the interface at one path (--device).
-class OnePathBackend final : public IHidBackend {
- public:
-  OnePathBackend(std::shared_ptr<IHidBackend> inner, std::string path)
-      : m_inner(std::move(inner)), m_path(std::move(path)) {}
-  std::vector<HidDeviceInfo> Enumerate() override {
-    std::vector<HidDeviceInfo> out;
-    for (HidDeviceInfo& info : m_inner->Enumerate())
-      if (info.path == m_path) out.push_back(info);
-    return out;
-  }
-  std::unique_ptr<IHidDevice> Open(const std::string& path, int* errorCode) override {
-    return m_inner->Open(path, errorCode);
-  }
-
- private:
-  std::shared_ptr<IHidBackend> m_inner;
-  std::string m_path;
-};
-
 struct Backend {
   std::shared_ptr<IHidBackend> backend;
   std::string error;

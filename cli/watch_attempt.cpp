@@ -29,25 +29,6 @@ volatile sig_atomic_t g_giveUp = 0;
 
 void OnTerm(int) { g_giveUp = 1; }
 
-// Only the writer at one path is seen.
-class OnlyPath final : public IHidBackend {
- public:
-  OnlyPath(std::shared_ptr<IHidBackend> inner, std::string path) : m_inner(std::move(inner)), m_path(std::move(path)) {}
-  std::vector<HidDeviceInfo> Enumerate() override {
-    std::vector<HidDeviceInfo> out;
-    for (HidDeviceInfo& info : m_inner->Enumerate())
-      if (info.path == m_path) out.push_back(info);
-    return out;
-  }
-  std::unique_ptr<IHidDevice> Open(const std::string& path, int* errorCode) override {
-    return m_inner->Open(path, errorCode);
-  }
-
- private:
-  std::shared_ptr<IHidBackend> m_inner;
-  std::string m_path;
-};
-
 // Whether the writer is gone from the bus. A removal fails the read at
 // once; the bus may list the node a moment longer, so it is asked again
 // for up to a second.
@@ -121,7 +102,7 @@ int RunAttempt(const AttemptOptions& options) {
   } else {
     bus = std::make_shared<HidapiBackend>();
   }
-  auto backend = std::make_shared<OnlyPath>(bus, options.device);
+  auto backend = std::make_shared<OnePathBackend>(bus, options.device);
 
   std::unique_ptr<FirmwareDirectory> firmware;
   AttemptOutcome outcome;

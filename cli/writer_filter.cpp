@@ -13,4 +13,18 @@ std::vector<HidDeviceInfo> FindWriters(IHidBackend& backend) {
   return writers;
 }
 
+OnePathBackend::OnePathBackend(std::shared_ptr<IHidBackend> inner, std::string path)
+    : m_inner(std::move(inner)), m_path(std::move(path)) {}
+
+std::vector<HidDeviceInfo> OnePathBackend::Enumerate() {
+  std::vector<HidDeviceInfo> out;
+  for (HidDeviceInfo& info : m_inner->Enumerate())
+    if (info.path == m_path) out.push_back(info);
+  return out;
+}
+
+std::unique_ptr<IHidDevice> OnePathBackend::Open(const std::string& path, int* errorCode) {
+  return m_inner->Open(path, errorCode);
+}
+
 }  // namespace quorlex
