@@ -34,7 +34,12 @@ wait_rows() {
   local i
   for i in $(seq 900); do
     [ "$(rows)" -ge "$1" ] && return 0
-    kill -0 $watch_pid 2>/dev/null || break
+    # watch may write its last row and end between the two looks: count
+    # once more after it has ended.
+    if ! kill -0 $watch_pid 2>/dev/null; then
+      [ "$(rows)" -ge "$1" ] && return 0
+      break
+    fi
     sleep 0.1
   done
   fail "the record did not reach $1 rows: $(cat "$rundir/watch.out")"
