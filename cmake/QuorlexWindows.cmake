@@ -145,6 +145,9 @@ quorlex_windows_program(quorlex-cli)
 set_source_files_properties(${src}/cli/main.cpp PROPERTIES COMPILE_DEFINITIONS "main=quorlex_cli_main")
 target_link_options(quorlex-cli PRIVATE -municode)
 
+# The window, quorlex.exe (app/win32).
+add_subdirectory(${src}/app/win32 ${CMAKE_BINARY_DIR}/app)
+
 if(QUORLEX_BUILD_TESTS)
   add_subdirectory(${src}/tests/windows ${CMAKE_BINARY_DIR}/tests/windows)
 endif()

@@ -1,0 +1,382 @@
+// CQuorlexDlg: the dialog procedure and its message map, the
+// initialisation, the painting of the banner and the hint picture,
+// dragging, the window menu, the icon buttons and the update-page toggle.
+#include "quorlex_dlg.h"
+
+#include <commctrl.h>
+
+#include <utility>
+
+#include "icon_button.h"
+#include "quorlex/hidapi_backend.h"
+#include "quorlex/simulated_writer.h"
+#include "quorlex/writer_core.h"
+#include "resource.h"
+#include "text_progress_ctrl.h"
+#include "win32_window_port.h"
+
+namespace quorlex {
+namespace {
+
+// A simulated writer's plug event is waiting in the dialog's queue.
+constexpr UINT WM_QUORLEX_SIMULATED_DEVICE = WM_APP + 3;
+
+// Pressing in the top 70 pixels of the client area drags the window.
+constexpr int kBannerDragLimit = 70;
+// The hint picture's top edge in the client area.
+constexpr int kConnectHintTop = 180;
+
+// The five controls that show only while a writer is connected.
+constexpr int kTransformControls[] = {IDC_PROGRESS, IDC_COMBO_SERIES, IDC_STATIC_SERIES, IDC_BTN_TRANSFORM, IDCANCEL};
+
+constexpr const wchar_t* kSeriesEntries[] = {L"ZK31A", L"ZK32A, ZK33A", L"ZK34A", L"ZK36A", L"ZK37E"};
+
+HFONT ArialFont(int cellHeight, int weight) {
+  return CreateFontW(cellHeight, 0, 0, 0, weight, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS | DEFAULT_PITCH, L"Arial");
+}
+
+// Draws the bitmap resource `id` at (x, y), stretched to `width` at its own
+// height; returns false when it cannot be loaded.
+bool DrawPicture(HINSTANCE instance, HDC dc, int id, int x, int y, int width) {
+  HBITMAP picture =
+      static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  if (picture == nullptr) return false;
+  BITMAP info{};
+  GetObjectW(picture, sizeof info, &info);
+  HDC memory = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(memory, picture);
+  StretchBlt(dc, x, y, width, info.bmHeight, memory, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  DeleteObject(picture);
+  return true;
+}
+
+}  // namespace
+
+CQuorlexDlg::CQuorlexDlg(QuorlexDlgOptions options) : m_options(std::move(options)) {
+  if (!m_options.backend) {
+    if (m_options.simulator) {
+      m_options.backend = m_options.simulator;
+    } else {
+      m_options.backend = std::make_shared<HidapiBackend>();
+    }
+  }
+}
+
+CQuorlexDlg::~CQuorlexDlg() {
+  if (m_hWnd != nullptr) DestroyWindow(m_hWnd);
+  if (m_fontStatus != nullptr) DeleteObject(m_fontStatus);
+  if (m_fontSeries != nullptr) DeleteObject(m_fontSeries);
+}
+
+bool CQuorlexDlg::Create(HINSTANCE instance) {
+  m_hInstance = instance;
+  m_hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
+                                          GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+  m_hIconSmall = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  HWND window = CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_MAIN), nullptr, DialogProc,
+                                   reinterpret_cast<LPARAM>(this));
+  return window != nullptr;
+}
+
+INT_PTR CALLBACK CQuorlexDlg::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    auto* self = reinterpret_cast<CQuorlexDlg*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, lParam);
+    self->m_hWnd = window;
+    return self->OnInitDialog();
+  }
+  auto* self = reinterpret_cast<CQuorlexDlg*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return FALSE;
+  const INT_PTR result = self->HandleMessage(message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->m_hWnd = nullptr;
+  }
+  return result;
+}
+
+// The message map.
+INT_PTR CQuorlexDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == IDM_ABOUTBOX || (wParam & 0xFFF0) == IDM_SIMULATED_WRITER) {
+        OnSysCommand(UINT(wParam), lParam);
+        return TRUE;
+      }
+      return FALSE;
+    case WM_PAINT:
+      OnPaint();
+      return TRUE;
+    case WM_QUERYDRAGICON:
+      return reinterpret_cast<INT_PTR>(m_hIcon);
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+      return TRUE;
+    case WM_LBUTTONDOWN: {
+      POINT point{short(LOWORD(lParam)), short(HIWORD(lParam))};
+      return OnLButtonDown(point) ? TRUE : FALSE;
+    }
+    case WM_DRAWITEM:
+      return DrawIconButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) ? TRUE : FALSE;
+    case WM_CLOSE:
+      DestroyWindow(m_hWnd);
+      return TRUE;
+    case WM_DESTROY:
+      OnDestroy();
+      return TRUE;
+    case WM_QUORLEX_PORT:
+      // Not once the dialog is going: the core was told to stop.
+      if (m_bDestroyed) return TRUE;
+      Win32WindowPort::RunPortCall(lParam);
+      return TRUE;
+    case WM_QUORLEX_SIMULATED_DEVICE:
+      TakeSimulatedEvents();
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+BOOL CQuorlexDlg::OnInitDialog() {
+  // The window menu: a separator and the About item at its end; with the
+  // simulated writer, also its plug item.
+  if (HMENU menu = GetSystemMenu(m_hWnd, FALSE)) {
+    wchar_t about[64] = {};
+    if (LoadStringW(m_hInstance, IDS_ABOUTBOX, about, 64) > 0) {
+      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+      AppendMenuW(menu, MF_STRING, IDM_ABOUTBOX, about);
+    }
+    if (Simulated()) {
+      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+      AppendMenuW(menu, MF_STRING, IDM_SIMULATED_WRITER, L"Unplug or plug in the simulated writer\tF8");
+    }
+  }
+  // Without a caption the title only names the taskbar button.
+  SetWindowTextW(m_hWnd, L"Quorlex");
+
+  SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+  SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIconSmall != nullptr ? m_hIconSmall : m_hIcon));
+
+  // The icon buttons, each named by its window text, drawn over the
+  // dialog's own background.
+  auto background = [this](HDC dc, const RECT& area) { PaintBackground(dc, area); };
+  const std::pair<int, std::pair<const wchar_t*, int>> buttons[] = {
+      {IDC_BTN_CLOSE, {L"Close", IDI_CLOSE}},
+      {IDC_BTN_MINIMIZE, {L"Minimize", IDI_MINIMIZE}},
+      {IDC_BTN_UPDATE, {L"Software updates", IDI_PAGE_SHOW}},
+  };
+  for (const auto& [id, named] : buttons) {
+    HWND button = GetDlgItem(m_hWnd, id);
+    if (AttachIconButton(button, named.first, background)) SetIconButtonIcon(button, m_hInstance, named.second);
+  }
+
+  HWND combo = GetDlgItem(m_hWnd, IDC_COMBO_SERIES);
+  for (const wchar_t* entry : kSeriesEntries) SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+
+  m_fontSeries = ArialFont(20, FW_BOLD);
+  SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(m_fontSeries), 0);
+  m_fontStatus = ArialFont(25, FW_THIN);
+  SendDlgItemMessageW(m_hWnd, IDC_STATIC_STATUS, WM_SETFONT, reinterpret_cast<WPARAM>(m_fontStatus), 0);
+
+  AttachTextProgress(GetDlgItem(m_hWnd, IDC_PROGRESS));
+  HideTransformControls(true);
+
+  m_pageUpdate = CreateUpdatePage(m_hWnd, m_options.updatePage);
+  if (m_pageUpdate != nullptr) {
+    MoveWindow(m_pageUpdate, 0, 80, 535, 300, TRUE);
+    ShowWindow(m_pageUpdate, SW_HIDE);
+  }
+
+  // The writer core and its worker.
+  m_pPort = std::make_shared<Win32WindowPort>(m_hWnd);
+  CWriterCore::Options core;
+  core.backend = m_options.backend;
+  core.window = m_pPort;
+  m_pCore = std::make_shared<CWriterCore>(std::move(core));
+  m_pCore->StartWorker();
+
+  // The simulated writer reports its plugging from its own thread.
+  if (m_options.simulator) {
+    m_simEvents = std::make_shared<SimulatedEvents>();
+    m_simEvents->window = m_hWnd;
+    std::weak_ptr<SimulatedEvents> events = m_simEvents;
+    m_options.simulator->SetHotplugListener([events](unsigned event, const std::string& path) {
+      auto shared = events.lock();
+      if (!shared) return;
+      std::lock_guard lock(shared->lock);
+      if (shared->window == nullptr) return;
+      shared->pending.emplace_back(event, path);
+      PostMessageW(shared->window, WM_QUORLEX_SIMULATED_DEVICE, 0, 0);
+    });
+  }
+  return TRUE;
+}
+
+void CQuorlexDlg::TakeSimulatedEvents() {
+  if (!m_simEvents) return;
+  std::deque<std::pair<unsigned, std::string>> pending;
+  {
+    std::lock_guard lock(m_simEvents->lock);
+    pending.swap(m_simEvents->pending);
+  }
+  // DBT_DEVTYP_DEVICEINTERFACE
+  for (const auto& [event, path] : pending) OnDeviceChange(event, 5, path);
+}
+
+void CQuorlexDlg::HideTransformControls(bool bHide) {
+  for (int id : kTransformControls) ShowWindow(GetDlgItem(m_hWnd, id), bHide ? SW_HIDE : SW_SHOWNORMAL);
+}
+
+// --- Painting ----------------------------------------------------------------
+
+void CQuorlexDlg::PaintBackground(HDC dc, const RECT& area) {
+  RECT client;
+  GetClientRect(m_hWnd, &client);
+  RECT all{0, 0, area.right - area.left, area.bottom - area.top};
+  FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+  DrawPicture(m_hInstance, dc, IDB_BANNER, -area.left, -area.top, client.right);
+  if (m_pCore && m_pCore->m_bConnected.load() == 0) {
+    DrawPicture(m_hInstance, dc, IDB_CONNECT_HINT, -area.left, kConnectHintTop - area.top, client.right);
+  }
+}
+
+void CQuorlexDlg::OnPaint() {
+  RECT client;
+  GetClientRect(m_hWnd, &client);
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(m_hWnd, &ps);
+  if (IsIconic(m_hWnd)) {
+    SendMessageW(m_hWnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    const int x = (client.right - GetSystemMetrics(SM_CXICON) + 1) / 2;
+    const int y = (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2;
+    DrawIcon(dc, x, y, m_hIcon);
+  } else {
+    // Each picture is stretched to the client width at its own height.
+    DrawPicture(m_hInstance, dc, IDB_BANNER, 0, 0, client.right);
+    if (m_pCore && m_pCore->m_bConnected.load() == 0) {
+      DrawPicture(m_hInstance, dc, IDB_CONNECT_HINT, 0, kConnectHintTop, client.right);
+    }
+  }
+  EndPaint(m_hWnd, &ps);
+}
+
+// --- Mouse and window menu ----------------------------------------------------
+
+bool CQuorlexDlg::OnLButtonDown(POINT point) {
+  if (point.y >= kBannerDragLimit) return false;
+  // The system runs its window-moving loop, as for a press on a caption.
+  ClientToScreen(m_hWnd, &point);
+  SendMessageW(m_hWnd, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+  return true;
+}
+
+void CQuorlexDlg::OnSysCommand(UINT id, LPARAM) {
+  switch (id & 0xFFF0) {
+    case IDM_ABOUTBOX:
+      DialogBoxParamW(m_hInstance, MAKEINTRESOURCEW(IDD_ABOUTBOX), m_hWnd,
+                      [](HWND about, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+                        if (message == WM_INITDIALOG) return TRUE;
+                        if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+                          EndDialog(about, LOWORD(wParam));
+                          return TRUE;
+                        }
+                        return FALSE;
+                      },
+                      0);
+      break;
+    case IDM_SIMULATED_WRITER:
+      ToggleSimulatedWriter();
+      break;
+    default:
+      break;
+  }
+}
+
+void CQuorlexDlg::ToggleSimulatedWriter() {
+  if (!m_options.simulator || m_bDestroyed) return;
+  if (m_options.simulator->IsPlugged()) {
+    m_options.simulator->Unplug();
+  } else {
+    m_options.simulator->Plug();
+  }
+}
+
+// --- Handlers -----------------------------------------------------------------
+
+void CQuorlexDlg::OnCommand(int id, int code, HWND control) {
+  // "Close", Escape and Enter without a default button end the dialog;
+  // Escape ends it also while "Close" is hidden.
+  if (id == IDOK || id == IDCANCEL) {
+    if (control == nullptr || code == BN_CLICKED) DestroyWindow(m_hWnd);
+    return;
+  }
+  // A control the user cannot see cannot be clicked: a hidden "Transform"
+  // that Enter or an assistive tool presses anyway does nothing.
+  if (control != nullptr && !IsWindowVisible(control)) return;
+  switch (id) {
+    case IDC_BTN_TRANSFORM:
+      if (code == BN_CLICKED) m_pCore->OnBnClickedTransform();
+      break;
+    case IDC_BTN_CONNECT:
+      if (code == BN_CLICKED) m_pCore->OnBnClickedConnect();
+      break;
+    case IDC_BTN_MINIMIZE:
+      if (code == BN_CLICKED) PostMessageW(m_hWnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+      break;
+    case IDC_BTN_CLOSE:
+      if (code == BN_CLICKED) PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
+      break;
+    case IDC_COMBO_SERIES:
+      if (code == CBN_SELCHANGE) m_pCore->OnCbnSelchangeSeries();
+      break;
+    case IDC_BTN_UPDATE:
+      if (code == BN_CLICKED) OnBnClickedUpdate();
+      break;
+    default:
+      break;
+  }
+}
+
+void CQuorlexDlg::OnBnClickedUpdate() {
+  if (m_pageUpdate == nullptr) return;
+  HWND toggle = GetDlgItem(m_hWnd, IDC_BTN_UPDATE);
+  if (IsWindowVisible(m_pageUpdate)) {
+    ShowWindow(m_pageUpdate, SW_HIDE);
+    SetIconButtonIcon(toggle, m_hInstance, IDI_PAGE_SHOW);
+    ShowWindow(GetDlgItem(m_hWnd, IDC_BTN_CONNECT), SW_SHOWNORMAL);
+  } else {
+    ShowWindow(m_pageUpdate, SW_SHOWNORMAL);
+    SetIconButtonIcon(toggle, m_hInstance, IDI_PAGE_HIDE);
+    ShowWindow(GetDlgItem(m_hWnd, IDC_BTN_CONNECT), SW_HIDE);
+  }
+}
+
+int CQuorlexDlg::OnDeviceChange(unsigned event, unsigned deviceType, const std::string& path) {
+  if (m_bDestroyed || !m_pCore) return 1;
+  return m_pCore->OnDeviceChange(event, deviceType, path);
+}
+
+void CQuorlexDlg::OnDestroy() {
+  if (m_bDestroyed) return;
+  m_bDestroyed = true;
+  // The worker ends at once and is not waited for; the port lets no call
+  // reach the dialog from now on.
+  if (m_pCore) m_pCore->OnDestroy();
+  if (m_pPort) m_pPort->Detach();
+  if (m_simEvents) {
+    std::lock_guard lock(m_simEvents->lock);
+    m_simEvents->window = nullptr;
+  }
+  if (m_options.simulator) m_options.simulator->SetHotplugListener({});
+  if (m_pageUpdate != nullptr) {
+    DestroyWindow(m_pageUpdate);
+    m_pageUpdate = nullptr;
+  }
+  PostQuitMessage(0);
+}
+
+}  // namespace quorlex

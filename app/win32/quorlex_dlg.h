@@ -1,0 +1,92 @@
+// CQuorlexDlg for Windows: the main dialog IDD_MAIN as a plain Win32
+// dialog. It owns the writer core and implements its window port
+// (Win32WindowPort); its handlers only turn a click or a notification into
+// a call on the core. It paints the banner and the connection hint, drags
+// the window by the banner, runs the icon buttons, the window menu with the
+// About box, and the update page.
+#pragma once
+
+#include <windows.h>
+#undef MessageBox
+
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "update_page.h"
+
+namespace quorlex {
+
+class CWriterCore;
+class IHidBackend;
+class SimulatedWriter;
+class Win32WindowPort;
+
+struct QuorlexDlgOptions {
+  // The simulated writer: it then also serves as the HID backend, its plug
+  // events stand in for the system's, and F8 and the window menu unplug it
+  // and plug it back.
+  std::shared_ptr<SimulatedWriter> simulator;
+  // The HID backend when there is no simulated writer (default: hidapi).
+  std::shared_ptr<IHidBackend> backend;
+  UpdatePageOptions updatePage;
+};
+
+class CQuorlexDlg {
+ public:
+  explicit CQuorlexDlg(QuorlexDlgOptions options);
+  ~CQuorlexDlg();
+  CQuorlexDlg(const CQuorlexDlg&) = delete;
+  CQuorlexDlg& operator=(const CQuorlexDlg&) = delete;
+
+  // Creates the dialog (shown, as its template says); false when it could
+  // not be created.
+  bool Create(HINSTANCE instance);
+  HWND Handle() const { return m_hWnd; }
+
+  // A device notification from the system's watcher, on the UI thread.
+  int OnDeviceChange(unsigned event, unsigned deviceType, const std::string& path);
+  // F8: pulls the simulated writer out when it is plugged in, else plugs
+  // it in; nothing without one.
+  void ToggleSimulatedWriter();
+  bool Simulated() const { return m_options.simulator != nullptr; }
+
+ private:
+  static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+  BOOL OnInitDialog();
+  void OnPaint();
+  void PaintBackground(HDC dc, const RECT& area);
+  void OnSysCommand(UINT id, LPARAM lParam);
+  bool OnLButtonDown(POINT point);
+  void OnCommand(int id, int code, HWND control);
+  void OnBnClickedUpdate();
+  void HideTransformControls(bool bHide);
+  void OnDestroy();
+  void TakeSimulatedEvents();
+
+  QuorlexDlgOptions m_options;
+  HINSTANCE m_hInstance = nullptr;
+  HWND m_hWnd = nullptr;
+  HWND m_pageUpdate = nullptr;
+  HICON m_hIcon = nullptr;
+  HICON m_hIconSmall = nullptr;
+  HFONT m_fontStatus = nullptr;
+  HFONT m_fontSeries = nullptr;
+  std::shared_ptr<Win32WindowPort> m_pPort;
+  std::shared_ptr<CWriterCore> m_pCore;
+  bool m_bDestroyed = false;
+
+  // The simulated writer's plug events, which come from its own thread:
+  // queued here and taken on the UI thread.
+  struct SimulatedEvents {
+    std::mutex lock;
+    HWND window = nullptr;
+    std::deque<std::pair<unsigned, std::string>> pending;
+  };
+  std::shared_ptr<SimulatedEvents> m_simEvents;
+};
+
+}  // namespace quorlex

@@ -1,0 +1,385 @@
+// The update page: its dialog procedure, the "Download" link controls and
+// the scan thread.
+//
+// The scan thread reaches the page only through UpdateScanShared: it sends
+// each change to the page's window as WM_QUORLEX_SCAN and waits for the UI
+// thread to carry it out; the page's WM_DESTROY clears the window handle
+// and raises the stop token, and the thread, detached, finishes on its own.
+#include "update_page.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <atomic>
+#include <cwchar>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+
+#include "quorlex/product_scan.h"
+#include "quorlex/update_settings.h"
+#include "resource.h"
+#include "wide_text.h"
+#include "win32_window_port.h"
+
+namespace quorlex {
+namespace {
+
+constexpr UINT WM_QUORLEX_SCAN = WM_APP + 2;
+constexpr UINT_PTR kLinkSubclassId = 0x484C;  // "HL"
+
+constexpr int kLinkIds[] = {IDC_LINK_ZK37E_WRITER, IDC_LINK_ZK31_IDE, IDC_LINK_ZK32_IDE,
+                            IDC_LINK_ZK33_IDE,     IDC_LINK_ZK34_IDE, IDC_LINK_ZK37E_IDE};
+
+// --- Link control --------------------------------------------------------
+
+struct HyperLink {
+  std::mutex lock;  // the address is replaced whole, from either thread
+  std::wstring address;
+  bool visited = false;
+  bool hovered = false;
+  HFONT font = nullptr;  // underlined copy of the control's font
+  HWND tooltip = nullptr;
+  std::function<int(const std::wstring&)> open;
+
+  std::wstring Address() {
+    std::lock_guard guard(lock);
+    return address;
+  }
+};
+
+LRESULT CALLBACK LinkProc(HWND link, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data);
+
+// The link's state is also kept as a window property, for the scan's
+// changes.
+constexpr wchar_t kLinkProperty[] = L"QuorlexHyperLink";
+
+HyperLink* FindLink(HWND link) {
+  return link != nullptr ? static_cast<HyperLink*>(GetPropW(link, kLinkProperty)) : nullptr;
+}
+
+std::wstring WindowText(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  std::wstring text(size_t(length) + 1, L'\0');
+  text.resize(size_t(GetWindowTextW(window, text.data(), length + 1)));
+  return text;
+}
+
+// The control fitted to its caption, its left and top edges kept.
+void FitToCaption(HWND link, HyperLink& self) {
+  const std::wstring caption = WindowText(link);
+  HDC dc = GetDC(link);
+  HGDIOBJ old = SelectObject(dc, self.font);
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, caption.c_str(), int(caption.size()), &extent);
+  SelectObject(dc, old);
+  ReleaseDC(link, dc);
+  SetWindowPos(link, nullptr, 0, 0, extent.cx, extent.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void UpdateTooltip(HWND link, HyperLink& self) {
+  if (self.tooltip == nullptr) return;
+  std::wstring address = self.Address();
+  TOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V1_SIZE;
+  tool.hwnd = GetParent(link);
+  tool.uId = reinterpret_cast<UINT_PTR>(link);
+  tool.lpszText = address.data();
+  SendMessageW(self.tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void OpenLink(HWND link, HyperLink& self) {
+  const int result = self.open(self.Address());
+  if (result > 32) {
+    self.visited = true;
+  } else {
+    self.visited = false;
+    MessageBeep(MB_ICONEXCLAMATION);
+    MessageBoxW(GetAncestor(link, GA_ROOT), HyperlinkErrorText(result).c_str(), ApplicationName().c_str(),
+                MB_ICONEXCLAMATION | MB_OK);
+  }
+  InvalidateRect(link, nullptr, TRUE);
+}
+
+void PaintLink(HWND link, HyperLink& self) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(link, &ps);
+  RECT client;
+  GetClientRect(link, &client);
+  HBRUSH ground = reinterpret_cast<HBRUSH>(
+      SendMessageW(GetParent(link), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(link)));
+  FillRect(dc, &client, ground != nullptr ? ground : GetSysColorBrush(COLOR_BTNFACE));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, self.hovered ? GetSysColor(COLOR_HIGHLIGHT) : self.visited ? RGB(85, 26, 139) : RGB(0, 0, 238));
+  HGDIOBJ old = SelectObject(dc, self.font);
+  const std::wstring caption = WindowText(link);
+  DrawTextW(dc, caption.c_str(), int(caption.size()), &client, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, old);
+  if (GetFocus() == link) DrawFocusRect(dc, &client);
+  EndPaint(link, &ps);
+}
+
+LRESULT CALLBACK LinkProc(HWND link, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+  auto& self = *reinterpret_cast<HyperLink*>(data);
+  switch (message) {
+    case WM_PAINT:
+      PaintLink(link, self);
+      return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      InvalidateRect(link, nullptr, TRUE);
+      break;
+    case WM_GETDLGCODE: {
+      // Enter and Space open the focused link, as they press a button.
+      const auto* msg = reinterpret_cast<const MSG*>(lParam);
+      if (msg != nullptr && msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_SPACE)) {
+        return DLGC_WANTMESSAGE;
+      }
+      break;
+    }
+    case WM_KEYDOWN:
+      if (wParam == VK_RETURN || wParam == VK_SPACE) {
+        OpenLink(link, self);
+        return 0;
+      }
+      break;
+    case WM_LBUTTONUP:
+      OpenLink(link, self);
+      return 0;
+    case WM_SETCURSOR:
+      if (HCURSOR hand = LoadCursorW(nullptr, IDC_HAND)) {
+        SetCursor(hand);
+        return TRUE;
+      }
+      break;
+    case WM_MOUSEMOVE:
+      if (!self.hovered) {
+        self.hovered = true;
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, link, 0};
+        TrackMouseEvent(&track);
+        InvalidateRect(link, nullptr, TRUE);
+      }
+      break;
+    case WM_MOUSELEAVE:
+      self.hovered = false;
+      InvalidateRect(link, nullptr, TRUE);
+      break;
+    case WM_NCDESTROY:
+      if (self.font != nullptr) DeleteObject(self.font);
+      RemovePropW(link, kLinkProperty);
+      RemoveWindowSubclass(link, LinkProc, kLinkSubclassId);
+      delete &self;
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(link, message, wParam, lParam);
+}
+
+void AttachLink(HWND page, int id, const std::function<int(const std::wstring&)>& open) {
+  HWND link = GetDlgItem(page, id);
+  if (link == nullptr) return;
+  auto* self = new HyperLink;
+  self->open = open;
+  self->address = WindowText(link);  // "Download" until the scan finds one
+  LOGFONTW lf{};
+  HFONT font = reinterpret_cast<HFONT>(SendMessageW(link, WM_GETFONT, 0, 0));
+  GetObjectW(font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf);
+  lf.lfUnderline = TRUE;
+  self->font = CreateFontIndirectW(&lf);
+  if (!SetWindowSubclass(link, LinkProc, kLinkSubclassId, reinterpret_cast<DWORD_PTR>(self))) {
+    DeleteObject(self->font);
+    delete self;
+    return;
+  }
+  SetPropW(link, kLinkProperty, self);
+  // Clicks are reported, and the keyboard can reach the link.
+  SetWindowLongW(link, GWL_STYLE, GetWindowLongW(link, GWL_STYLE) | SS_NOTIFY | WS_TABSTOP);
+  FitToCaption(link, *self);
+
+  self->tooltip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, page, nullptr, nullptr, nullptr);
+  if (self->tooltip != nullptr) {
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V1_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = page;
+    tool.uId = reinterpret_cast<UINT_PTR>(link);
+    tool.lpszText = self->address.data();
+    SendMessageW(self->tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
+
+// --- Scan thread -----------------------------------------------------------
+
+struct UpdateScanShared {
+  std::mutex lock;
+  HWND page = nullptr;  // null once the page is being destroyed
+  std::stop_source stop;
+  std::string baseUrl;
+  std::atomic<int> bScanPending{1};
+};
+
+// One change the scan hands to the page.
+struct ScanChange {
+  bool isLink;
+  int id;
+  std::wstring text;
+};
+
+std::wstring TextFromPage(const std::string& bytes) {
+  std::wstring wide = WideText(bytes);
+  if (wide.empty() && !bytes.empty()) {
+    // Not UTF-8: taken byte for byte.
+    for (unsigned char c : bytes) wide.push_back(wchar_t(c));
+  }
+  return wide;
+}
+
+class PageTarget final : public IScanTarget {
+ public:
+  explicit PageTarget(std::shared_ptr<UpdateScanShared> shared) : shared_(std::move(shared)) {}
+  void SetLinkAddress(int linkId, const std::string& address) override {
+    Send({true, linkId, TextFromPage(address)});
+  }
+  void SetLabelText(int labelId, const std::string& text) override { Send({false, labelId, TextFromPage(text)}); }
+
+ private:
+  void Send(ScanChange change) {
+    HWND page;
+    {
+      std::lock_guard guard(shared_->lock);
+      page = shared_->page;
+    }
+    if (page == nullptr) return;
+    // The page carries it out on its own thread; a page destroyed meanwhile
+    // makes the call fail at once.
+    SendMessageW(page, WM_QUORLEX_SCAN, 0, reinterpret_cast<LPARAM>(&change));
+  }
+  std::shared_ptr<UpdateScanShared> shared_;
+};
+
+void UpdateScanThread(std::shared_ptr<UpdateScanShared> shared) {
+  PageTarget target(shared);
+  ScanContext context;
+  context.baseUrl = shared->baseUrl;
+  context.target = &target;
+  context.stop = shared->stop.get_token();
+  RunScanLoop(context, [&shared] { shared->bScanPending = 0; });
+}
+
+void ApplyScanChange(HWND page, const ScanChange& change) {
+  HWND control = GetDlgItem(page, change.id);
+  if (control == nullptr) return;
+  if (!change.isLink) {
+    SetWindowTextW(control, change.text.c_str());
+    return;
+  }
+  HyperLink* link = FindLink(control);
+  if (link == nullptr) return;
+  {
+    std::lock_guard guard(link->lock);
+    link->address = change.text;
+  }
+  FitToCaption(control, *link);
+  UpdateTooltip(control, *link);
+}
+
+struct PageState {
+  UpdatePageOptions options;
+  std::shared_ptr<UpdateScanShared> shared;
+};
+
+INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      auto* state = reinterpret_cast<PageState*>(lParam);
+      SetWindowLongPtrW(page, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+      std::function<int(const std::wstring&)> open = state->options.openAddress;
+      if (!open) open = OpenWebAddress;
+      for (int id : kLinkIds) AttachLink(page, id, open);
+      state->shared = std::make_shared<UpdateScanShared>();
+      state->shared->page = page;
+      state->shared->baseUrl = state->options.baseUrl.empty() ? UpdateSiteBaseUrl()
+                                                                : WithTrailingSlash(state->options.baseUrl);
+      try {
+        std::thread(UpdateScanThread, state->shared).detach();
+      } catch (...) {
+        // No thread: the rows keep their template texts.
+      }
+      return TRUE;
+    }
+    case WM_QUORLEX_SCAN:
+      ApplyScanChange(page, *reinterpret_cast<const ScanChange*>(lParam));
+      return TRUE;
+    case WM_DESTROY: {
+      auto* state = reinterpret_cast<PageState*>(GetWindowLongPtrW(page, GWLP_USERDATA));
+      if (state != nullptr && state->shared) {
+        {
+          std::lock_guard guard(state->shared->lock);
+          state->shared->page = nullptr;
+        }
+        state->shared->stop.request_stop();
+      }
+      return FALSE;
+    }
+    case WM_NCDESTROY:
+      delete reinterpret_cast<PageState*>(GetWindowLongPtrW(page, GWLP_USERDATA));
+      SetWindowLongPtrW(page, GWLP_USERDATA, 0);
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+HWND CreateUpdatePage(HWND parent, UpdatePageOptions options) {
+  auto* state = new PageState{std::move(options), nullptr};
+  HWND page = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_UPDATE_PAGE), parent, PageProc,
+                                 reinterpret_cast<LPARAM>(state));
+  if (page == nullptr) {
+    delete state;
+    return nullptr;
+  }
+  // Tab and the arrow keys move from the main dialog into the page.
+  SetWindowLongW(page, GWL_EXSTYLE, GetWindowLongW(page, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
+  return page;
+}
+
+std::wstring HyperlinkErrorText(int result) {
+  std::wstring reason;
+  switch (result) {
+    case 0: reason = L"The operating system is out\nof memory or resources."; break;
+    case 2: reason = L"The specified file was not found."; break;
+    case 3: reason = L"The specified path was not found."; break;
+    case 5: reason = L"The operating system denied\naccess to the specified file."; break;
+    case 8: reason = L"There was not enough memory to complete the operation."; break;
+    case 11: reason = L"The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image)."; break;
+    case 26: reason = L"A sharing violation occurred. "; break;
+    case 27: reason = L"The filename association is\nincomplete or invalid."; break;
+    case 28: reason = L"The DDE transaction could not\nbe completed because the request timed out."; break;
+    case 29: reason = L"The DDE transaction failed."; break;
+    case 30:
+      reason = L"The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed.";
+      break;
+    case 31: reason = L"There is no application associated\nwith the given filename extension."; break;
+    case 32: reason = L"The specified dynamic-link library was not found."; break;
+    default: {
+      wchar_t text[64];
+      std::swprintf(text, 64, L"Unknown Error (%d) occurred.", result);
+      reason = text;
+      break;
+    }
+  }
+  return L"Unable to open hyperlink:\n\n" + reason;
+}
+
+int OpenWebAddress(const std::wstring& address) {
+  auto startsWith = [&address](const wchar_t* prefix) { return _wcsnicmp(address.c_str(), prefix, wcslen(prefix)) == 0; };
+  if (!startsWith(L"http://") && !startsWith(L"https://")) return 2;
+  const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOW));
+  return int(result);
+}
+
+}  // namespace quorlex

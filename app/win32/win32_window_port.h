@@ -1,0 +1,64 @@
+// The window port of the Win32 window: what the writer core asks of the
+// window (progress, control texts, visibility, repaint, message boxes,
+// beeps), carried out on the UI thread. A call from the worker thread is
+// sent to the dialog as WM_QUORLEX_PORT and waits until the UI thread has
+// run it; a call on the UI thread runs at once. Once the dialog is being
+// destroyed (Detach), calls do nothing and return as a dismissed box would.
+#pragma once
+
+#include <windows.h>
+#undef MessageBox
+
+#include <functional>
+#include <mutex>
+#include <string>
+
+#include "quorlex/window_port.h"
+
+namespace quorlex {
+
+// The private message that carries a port call to the dialog: lParam is a
+// std::function<void()>* that the dialog runs (RunPortCall).
+constexpr UINT WM_QUORLEX_PORT = WM_APP + 1;
+
+class Win32WindowPort final : public IWindowPort {
+ public:
+  // `dialog` is the main dialog; the calling thread is its UI thread.
+  explicit Win32WindowPort(HWND dialog);
+
+  // The dialog is going away: no call reaches it from now on.
+  void Detach();
+
+  // The dialog's handling of WM_QUORLEX_PORT.
+  static LRESULT RunPortCall(LPARAM lParam);
+
+  long SendProgressMessage(unsigned message, long wParam) override;
+  void SetControlText(int controlId, const std::string& text) override;
+  void EnableControl(int controlId, bool enable) override;
+  void ShowControl(int controlId, bool show) override;
+  void InvalidateWindow() override;
+  int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
+  void Beep(unsigned type) override;
+  void RefreshCursor() override;
+  int GetSeriesSelection() override;
+
+ private:
+  // Runs `call` on the UI thread with the dialog's handle; false when the
+  // dialog is gone (then `call` did not run).
+  bool OnUiThread(const std::function<void(HWND)>& call);
+
+  std::mutex m_lock;
+  HWND m_hDialog;
+  DWORD m_uiThread;
+};
+
+// Gives the keyboard focus back to the dialog's first reachable control
+// when the focused one was hidden or disabled (only while the dialog is the
+// active window).
+void KeepFocusReachable(HWND dialog);
+
+// The caption of the boxes that name the application: the executable's
+// base name.
+std::wstring ApplicationName();
+
+}  // namespace quorlex

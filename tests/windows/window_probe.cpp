@@ -1,0 +1,402 @@
+// window_probe.exe: reads the Quorlex window's state from outside, in the
+// same Wine prefix, for the window test and the start-up benchmark.
+//
+//   window_probe dump                  the dialog and every control
+//   window_probe wait-text ID TEXT MS  until control ID shows TEXT
+//   window_probe wait-shown ID 0|1 MS  until control ID is hidden / shown
+//   window_probe wait-box TEXT MS      until a message box shows TEXT
+//   window_probe wait-no-box MS        until no message box is open
+//   window_probe wait-window MS        until the dialog is up and painted
+//   window_probe shot FILE.png         the screen under the dialog, as PNG
+//   window_probe start-time MS EXE [ARGS...]
+//                                      starts EXE, prints the milliseconds
+//                                      until its dialog is first painted
+//
+// dump prints one line per item:
+//   dialog X Y W H                     client area: screen origin and size
+//   focus ID active 0|1                the focused control; the dialog active
+//   control ID CLASS VISIBLE X Y W H "TEXT"   (client coordinates of the
+//                                      main dialog; ids of the update page's
+//                                      controls are prefixed with "page:")
+//   box "CAPTION" "TEXT"               an open message box of the program
+// A wait exits 0 when its condition holds, 1 when its limit runs out, with
+// the last dump on standard error.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::string Narrow(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(size_t(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), out.data(), size, nullptr, nullptr);
+  return out;
+}
+
+std::wstring TextOf(HWND window) {
+  wchar_t buffer[512] = {};
+  // WM_GETTEXT through a time-out, so a hung program cannot hang the probe.
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 2000, &length);
+  return std::wstring(buffer, wcsnlen(buffer, 512));
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[128] = {};
+  GetClassNameW(window, name, 128);
+  return name;
+}
+
+std::string Quoted(const std::wstring& text) {
+  std::string out = "\"";
+  for (char c : Narrow(text)) {
+    if (c == '\n') out += "\\n";
+    else if (c == '"' || c == '\\') out += std::string("\\") + c;
+    else out += c;
+  }
+  return out + "\"";
+}
+
+// The main dialog: a top-level dialog holding the Connect button (1003)
+// and the update toggle (1009).
+HWND FindMainDialog() {
+  HWND found = nullptr;
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        if (ClassOf(window) != L"#32770") return TRUE;
+        if (GetDlgItem(window, 1003) == nullptr || GetDlgItem(window, 1009) == nullptr) return TRUE;
+        *reinterpret_cast<HWND*>(data) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// Message boxes: the program's other top-level dialogs.
+std::vector<HWND> FindBoxes(HWND main) {
+  struct Search {
+    HWND main;
+    DWORD process;
+    std::vector<HWND> boxes;
+  } search{main, 0, {}};
+  GetWindowThreadProcessId(main, &search.process);
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(data);
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (window != s.main && process == s.process && ClassOf(window) == L"#32770" && IsWindowVisible(window)) {
+          s.boxes.push_back(window);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.boxes;
+}
+
+std::string Dump() {
+  HWND main = FindMainDialog();
+  if (main == nullptr) return "no dialog\n";
+  std::string out;
+  RECT client;
+  GetClientRect(main, &client);
+  POINT origin{0, 0};
+  ClientToScreen(main, &origin);
+  char line[1024];
+  std::snprintf(line, sizeof line, "dialog %ld %ld %ld %ld\n", origin.x, origin.y, client.right, client.bottom);
+  out += line;
+  // The keyboard focus of the dialog's thread, by control id.
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof gui;
+  if (GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &gui)) {
+    std::snprintf(line, sizeof line, "focus %d active %d\n", gui.hwndFocus != nullptr ? int(GetDlgCtrlID(gui.hwndFocus)) : 0,
+                  gui.hwndActive == main ? 1 : 0);
+    out += line;
+  }
+  struct Walk {
+    HWND main;
+    std::string* out;
+  } walk{main, &out};
+  EnumChildWindows(
+      main,
+      [](HWND child, LPARAM data) -> BOOL {
+        auto& w = *reinterpret_cast<Walk*>(data);
+        HWND parent = GetParent(child);
+        // The dialog's controls and the update page's; not the parts of a
+        // control (the combo box's edit field).
+        const bool onPage = parent != w.main && GetParent(parent) == w.main && ClassOf(parent) == L"#32770";
+        if (parent != w.main && !onPage) return TRUE;
+        RECT r;
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, w.main, reinterpret_cast<POINT*>(&r), 2);
+        const std::string prefix = onPage ? "page:" : "";
+        char line[1024];
+        std::snprintf(line, sizeof line, "control %s%d %s %d %ld %ld %ld %ld %s", prefix.c_str(),
+                      int(GetDlgCtrlID(child)), Narrow(ClassOf(child)).c_str(), IsWindowVisible(child) ? 1 : 0, r.left,
+                      r.top, r.right - r.left, r.bottom - r.top, Quoted(TextOf(child)).c_str());
+        *w.out += line;
+        if (ClassOf(child) == L"msctls_progress32") {
+          DWORD_PTR position = 0;
+          SendMessageTimeoutW(child, PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 2000, &position);
+          *w.out += " pos=" + std::to_string(long(position));
+        }
+        *w.out += "\n";
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&walk));
+  for (HWND box : FindBoxes(main)) {
+    std::wstring text;
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM data) -> BOOL {
+          if (ClassOf(child) == L"Static") {
+            const std::wstring t = TextOf(child);
+            if (!t.empty()) *reinterpret_cast<std::wstring*>(data) += t;
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&text));
+    out += "box " + Quoted(TextOf(box)) + " " + Quoted(text) + "\n";
+  }
+  return out;
+}
+
+// Polls `holds` every 50 ms until it is true or `ms` have passed.
+template <typename Condition>
+int WaitFor(int ms, Condition holds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    if (holds()) return 0;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      std::fputs(Dump().c_str(), stderr);
+      return 1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+HWND Control(int id) {
+  HWND main = FindMainDialog();
+  return main != nullptr ? GetDlgItem(main, id) : nullptr;
+}
+
+bool BoxShows(const std::wstring& wanted) {
+  HWND main = FindMainDialog();
+  if (main == nullptr) return false;
+  for (HWND box : FindBoxes(main)) {
+    bool found = false;
+    std::pair<const std::wstring*, bool*> search(&wanted, &found);
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM data) -> BOOL {
+          auto& w = *reinterpret_cast<std::pair<const std::wstring*, bool*>*>(data);
+          if (TextOf(child) == *w.first) *w.second = true;
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    if (found) return true;
+  }
+  return false;
+}
+
+// Shown and painted: visible, with nothing left to paint.
+bool Painted(HWND main) {
+  return main != nullptr && IsWindowVisible(main) && !GetUpdateRect(main, nullptr, FALSE);
+}
+
+// --- PNG writing (stored deflate blocks: no compression library needed) ----
+
+unsigned long Crc(const unsigned char* data, size_t size, unsigned long crc = 0xFFFFFFFFul) {
+  for (size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320ul & (0ul - (crc & 1)));
+  }
+  return crc;
+}
+
+void Chunk(std::string& png, const char* kind, const std::string& body) {
+  auto be32 = [&png](unsigned long v) {
+    for (int s = 24; s >= 0; s -= 8) png += char((v >> s) & 0xFF);
+  };
+  be32(body.size());
+  std::string typed = std::string(kind, 4) + body;
+  png += typed;
+  be32(Crc(reinterpret_cast<const unsigned char*>(typed.data()), typed.size()) ^ 0xFFFFFFFFul);
+}
+
+bool WritePng(const char* path, int width, int height, const std::vector<unsigned char>& rgb) {
+  std::string raw;
+  for (int y = 0; y < height; ++y) {
+    raw += '\0';
+    raw.append(reinterpret_cast<const char*>(&rgb[size_t(y) * width * 3]), size_t(width) * 3);
+  }
+  std::string z = "\x78\x01";
+  for (size_t pos = 0; pos < raw.size() || pos == 0;) {
+    const size_t n = std::min<size_t>(65535, raw.size() - pos);
+    const bool last = pos + n >= raw.size();
+    z += char(last ? 1 : 0);
+    z += char(n & 0xFF);
+    z += char(n >> 8);
+    z += char(~n & 0xFF);
+    z += char((~n >> 8) & 0xFF);
+    z.append(raw, pos, n);
+    pos += n;
+    if (last) break;
+  }
+  unsigned long a = 1, b = 0;
+  for (unsigned char c : raw) {
+    a = (a + c) % 65521;
+    b = (b + a) % 65521;
+  }
+  const unsigned long adler = (b << 16) | a;
+  for (int s = 24; s >= 0; s -= 8) z += char((adler >> s) & 0xFF);
+
+  std::string png = "\x89PNG\r\n\x1a\n";
+  std::string header;
+  for (unsigned long v : {(unsigned long)width, (unsigned long)height})
+    for (int s = 24; s >= 0; s -= 8) header += char((v >> s) & 0xFF);
+  header += std::string("\x08\x02\x00\x00\x00", 5);
+  Chunk(png, "IHDR", header);
+  Chunk(png, "IDAT", z);
+  Chunk(png, "IEND", "");
+  FILE* file = std::fopen(path, "wb");
+  if (file == nullptr) return false;
+  const bool ok = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+  return std::fclose(file) == 0 && ok;
+}
+
+// The screen under the dialog's window rectangle, grown to take in any
+// message box of the program.
+int Shot(const char* path) {
+  HWND main = FindMainDialog();
+  if (main == nullptr) {
+    std::fprintf(stderr, "no dialog\n");
+    return 1;
+  }
+  RECT area;
+  GetWindowRect(main, &area);
+  for (HWND box : FindBoxes(main)) {
+    RECT r;
+    GetWindowRect(box, &r);
+    UnionRect(&area, &area, &r);
+  }
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+  GdiFlush();
+  const size_t stride = (size_t(width) * 3 + 3) & ~size_t(3);
+  std::vector<unsigned char> rgb(size_t(width) * height * 3);
+  for (int y = 0; y < height; ++y) {
+    const auto* row = static_cast<const unsigned char*>(bits) + stride * y;
+    for (int x = 0; x < width; ++x) {
+      unsigned char* px = &rgb[(size_t(y) * width + x) * 3];
+      px[0] = row[x * 3 + 2];
+      px[1] = row[x * 3 + 1];
+      px[2] = row[x * 3 + 0];
+    }
+  }
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  if (!WritePng(path, width, height, rgb)) {
+    std::fprintf(stderr, "cannot write %s\n", path);
+    return 1;
+  }
+  return 0;
+}
+
+int StartTime(int ms, int argc, wchar_t** argv) {
+  std::wstring command;
+  for (int i = 0; i < argc; ++i) {
+    if (i > 0) command += L' ';
+    command += L'"' + std::wstring(argv[i]) + L'"';
+  }
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  const auto begin = std::chrono::steady_clock::now();
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    std::fprintf(stderr, "cannot start the program (%lu)\n", GetLastError());
+    return 1;
+  }
+  CloseHandle(process.hThread);
+  HWND main = nullptr;
+  const int result = WaitFor(ms, [&] {
+    main = FindMainDialog();
+    return Painted(main);
+  });
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
+  if (result == 0) std::printf("%lld\n", static_cast<long long>(took.count()));
+  if (main != nullptr) PostMessageW(main, WM_CLOSE, 0, 0);
+  if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+  CloseHandle(process.hProcess);
+  return result;
+}
+
+int Usage() {
+  std::fputs("usage: window_probe dump | wait-text ID TEXT MS | wait-shown ID 0|1 MS | wait-box TEXT MS |\n"
+             "       wait-no-box MS | wait-window MS | shot FILE.png | start-time MS EXE [ARGS...]\n",
+             stderr);
+  return 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 2) return Usage();
+  const std::string verb = Narrow(argv[1]);
+  auto arg = [&](int i) { return i < argc ? Narrow(argv[i]) : std::string(); };
+  if (verb == "dump") {
+    std::fputs(Dump().c_str(), stdout);
+    return 0;
+  }
+  if (verb == "wait-text" && argc == 5) {
+    const int id = std::atoi(arg(2).c_str());
+    const std::wstring text = argv[3];
+    return WaitFor(std::atoi(arg(4).c_str()), [&] {
+      HWND c = Control(id);
+      return c != nullptr && TextOf(c) == text;
+    });
+  }
+  if (verb == "wait-shown" && argc == 5) {
+    const int id = std::atoi(arg(2).c_str());
+    const bool shown = arg(3) == "1";
+    return WaitFor(std::atoi(arg(4).c_str()), [&] {
+      HWND c = Control(id);
+      return c != nullptr && (IsWindowVisible(c) != FALSE) == shown;
+    });
+  }
+  if (verb == "wait-box" && argc == 4) {
+    const std::wstring text = argv[2];
+    return WaitFor(std::atoi(arg(3).c_str()), [&] { return BoxShows(text); });
+  }
+  if (verb == "wait-no-box" && argc == 3) {
+    return WaitFor(std::atoi(arg(2).c_str()), [] {
+      HWND main = FindMainDialog();
+      return main != nullptr && FindBoxes(main).empty();
+    });
+  }
+  if (verb == "wait-window" && argc == 3) {
+    return WaitFor(std::atoi(arg(2).c_str()), [] { return Painted(FindMainDialog()); });
+  }
+  if (verb == "shot" && argc == 3) return Shot(arg(2).c_str());
+  if (verb == "start-time" && argc >= 4) return StartTime(std::atoi(arg(2).c_str()), argc - 3, argv + 3);
+  return Usage();
+}

@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# The Win32 window under Xvfb and Wine, on the simulated writer: the
+# control rectangles against the dialog-unit template, Connect, a series,
+# Transform to "Download success!", F8 pulling the writer out and plugging
+# it back, Escape closing the window. The window is driven with real X
+# input (xdotool) and read from outside by window_probe.exe in the same
+# Wine prefix. Screenshots of the connected window and of the window after
+# the transform go to the artefacts folder.
+#
+# Usage: window_test.sh QUORLEX_EXE WINDOW_PROBE_EXE WINE_PREFIX ARTIFACTS_DIR
+set -euo pipefail
+quorlex="$1" probe="$2" artifacts="$4"
+export WINEPREFIX="$3"
+export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
+# Pages come from nowhere: the update scan fails at once on a closed port.
+export QUORLEX_UPDATE_SITE_BASE_URL="http://127.0.0.1:9/"
+mkdir -p "$artifacts"
+work="$(mktemp -d)"
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${DISPLAY:-}" ] && wine "$probe" dump >&2 2>/dev/null || true
+  exit 1
+}
+
+# A wineserver already serving this prefix (the test run's) is left alone;
+# one this test starts is ended with it.
+server_socket() {
+  printf '/tmp/.wine-%s/server-%x-%x/socket' "$(id -u)" "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")"
+}
+own_server=0
+[ -S "$(server_socket)" ] || own_server=1
+
+xvfb_pid="" quorlex_pid=""
+cleanup() {
+  set +e
+  if [ -n "$quorlex_pid" ] && kill -0 "$quorlex_pid" 2>/dev/null; then
+    kill "$quorlex_pid"
+    wait "$quorlex_pid" 2>/dev/null
+  fi
+  [ "$own_server" = 1 ] && wineserver -k >/dev/null 2>&1
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# A display of its own: Xvfb picks a free number and tells it.
+exec 5>"$work/display"
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 5>&-
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+wine "$quorlex" --simulate >"$work/quorlex.log" 2>&1 &
+quorlex_pid=$!
+wine "$probe" wait-window 40000 || fail "the window did not appear"
+
+dump() { wine "$probe" dump | tr -d '\r'; }
+# The screen point at the centre of control $1.
+centre() {
+  dump | awk -v id="$1" '
+    $1 == "dialog" { ox = $2; oy = $3 }
+    $1 == "control" && $2 == id { printf "%d %d\n", ox + $5 + $7 / 2, oy + $6 + $8 / 2 }'
+}
+click() {
+  local at
+  at="$(centre "$1")"
+  [ -n "$at" ] || fail "no control $1 to click"
+  # shellcheck disable=SC2086
+  xdotool mousemove $at click 1
+}
+
+# --- Geometry ---------------------------------------------------------------
+# The template in dialog units gives these pixels for the dialog font
+# ("Microsoft Sans Serif" 9 pt under Wine: a dialog unit is 7/4 pixels
+# across and 14/8 pixels down, each edge rounded to the nearest pixel).
+# Columns: id, x, y, width, height, visible at start, text ("-": any).
+# The combo box's height is that of its closed field (the font's), not the
+# template's 77 units that include the list. The status label may be wider
+# than its template (its text in the large font must fit): its width is
+# checked as a least. The update page and its rows are hidden at start.
+cat >"$work/expected" <<'TABLE'
+1001 331 219 88 30 0 Transform
+2 429 219 88 30 0 Close
+1000 91 224 226 - 0 -
+1002 0 320 530 26 0 -
+1008 28 226 60 19 0 IC Serial:
+1003 32 117 100 30 1 Connect
+-1 12 96 504 63 1 Connection Check
+1004 145 117 >=130 26 1 Disconnected
+1005 480 2 21 19 1 Minimize
+1006 502 2 21 19 1 Close
+1009 488 47 30 26 1 Software updates
+0 0 80 535 300 0 -
+page:1009 37 110 144 18 0 ZK37E Writer Software 
+page:1010 217 110 68 18 0 Ver 1.0
+page:1011 331 110 - - 0 Download
+page:1024 37 138 144 18 0 ZK37E IDE Software 
+page:1025 217 138 96 18 0 Ver 1.0
+page:1026 331 138 - - 0 Download
+page:1012 37 168 144 18 0 ZK31 IDE Software 
+page:1014 331 168 - - 0 Download
+page:1015 37 197 144 18 0 ZK32 IDE Software 
+page:1017 331 197 - - 0 Download
+page:1018 37 229 144 18 0 ZK33 IDE Software 
+page:1020 331 229 - - 0 Download
+page:1021 37 259 144 18 0 ZK34 IDE Software 
+page:1022 217 259 68 18 0 Ver 1.0
+page:1023 331 259 - - 0 Download
+TABLE
+dump >"$work/start"
+grep -qx 'dialog [0-9-]* [0-9-]* 532 348' "$work/start" || fail "client area is not 532 x 348: $(head -n1 "$work/start")"
+awk '
+  NR == FNR {
+    id = $1; want[id] = $0; n++
+    next
+  }
+  $1 == "control" {
+    text = $0; sub(/^[^"]*"/, "", text); sub(/"( pos=.*)?$/, "", text)
+    got[$2] = $5 " " $6 " " $7 " " $8 " " $4 " " text
+  }
+  END {
+    bad = 0
+    for (id in want) {
+      split(want[id], w, " ")
+      wtext = want[id]; for (i = 1; i <= 6; i++) sub(/^[^ ]+ /, "", wtext)
+      if (!(id in got)) { print "missing control " id; bad = 1; continue }
+      split(got[id], g, " ")
+      gtext = got[id]; for (i = 1; i <= 5; i++) sub(/^[^ ]+ /, "", gtext)
+      for (i = 2; i <= 6; i++) {
+        if (w[i] == "-") continue
+        if (w[i] ~ /^>=/) { if (g[i - 1] + 0 < substr(w[i], 3) + 0) { print id ": field " i " is " g[i - 1] ", wanted " w[i]; bad = 1 } }
+        else if (g[i - 1] != w[i]) { print id ": field " i " is " g[i - 1] ", wanted " w[i]; bad = 1 }
+      }
+      if (wtext != "-" && gtext != wtext) { print id ": text \"" gtext "\", wanted \"" wtext "\""; bad = 1 }
+    }
+    exit bad
+  }' "$work/expected" "$work/start" || fail "the controls do not match the template"
+
+# --- Connect, a series, Transform -------------------------------------------
+click 1003
+wine "$probe" wait-text 1004 Connected 15000 || fail "Connect did not connect"
+wine "$probe" wait-shown 1001 1 5000 || fail "the transform controls did not show"
+wine "$probe" wait-text 1003 Disconnect 5000 || fail "the button does not offer Disconnect"
+wine "$probe" shot "$artifacts/window-connected.png" || fail "no screenshot of the connected window"
+
+click 1000
+xdotool key Down Down Down Down Down
+wine "$probe" wait-text 1000 ZK37E 5000 || fail "ZK37E was not chosen"
+click 1001
+wine "$probe" wait-box "Download success!" 60000 || fail "the transform did not end in Download success!"
+dump | grep -q '^control 1002 .* pos=100$' || fail "the progress bar does not stand at 100"
+wine "$probe" shot "$artifacts/window-transformed.png" || fail "no screenshot after the transform"
+xdotool key Return
+wine "$probe" wait-no-box 5000 || fail "Enter did not dismiss the box"
+
+# --- F8: the simulated writer pulled out and plugged back --------------------
+xdotool key F8
+wine "$probe" wait-text 1004 Disconnected 10000 || fail "F8 did not disconnect"
+wine "$probe" wait-shown 1001 0 5000 || fail "the transform controls stayed after the removal"
+xdotool key F8
+wine "$probe" wait-text 1004 Connected 15000 || fail "plugging back did not reconnect"
+wine "$probe" wait-shown 1001 1 5000 || fail "the transform controls did not come back"
+
+# --- Escape ends the program ---------------------------------------------------
+xdotool key Escape
+for _ in $(seq 100); do
+  kill -0 "$quorlex_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$quorlex_pid" 2>/dev/null && fail "Escape did not end the program"
+wait "$quorlex_pid" || fail "the program ended with status $?"
+quorlex_pid=""
+echo "window test passed; screenshots in $artifacts"
