@@ -180,7 +180,22 @@ BOOL CQuorlexDlg::OnInitDialog() {
   m_fontSeries = ArialFont(20, FW_BOLD);
   SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(m_fontSeries), 0);
   m_fontStatus = ArialFont(25, FW_THIN);
-  SendDlgItemMessageW(m_hWnd, IDC_STATIC_STATUS, WM_SETFONT, reinterpret_cast<WPARAM>(m_fontStatus), 0);
+  HWND status = GetDlgItem(m_hWnd, IDC_STATIC_STATUS);
+  SendMessageW(status, WM_SETFONT, reinterpret_cast<WPARAM>(m_fontStatus), 0);
+  // The label keeps its place but is widened when the longer of its two
+  // texts would be cut off in the font at hand; the group box has room.
+  if (HDC dc = GetDC(status)) {
+    HGDIOBJ old = SelectObject(dc, m_fontStatus);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, L"Disconnected", 12, &extent);
+    SelectObject(dc, old);
+    ReleaseDC(status, dc);
+    RECT r;
+    GetClientRect(status, &r);
+    if (r.right < extent.cx + 2) {
+      SetWindowPos(status, nullptr, 0, 0, extent.cx + 2, r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
 
   AttachTextProgress(GetDlgItem(m_hWnd, IDC_PROGRESS));
   HideTransformControls(true);

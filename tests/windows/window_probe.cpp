@@ -4,7 +4,7 @@
 //   window_probe dump                  the dialog and every control
 //   window_probe wait-text ID TEXT MS  until control ID shows TEXT
 //   window_probe wait-shown ID 0|1 MS  until control ID is hidden / shown
-//   window_probe wait-box TEXT MS      until a message box shows TEXT
+//   window_probe wait-box TEXT MS      until a message box's text holds TEXT
 //   window_probe wait-no-box MS        until no message box is open
 //   window_probe wait-window MS        until the dialog is up and painted
 //   window_probe shot FILE.png         the screen under the dialog, as PNG
@@ -200,7 +200,7 @@ bool BoxShows(const std::wstring& wanted) {
         box,
         [](HWND child, LPARAM data) -> BOOL {
           auto& w = *reinterpret_cast<std::pair<const std::wstring*, bool*>*>(data);
-          if (TextOf(child) == *w.first) *w.second = true;
+          if (TextOf(child).find(*w.first) != std::wstring::npos) *w.second = true;
           return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));

@@ -143,6 +143,22 @@ awk '
     exit bad
   }' "$work/expected" "$work/start" || fail "the controls do not match the template"
 
+# --- The update page ----------------------------------------------------------
+# The toggle shows the page over the connection check; a link whose row the
+# scan has not filled holds no web address, and opening it says so without
+# handing the text to the shell.
+click 1009
+wine "$probe" wait-shown 1003 0 5000 || fail "the update page did not cover Connect"
+dump | grep -q '^control 0 #32770 1 0 80 535 300 ' || fail "the update page is not shown at (0, 80)"
+click page:1011
+wine "$probe" wait-box "Unable to open hyperlink:" 5000 || fail "an unfilled link did not report its failure"
+wine "$probe" wait-box "The specified file was not found." 1000 || fail "the failure has not its reason"
+xdotool key Return
+wine "$probe" wait-no-box 5000 || fail "Enter did not dismiss the box"
+click 1009
+wine "$probe" wait-shown 1003 1 5000 || fail "the second toggle did not bring Connect back"
+dump | grep -q '^control 0 #32770 0 ' || fail "the update page stayed"
+
 # --- Connect, a series, Transform -------------------------------------------
 click 1003
 wine "$probe" wait-text 1004 Connected 15000 || fail "Connect did not connect"
