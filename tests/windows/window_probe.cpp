@@ -344,8 +344,12 @@ int StartTime(int ms, int argc, wchar_t** argv) {
   });
   const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
   if (result == 0) std::printf("%lld\n", static_cast<long long>(took.count()));
+  const auto closing = std::chrono::steady_clock::now();
   if (main != nullptr) PostMessageW(main, WM_CLOSE, 0, 0);
   if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+  const auto closed =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - closing);
+  std::fprintf(stderr, "closed after %lld ms\n", static_cast<long long>(closed.count()));
   CloseHandle(process.hProcess);
   return result;
 }

@@ -24,13 +24,18 @@ fail() {
 }
 
 # A wineserver already serving this prefix (the test run's) is left alone;
-# one this test starts is ended with it.
-server_socket() {
-  printf '/tmp/.wine-%s/server-%x-%x/socket' "$(id -u)" "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")"
+# one started here is ended on the way out. A server's working folder is
+# named by the prefix's device and inode.
+server_running() {
+  local id pid
+  id="$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")"
+  for pid in $(pgrep -x wineserver64; pgrep -x wineserver); do
+    case "$(readlink "/proc/$pid/cwd" 2>/dev/null)" in */"$id") return 0 ;; esac
+  done
+  return 1
 }
 own_server=0
-[ -S "$(server_socket)" ] || own_server=1
-
+server_running || own_server=1
 xvfb_pid="" quorlex_pid=""
 cleanup() {
   set +e

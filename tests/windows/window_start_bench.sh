@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Benchmark: start of quorlex.exe --simulate to its first painted window,
+# under Wine on a private Xvfb display. window_probe.exe starts the program
+# inside Wine and times it until the dialog is shown with nothing left to
+# paint; the program is then closed. One run first warms Wine up (its
+# server and its own background programs); the figure is the median of the
+# runs after it.
+#
+# Usage: window_start_bench.sh [BUILD_DIR] [RUNS]   (default build-windows, 5)
+set -euo pipefail
+here="$(cd "$(dirname "$0")/../.." && pwd)"
+build="$(cd "${1:-$here/build-windows}" && pwd)" runs="${2:-5}"
+export WINEPREFIX="$build/wine-prefix" WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
+export QUORLEX_UPDATE_SITE_BASE_URL="http://127.0.0.1:9/"
+work="$(mktemp -d)"
+# A wineserver already serving this prefix (the test run's) is left alone;
+# one started here is ended on the way out. A server's working folder is
+# named by the prefix's device and inode.
+server_running() {
+  local id pid
+  id="$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")"
+  for pid in $(pgrep -x wineserver64; pgrep -x wineserver); do
+    case "$(readlink "/proc/$pid/cwd" 2>/dev/null)" in */"$id") return 0 ;; esac
+  done
+  return 1
+}
+own_server=0
+server_running || own_server=1
+xvfb_pid=""
+cleanup() {
+  set +e
+  [ "$own_server" = 1 ] && wineserver -k >/dev/null 2>&1
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+exec 5>"$work/display"
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+exec 5>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+
+probe="$build/tests/windows/window_probe.exe" app="$build/app/quorlex.exe"
+[ "$own_server" = 1 ] && wineserver -p
+wine "$probe" start-time 60000 "$(winepath -w "$app")" --simulate >/dev/null 2>&1
+for _ in $(seq "$runs"); do
+  wine "$probe" start-time 60000 "$(winepath -w "$app")" --simulate 2>/dev/null | tr -d '\r'
+done >"$work/times"
+sort -n "$work/times" | awk '{ t[NR] = $1 } END {
+  printf "start to first painted window: median %d ms over %d runs (min %d, max %d)\n", t[int((NR + 1) / 2)], NR, t[1], t[NR] }'
