@@ -148,6 +148,32 @@ awk '
     exit bad
   }' "$work/expected" "$work/start" || fail "the controls do not match the template"
 
+# --- Window menu, About box, dragging by the banner ---------------------------
+# Keys go to the window under the pointer (there is no window manager).
+read -r x0 y0 <<<"$(dump | awk '$1 == "dialog" { print $2, $3 }')"
+xdotool mousemove $((x0 + 300)) $((y0 + 300))
+# The window menu ends with "&About Quorlex..." and, with the simulated
+# writer, its plug item: two items up from the top (the menu wraps).
+xdotool key alt+space
+sleep 0.5
+xdotool key Up Up Return
+wine "$probe" wait-box "Quorlex, Version 1.2" 5000 || fail "Alt+Space, A did not open the About box"
+xdotool key Return
+wine "$probe" wait-no-box 5000 || fail "Enter did not close the About box"
+
+# A press in the banner's top 70 pixels moves the window with the pointer;
+# one at y 70 (the strip under the banner) does not.
+origin() { dump | awk '$1 == "dialog" { print $2, $3 }'; }
+read -r x0 y0 <<<"$(origin)"
+xdotool mousemove $((x0 + 200)) $((y0 + 69)) mousedown 1 mousemove $((x0 + 230)) $((y0 + 89)) \
+  mousemove $((x0 + 250)) $((y0 + 109)) mouseup 1
+sleep 0.5
+[ "$(origin)" = "$((x0 + 50)) $((y0 + 40))" ] || fail "dragging the banner moved the window to $(origin), not by 50, 40"
+read -r x0 y0 <<<"$(origin)"
+xdotool mousemove $((x0 + 200)) $((y0 + 70)) mousedown 1 mousemove $((x0 + 250)) $((y0 + 110)) mouseup 1
+sleep 0.5
+[ "$(origin)" = "$x0 $y0" ] || fail "a press below the banner moved the window"
+
 # --- The update page ----------------------------------------------------------
 # The toggle shows the page over the connection check; a link whose row the
 # scan has not filled holds no web address, and opening it says so without
