@@ -174,6 +174,16 @@ xdotool mousemove $((x0 + 200)) $((y0 + 70)) mousedown 1 mousemove $((x0 + 250))
 sleep 0.5
 [ "$(origin)" = "$x0 $y0" ] || fail "a press below the banner moved the window"
 
+# --- Keyboard: Tab walks the visible controls, Enter presses the focused one -
+focus() { dump | awk '$1 == "focus" { print $2 }'; }
+read -r x0 y0 <<<"$(origin)"
+xdotool mousemove $((x0 + 300)) $((y0 + 300))
+[ "$(focus)" = 1003 ] || fail "the focus is not on Connect at start but on $(focus)"
+xdotool key Tab
+[ "$(focus)" = 1005 ] || fail "Tab went to $(focus), not to the first icon button"
+xdotool key shift+Tab
+[ "$(focus)" = 1003 ] || fail "Shift+Tab went to $(focus), not back to Connect"
+
 # --- The update page ----------------------------------------------------------
 # The toggle shows the page over the connection check; a link whose row the
 # scan has not filled holds no web address, and opening it says so without
