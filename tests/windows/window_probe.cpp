@@ -7,6 +7,8 @@
 //   window_probe wait-box TEXT MS      until a message box's text holds TEXT
 //   window_probe wait-no-box MS        until no message box is open
 //   window_probe wait-window MS        until the dialog is up and painted
+//   window_probe wait-gone MS          until the dialog and quorlex.exe are gone
+//   window_probe end-program MS        closes the dialog; ends what is left
 //   window_probe shot FILE.png         the screen under the dialog, as PNG
 //   window_probe start-time MS EXE [ARGS...]
 //                                      starts EXE, prints the milliseconds
@@ -20,9 +22,11 @@
 //                                      controls are prefixed with "page:")
 //   box "CAPTION" "TEXT"               an open message box of the program
 // A wait exits 0 when its condition holds, 1 when its limit runs out, with
-// the last dump on standard error.
+// the last dump on standard error. With QUORLEX_PROBE_DESKTOP set, the
+// probe looks at that Wine desktop instead of the default one.
 #include <windows.h>
 #include <commctrl.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <chrono>
@@ -354,9 +358,39 @@ int StartTime(int ms, int argc, wchar_t** argv) {
   return result;
 }
 
+// The processes of the program (by its file name, in this Wine prefix).
+std::vector<DWORD> ProgramProcesses(const wchar_t* name) {
+  std::vector<DWORD> ids;
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return ids;
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+    if (_wcsicmp(entry.szExeFile, name) == 0) ids.push_back(entry.th32ProcessID);
+  }
+  CloseHandle(snapshot);
+  return ids;
+}
+
+// Asks the dialog to close; whatever of the program is left after `ms` is
+// ended.
+int EndProgram(int ms) {
+  if (HWND main = FindMainDialog()) PostMessageW(main, WM_CLOSE, 0, 0);
+  if (WaitFor(ms, [] { return ProgramProcesses(L"quorlex.exe").empty(); }) == 0) return 0;
+  for (DWORD id : ProgramProcesses(L"quorlex.exe")) {
+    if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id)) {
+      TerminateProcess(process, 1);
+      WaitForSingleObject(process, 5000);
+      CloseHandle(process);
+    }
+  }
+  return 0;
+}
+
 int Usage() {
   std::fputs("usage: window_probe dump | wait-text ID TEXT MS | wait-shown ID 0|1 MS | wait-box TEXT MS |\n"
-             "       wait-no-box MS | wait-window MS | shot FILE.png | start-time MS EXE [ARGS...]\n",
+             "       wait-no-box MS | wait-window MS | wait-gone MS | end-program MS | shot FILE.png |\n"
+             "       start-time MS EXE [ARGS...]\n",
              stderr);
   return 2;
 }
@@ -365,6 +399,19 @@ int Usage() {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) return Usage();
+  // The window may live on a desktop of its own (named by the test).
+  if (const wchar_t* desktop = _wgetenv(L"QUORLEX_PROBE_DESKTOP"); desktop != nullptr && *desktop != L'\0') {
+    // It may still be in the making: up to 20 s.
+    HDESK handle = nullptr;
+    for (int tries = 0; tries < 200 && handle == nullptr; ++tries) {
+      handle = OpenDesktopW(desktop, 0, FALSE, GENERIC_ALL);
+      if (handle == nullptr) Sleep(100);
+    }
+    if (handle == nullptr || !SetThreadDesktop(handle)) {
+      std::fprintf(stderr, "cannot reach the desktop (%lu)\n", GetLastError());
+      return 2;
+    }
+  }
   const std::string verb = Narrow(argv[1]);
   auto arg = [&](int i) { return i < argc ? Narrow(argv[i]) : std::string(); };
   if (verb == "dump") {
@@ -400,6 +447,11 @@ int wmain(int argc, wchar_t** argv) {
   if (verb == "wait-window" && argc == 3) {
     return WaitFor(std::atoi(arg(2).c_str()), [] { return Painted(FindMainDialog()); });
   }
+  if (verb == "wait-gone" && argc == 3) {
+    return WaitFor(std::atoi(arg(2).c_str()),
+                   [] { return FindMainDialog() == nullptr && ProgramProcesses(L"quorlex.exe").empty(); });
+  }
+  if (verb == "end-program" && argc == 3) return EndProgram(std::atoi(arg(2).c_str()));
   if (verb == "shot" && argc == 3) return Shot(arg(2).c_str());
   if (verb == "start-time" && argc >= 4) return StartTime(std::atoi(arg(2).c_str()), argc - 3, argv + 3);
   return Usage();

@@ -24,8 +24,12 @@ server_running() {
   done
   return 1
 }
-own_server=0
-server_running || own_server=1
+# It starts Wine afresh, so that the default desktop is made on its display.
+if server_running; then
+  echo "A wineserver serves $WINEPREFIX: run this when no Wine program of the prefix runs." >&2
+  exit 1
+fi
+own_server=1
 xvfb_pid=""
 cleanup() {
   set +e

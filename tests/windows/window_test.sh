@@ -19,6 +19,7 @@ work="$(mktemp -d)"
 
 fail() {
   echo "FAIL: $*" >&2
+  [ -s "$work/quorlex.log" ] && { echo "--- the program's output:" >&2; tail -n 20 "$work/quorlex.log" >&2; }
   [ -n "${DISPLAY:-}" ] && wine "$probe" dump >&2 2>/dev/null || true
   exit 1
 }
@@ -36,12 +37,13 @@ server_running() {
 }
 own_server=0
 server_running || own_server=1
-xvfb_pid="" quorlex_pid=""
+xvfb_pid="" desktop_pid=""
 cleanup() {
   set +e
-  if [ -n "$quorlex_pid" ] && kill -0 "$quorlex_pid" 2>/dev/null; then
-    kill "$quorlex_pid"
-    wait "$quorlex_pid" 2>/dev/null
+  if [ -n "$desktop_pid" ]; then
+    timeout 30 wine "$probe" end-program 5000 >/dev/null 2>&1
+    kill "$desktop_pid" 2>/dev/null
+    wait "$desktop_pid" 2>/dev/null
   fi
   [ "$own_server" = 1 ] && wineserver -k >/dev/null 2>&1
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
@@ -62,8 +64,12 @@ done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
 
-wine "$quorlex" --simulate >"$work/quorlex.log" 2>&1 &
-quorlex_pid=$!
+# The window gets a Wine desktop of its own on this display (the prefix's
+# default desktop may have been made without one); the probe looks there.
+desktop="quorlex-window-test-$$"
+export QUORLEX_PROBE_DESKTOP="$desktop"
+wine explorer "/desktop=$desktop,1024x768" "$(winepath -w "$quorlex")" --simulate >"$work/quorlex.log" 2>&1 &
+desktop_pid=$!
 wine "$probe" wait-window 40000 || fail "the window did not appear"
 
 dump() { wine "$probe" dump | tr -d '\r'; }
@@ -227,11 +233,5 @@ wine "$probe" wait-shown 1001 1 5000 || fail "the transform controls did not com
 
 # --- Escape ends the program ---------------------------------------------------
 xdotool key Escape
-for _ in $(seq 100); do
-  kill -0 "$quorlex_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$quorlex_pid" 2>/dev/null && fail "Escape did not end the program"
-wait "$quorlex_pid" || fail "the program ended with status $?"
-quorlex_pid=""
+wine "$probe" wait-gone 15000 || fail "Escape did not end the program"
 echo "window test passed; screenshots in $artifacts"
