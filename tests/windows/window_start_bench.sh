@@ -13,8 +13,7 @@ build="$(cd "${1:-$here/build-windows}" && pwd)" runs="${2:-5}"
 export WINEPREFIX="$build/wine-prefix" WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 export QUORLEX_UPDATE_SITE_BASE_URL="http://127.0.0.1:9/"
 work="$(mktemp -d)"
-# A wineserver already serving this prefix (the test run's) is left alone;
-# one started here is ended on the way out. A server's working folder is
+# Whether a wineserver serves the prefix: a server's working folder is
 # named by the prefix's device and inode.
 server_running() {
   local id pid
