@@ -12,7 +12,7 @@ packages=(
   wine wine64
   nsis zip
   libgtest-dev nlohmann-json3-dev
-  xvfb xauth
+  xvfb xauth xdotool
 )
 
 missing=()
