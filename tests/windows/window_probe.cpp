@@ -149,6 +149,21 @@ std::string Dump() {
                       int(GetDlgCtrlID(child)), Narrow(ClassOf(child)).c_str(), IsWindowVisible(child) ? 1 : 0, r.left,
                       r.top, r.right - r.left, r.bottom - r.top, Quoted(TextOf(child)).c_str());
         *w.out += line;
+        if (ClassOf(child) == L"ComboBox") {
+          // The list's entries in order, and the selection (-1: none).
+          DWORD_PTR count = 0, selection = 0;
+          SendMessageTimeoutW(child, CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 2000, &count);
+          std::wstring items;
+          for (DWORD_PTR i = 0; i < count && i < 64; ++i) {
+            wchar_t item[256] = {};
+            DWORD_PTR length = 0;
+            SendMessageTimeoutW(child, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item), SMTO_ABORTIFHUNG, 2000, &length);
+            if (i > 0) items += L'|';
+            items += item;
+          }
+          SendMessageTimeoutW(child, CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, 2000, &selection);
+          *w.out += " items=" + Quoted(items) + " sel=" + std::to_string(long(LRESULT(selection)));
+        }
         if (ClassOf(child) == L"msctls_progress32") {
           DWORD_PTR position = 0;
           SendMessageTimeoutW(child, PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 2000, &position);

@@ -133,7 +133,7 @@ awk '
     next
   }
   $1 == "control" {
-    text = $0; sub(/^[^"]*"/, "", text); sub(/"( pos=.*)?$/, "", text)
+    text = $0; sub(/^[^"]*"/, "", text); sub(/"( pos=.*| items=.*)?$/, "", text)
     got[$2] = $5 " " $6 " " $7 " " $8 " " $4 " " text
   }
   END {
@@ -153,6 +153,10 @@ awk '
     }
     exit bad
   }' "$work/expected" "$work/start" || fail "the controls do not match the template"
+
+# The series box holds the five series in their order, none chosen.
+grep -q '^control 1000 .* items="ZK31A|ZK32A, ZK33A|ZK34A|ZK36A|ZK37E" sel=-1$' "$work/start" ||
+  fail "the series box does not hold the five series, none chosen"
 
 # --- Window menu, About box, dragging by the banner ---------------------------
 # Keys go to the window under the pointer (there is no window manager).
