@@ -33,20 +33,9 @@
 #include "quorlex/transform.h"
 #include "quorlex/window_port.h"
 #include "quorlex/worker_window.h"
+#include "quorlex/writer_options.h"
 
 namespace quorlex {
-
-struct WriterOptions {
-  std::shared_ptr<IHidBackend> backend;
-  std::shared_ptr<IWindowPort> window;
-  IClock* clock = nullptr;                    // default: the system clock
-  const IResourceTable* resources = nullptr;  // default: the embedded images
-  // Worker's idle poll. The link's waits use the clock above.
-  int pollIntervalMs = 10;
-  // How long a series selection waits for another process's lock on the
-  // application-data folder before it gives up.
-  int imageLockTimeoutMs = 5000;
-};
 
 class Worker final : public ICommandContext, public std::enable_shared_from_this<Worker> {
  public:
@@ -92,11 +81,13 @@ class Worker final : public ICommandContext, public std::enable_shared_from_this
 
   IspLink& Link() { return m_link; }
   Connection& Conn() { return m_connection; }
-  Transform& Download() { return m_transform; }
+  Transform& Transformer() { return m_transform; }
   ImageStore& Images() { return m_images; }
 
-  // What the handshake read from the writer.
+  // Raised when a command is handed over, lowered when it ends (or, for a
+  // connect, once the writer is found).
   std::atomic<int> m_bBusy{0};
+  // What the handshake read from the writer.
   std::atomic<uint8_t> m_byFwVersion{0};
   std::atomic<uint32_t> m_dwDeviceId{0};
   std::atomic<uint32_t> m_dwConfig0{0};

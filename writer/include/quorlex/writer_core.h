@@ -17,12 +17,13 @@
 // and calls the window no more.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "quorlex/clock.h"
-#include "quorlex/connection.h"
+#include "quorlex/conn_state.h"
 #include "quorlex/hid_backend.h"
 #include "quorlex/image_file.h"
 #include "quorlex/image_store.h"
@@ -33,9 +34,11 @@
 #include "quorlex/resources.h"
 #include "quorlex/trace.h"
 #include "quorlex/window_port.h"
-#include "quorlex/worker.h"
+#include "quorlex/writer_options.h"
 
 namespace quorlex {
+
+class Worker;
 
 class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   // First, so that the read-outs below can refer to what it owns.
@@ -50,47 +53,41 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   CWriterCore& operator=(const CWriterCore&) = delete;
 
   // Starts the worker thread (the window's initialisation does this).
-  void StartWorker() { m_worker->Start(); }
+  void StartWorker();
 
   // --- UI-thread handlers -------------------------------------------------
-  void OnBnClickedConnect() { m_worker->OnBnClickedConnect(); }
+  void OnBnClickedConnect();
   // Outcome::Running when the download was handed to the worker; otherwise
   // why it was refused (NoSeries, NotConnected, Busy).
-  Outcome OnBnClickedTransform() { return m_worker->OnBnClickedTransform(); }
-  void OnCbnSelchangeSeries() { m_worker->OnCbnSelchangeSeries(); }
+  Outcome OnBnClickedTransform();
+  void OnCbnSelchangeSeries();
   // event: DBT_DEVICEARRIVAL or DBT_DEVICEREMOVECOMPLETE; deviceType 5 for
   // a device interface; path: the interface's path. Always returns 1.
-  int OnDeviceChange(unsigned event, unsigned deviceType, const std::string& path) {
-    return m_worker->OnDeviceChange(event, deviceType, path);
-  }
+  int OnDeviceChange(unsigned event, unsigned deviceType, const std::string& path);
   // Ends the worker at once: it stops at its next poll, between packets or
   // in its current wait slice, and is not waited for.
-  void OnDestroy() { m_worker->Stop(); }
+  void OnDestroy();
   // Hands a command to the worker; 1 when handed over, 0 when refused.
-  int StartCommand(int command) { return m_worker->StartCommand(command); }
+  int StartCommand(int command);
   // Leaves the boot loader if connected, closes the device and returns the
   // window to the disconnected look.
-  void Disconnect() { m_worker->Disconnect(); }
+  void Disconnect();
 
   // --- Link and protocol (worker thread; public for tests) ----------------
-  int FindWriterDevice() { return m_worker->FindWriterDevice(); }
-  int SendPacket() { return m_worker->Link().SendPacket(); }
-  int ReceiveReply() { return m_worker->Link().ReceiveReply(); }
-  int SendSimpleCommand(int command) { return m_worker->Link().SendSimpleCommand(command); }
-  int ConnectHandshake() { return m_worker->ConnectHandshake(); }
-  int DownloadImage() { return m_worker->DownloadImage(); }
-  int QueryChecksum(uint32_t length, uint16_t* checksum) {
-    return m_worker->Download().QueryChecksum(length, checksum);
-  }
-  int ExtractFirmwareResource(const IResourceTable& module, int resourceId, const std::string& path) {
-    return m_worker->Images().Extract(module, resourceId, path);
-  }
+  int FindWriterDevice();
+  int SendPacket();
+  int ReceiveReply();
+  int SendSimpleCommand(int command);
+  int ConnectHandshake();
+  int DownloadImage();
+  int QueryChecksum(uint32_t length, uint16_t* checksum);
+  int ExtractFirmwareResource(const IResourceTable& module, int resourceId, const std::string& path);
   // Why the last series selection loaded no image, in one line; empty
   // after one that loaded its image.
-  std::string ImageError() const { return m_worker->Images().ImageError(); }
+  std::string ImageError() const;
   // Clears the output report, writes the command code and the packet
   // number, advances the counter; returns the number written.
-  int FillPacket(int command) { return m_worker->Link().FillPacket(command); }
+  int FillPacket(int command);
 
   // --- State (read by front ends and tests) -------------------------------
   std::atomic<int>& m_bConnected;
@@ -104,36 +101,34 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   uint8_t (&m_byInReport)[REPORT_SIZE];
   uint16_t& m_wLastChecksum;
 
-  std::string DevicePath() const { return m_worker->Link().DevicePath(); }
-  void SetDevicePathForTest(const std::string& path) { m_worker->Link().SetDevicePath(path); }
-  bool IsDeviceOpen() const { return m_worker->Link().IsDeviceOpen(); }
-  bool IsConnecting() const { return State() == ConnState::Connecting; }
-  ConnState State() const { return m_worker->Conn().State(); }
-  int CommandCount() const { return m_worker->CommandCount(); }
-  int QueuedCommand(int position) const { return m_worker->QueuedCommand(position); }
+  std::string DevicePath() const;
+  void SetDevicePathForTest(const std::string& path);
+  bool IsDeviceOpen() const;
+  bool IsConnecting() const;
+  ConnState State() const;
+  int CommandCount() const;
+  int QueuedCommand(int position) const;
   // errno of the last failed open of a writer during a search (EACCES when
   // a writer is present but may not be opened), 0 otherwise.
-  int LastOpenError() const { return m_worker->Link().LastOpenError(); }
+  int LastOpenError() const;
   // The path of the writer whose open failed with LastOpenError().
-  std::string LastOpenFailurePath() const { return m_worker->Link().LastOpenFailurePath(); }
+  std::string LastOpenFailurePath() const;
   // The worker's last progress position.
-  int LastProgress() const { return m_worker->Download().LastProgress(); }
+  int LastProgress() const;
   // The checksums of the last download, the image's own and the one the
   // writer reported; -1 while not known (no download yet, or it ended
   // before the writer reported one).
-  int LastImageChecksum() const { return m_worker->Download().LastImageChecksum(); }
-  int LastDeviceChecksum() const { return m_worker->Download().LastDeviceChecksum(); }
+  int LastImageChecksum() const;
+  int LastDeviceChecksum() const;
 
   // Front ends that wait (the command line, tests) use these: the number of
   // commands ended so far, the result of the last one (1 success, 0
   // failure), and a wait for the next end.
-  uint64_t CommandsEnded() const { return m_worker->CommandsEnded(); }
-  int LastCommandResult() const { return m_worker->LastCommandResult(); }
+  uint64_t CommandsEnded() const;
+  int LastCommandResult() const;
   // How the last command ended and the text of its last box.
-  CommandEnd LastCommandEnd() const { return m_worker->LastCommandEnd(); }
-  bool WaitForCommandsEnded(uint64_t count, int timeoutMs) {
-    return m_worker->WaitForCommandsEnded(count, timeoutMs);
-  }
+  CommandEnd LastCommandEnd() const;
+  bool WaitForCommandsEnded(uint64_t count, int timeoutMs);
 };
 
 }  // namespace quorlex
