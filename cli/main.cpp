@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "json_output.h"
+#include "list_writers.h"
 #include "quorlex/firmware_dir.h"
 #include "quorlex/hidapi_backend.h"
 #include "quorlex/messages.h"

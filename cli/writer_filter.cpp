@@ -1,12 +1,6 @@
 #include "writer_filter.h"
 
-#include <cerrno>
-#include <cstring>
-
-#include "exit_codes.h"
 #include "quorlex/isp.h"
-#include "quorlex/terminal_text.h"
-#include "session.h"
 
 namespace quorlex {
 
@@ -17,26 +11,6 @@ std::vector<HidDeviceInfo> FindWriters(IHidBackend& backend) {
   for (HidDeviceInfo& info : backend.Enumerate())
     if (IsWriter(info)) writers.push_back(std::move(info));
   return writers;
-}
-
-int ListWriters(IHidBackend& backend, std::FILE* out) {
-  int writers = 0;
-  for (const HidDeviceInfo& info : FindWriters(backend)) {
-    ++writers;
-    int error = 0;
-    std::unique_ptr<IHidDevice> device = backend.Open(info.path, &error);
-    std::fprintf(out, "%s  %04x:%04x", EscapeForTerminal(info.path).c_str(), info.vendorId, info.productId);
-    if (!device && error == EACCES)
-      std::fprintf(out, "  (found but cannot open: permission denied; %s)", kRulesHint);
-    else if (!device)
-      std::fprintf(out, "  (found but cannot open: %s)", std::strerror(error));
-    std::fprintf(out, "\n");
-  }
-  if (writers == 0) {
-    std::fprintf(out, "No writer found.\n");
-    return kExitNoWriter;
-  }
-  return kExitOk;
 }
 
 OnePathBackend::OnePathBackend(std::shared_ptr<IHidBackend> inner, std::string path)

@@ -1,8 +1,7 @@
 // Which HID interfaces are writers: the command line's one filter on the
-// writer's vendor and product id, and the list of them.
+// writer's vendor and product id.
 #pragma once
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,11 +14,6 @@ bool IsWriter(const HidDeviceInfo& info);
 
 // The writers among the backend's interfaces, in the platform's order.
 std::vector<HidDeviceInfo> FindWriters(IHidBackend& backend);
-
-// `list`: one line per writer, its path (escaped for the terminal: a path
-// is outside text) and vendor:product, with why it cannot be opened where
-// it cannot. Returns the exit status: kExitOk, or kExitNoWriter.
-int ListWriters(IHidBackend& backend, std::FILE* out);
 
 // Shows only the interface at one path (`--device`, and the one writer a
 // watch attempt is for); opening passes straight through.

@@ -19,7 +19,7 @@
 #include "quorlex/messages.h"
 #include "quorlex/simulated_writer.h"
 #include "session.h"
-#include "writer_filter.h"
+#include "list_writers.h"
 
 namespace quorlex {
 namespace {
