@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "json_output.h"
+#include "list_writers.h"
 #include "quorlex/firmware_dir.h"
 #include "quorlex/hidapi_backend.h"
 #include "quorlex/messages.h"
@@ -168,26 +169,6 @@ std::optional<int> Parse(int argc, char** argv, Arguments* args) {
   return std::nullopt;
 }
 
-bool SameNoCase(const std::string& a, const char* b) {
-  const std::string_view other(b);
-  if (a.size() != other.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(other[i])) return false;
-  }
-  return true;
-}
-
-// The combo position of a series name or position; nullopt when unknown.
-std::optional<int> SeriesIndex(const std::string& name) {
-  const auto& table = SeriesTable();
-  for (size_t i = 0; i < table.size(); ++i)
-    if (SameNoCase(name, table[i].name)) return int(i);
-  if (SameNoCase(name, "ZK32A") || SameNoCase(name, "ZK33A")) return 1;
-  if (name.size() == 1 && name[0] >= '0' && name[0] <= '4') return name[0] - '0';
-  return std::nullopt;
-}
-
 struct Backend {
   std::shared_ptr<IHidBackend> backend;
   std::string error;
@@ -227,26 +208,6 @@ std::vector<std::string> WriterPaths(IHidBackend& backend) {
   std::vector<std::string> paths;
   for (const HidDeviceInfo& info : FindWriters(backend)) paths.push_back(info.path);
   return paths;
-}
-
-int List(IHidBackend& backend) {
-  int writers = 0;
-  for (const HidDeviceInfo& info : FindWriters(backend)) {
-    ++writers;
-    int error = 0;
-    std::unique_ptr<IHidDevice> device = backend.Open(info.path, &error);
-    std::printf("%s  %04x:%04x", info.path.c_str(), info.vendorId, info.productId);
-    if (!device && error == EACCES)
-      std::printf("  (found but cannot open: permission denied; %s)", kRulesHint);
-    else if (!device)
-      std::printf("  (found but cannot open: %s)", std::strerror(error));
-    std::printf("\n");
-  }
-  if (writers == 0) {
-    std::printf("No writer found.\n");
-    return kExitNoWriter;
-  }
-  return kExitOk;
 }
 
 // list --json: the same writers as one document.
@@ -339,7 +300,7 @@ int Run(const Arguments& args) {
     std::fprintf(stderr, "quorlex-cli: %s\n", backend.error.c_str());
     return kExitUsage;
   }
-  if (args.command == "list") return args.json ? ListAsJson(*backend.backend) : List(*backend.backend);
+  if (args.command == "list") return args.json ? ListAsJson(*backend.backend) : ListWriters(*backend.backend, stdout);
   if (args.command == "doctor") return RunDoctor(*backend.backend, args.simulate.has_value(), std::cout);
   if (args.all) return TransformAll(args, *backend.backend);
 

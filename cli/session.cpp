@@ -7,11 +7,21 @@
 #include <thread>
 
 #include "json_output.h"
+#include "quorlex/same_no_case.h"
 
 namespace quorlex {
 
 const char* const kRulesHint =
     "install the udev rules file 60-quorlex.rules (see the README) and plug the writer in again";
+
+std::optional<int> SeriesIndex(const std::string& name) {
+  const auto& table = SeriesTable();
+  for (size_t i = 0; i < table.size(); ++i)
+    if (SameNoCase(name, table[i].name)) return int(i);
+  if (SameNoCase(name, "ZK32A") || SameNoCase(name, "ZK33A")) return 1;
+  if (name.size() == 1 && name[0] >= '0' && name[0] <= '4') return name[0] - '0';
+  return std::nullopt;
+}
 
 Session::Session(std::shared_ptr<IHidBackend> backend, std::shared_ptr<TerminalPort> port, SessionOptions sessionOptions)
     : m_port(std::move(port)) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "exit_codes.h"
@@ -13,8 +14,12 @@
 
 namespace quorlex {
 
-
 extern const char* const kRulesHint;
+
+// The combo position of a series named on the command line: its name in any
+// letter case, ZK32A or ZK33A for their shared entry, or the position 0 to
+// 4; nullopt when it names none.
+std::optional<int> SeriesIndex(const std::string& name);
 
 struct SessionOptions {
   // Each progress step becomes a JSON line on standard error.

@@ -85,6 +85,9 @@ add_library(quorlex_writer STATIC
   ${src}/writer/link.cpp
   ${src}/writer/connection.cpp
   ${src}/writer/worker.cpp
+  ${src}/writer/worker_connect.cpp
+  ${src}/writer/worker_window.cpp
+  ${src}/writer/writer_core.cpp
   ${src}/writer/transform.cpp
   ${src}/writer/image_store.cpp
   ${src}/writer/firmware_dir.cpp

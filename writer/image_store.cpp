@@ -8,11 +8,13 @@
 // bounded. What is read back must equal the resource's bytes: a temp.bin
 // changed by any other program meanwhile loads no image, and so nothing is
 // sent.
+#include "quorlex/image_store.h"
+
 #include <algorithm>
+#include <vector>
 
 #include "quorlex/image_file.h"
 #include "quorlex/messages.h"
-#include "quorlex/writer_core.h"
 
 namespace quorlex {
 
@@ -35,12 +37,14 @@ const std::array<SeriesEntry, 5>& SeriesTable() {
   return table;
 }
 
-int CWriterCore::ExtractFirmwareResource(const IResourceTable& module, int resourceId,
-                                         const std::string& path) {
+ImageStore::ImageStore(const IResourceTable& resources, int lockTimeoutMs, ICommandContext& context)
+    : m_resources(resources), m_nLockTimeoutMs(lockTimeoutMs), m_context(context) {}
+
+int ImageStore::Extract(const IResourceTable& module, int resourceId, const std::string& path) {
   std::optional<std::span<const uint8_t>> resource = module.Find(resourceId);
   if (!resource) {
     SetImageError("no image with resource id " + std::to_string(resourceId) + " in this build");
-    ShowBox("No Source", "", MB_OK);
+    m_context.ShowBox("No Source", "", MB_OK);
     return 0;
   }
   if (resource->data() == nullptr) {
@@ -55,10 +59,7 @@ int CWriterCore::ExtractFirmwareResource(const IResourceTable& module, int resou
   return 1;
 }
 
-void CWriterCore::OnCbnSelchangeSeries() {
-  const std::string folder = AppDataFolder();
-  const int selection = Window().GetSeriesSelection();
-  if (selection == CB_ERR) return;
+void ImageStore::Select(const std::string& folder, int selection) {
   SetImageError({});
   auto noImage = [](void) { g_nImageLength.store(0); };
   if (selection < 0 || selection >= int(SeriesTable().size())) {
@@ -73,23 +74,23 @@ void CWriterCore::OnCbnSelchangeSeries() {
   const int resourceId = SeriesTable()[size_t(selection)].resourceId;
 
   std::string error;
-  std::unique_ptr<FolderLock> lock = LockFolder(folder, m_options.imageLockTimeoutMs, &error);
+  std::unique_ptr<FolderLock> lock = LockFolder(folder, m_nLockTimeoutMs, &error);
   if (!lock) {
     SetImageError(error);
-    ShowBox("The image could not be prepared: " + error + ".", "", MB_OK);
+    m_context.ShowBox("The image could not be prepared: " + error + ".", "", MB_OK);
     return noImage();
   }
-  if (!ExtractFirmwareResource(*m_options.resources, resourceId, path)) return noImage();
+  if (!Extract(m_resources, resourceId, path)) return noImage();
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(path, IMAGE_BUFFER_SIZE, FileTrust::OwnedNoLink, &bytes, &error)) {
     SetImageError(error);
     return noImage();
   }
-  const std::optional<std::span<const uint8_t>> resource = m_options.resources->Find(resourceId);
+  const std::optional<std::span<const uint8_t>> resource = m_resources.Find(resourceId);
   if (!resource || !std::equal(bytes.begin(), bytes.end(), resource->begin(), resource->end())) {
     // Another program wrote temp.bin between our write and the read back.
     SetImageError(path + " was changed by another program while the image was prepared");
-    ShowBox("No Source", "", MB_OK);
+    m_context.ShowBox("No Source", "", MB_OK);
     return noImage();
   }
   std::lock_guard<std::mutex> imageLock(ImageLock());
@@ -97,13 +98,13 @@ void CWriterCore::OnCbnSelchangeSeries() {
   g_nImageLength.store(uint32_t(bytes.size()));
 }
 
-void CWriterCore::SetImageError(const std::string& reason) {
-  std::lock_guard<std::mutex> lock(m_pathLock);
+void ImageStore::SetImageError(const std::string& reason) {
+  std::lock_guard<std::mutex> lock(m_errorLock);
   m_strImageError = reason;
 }
 
-std::string CWriterCore::ImageError() const {
-  std::lock_guard<std::mutex> lock(m_pathLock);
+std::string ImageStore::ImageError() const {
+  std::lock_guard<std::mutex> lock(m_errorLock);
   return m_strImageError;
 }
 

@@ -7,10 +7,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "quorlex/isp_link.h"
 #include "quorlex/messages.h"
-#include "quorlex/writer_core.h"
 
 namespace quorlex {
+
+std::atomic<int> g_nPacketNo{1};
+std::atomic<int> g_nTransferStatus{TRANSFER_OK};
 
 namespace {
 constexpr int kSliceMs = 10;
@@ -18,16 +21,19 @@ constexpr int kPulseStart = 500;
 constexpr int kPulseLimit = 2000;
 }  // namespace
 
-int CWriterCore::FindWriterDevice() {
+IspLink::IspLink(std::shared_ptr<IHidBackend> backend, IClock& clock, ICommandContext& context)
+    : m_backend(std::move(backend)), m_clock(clock), m_context(context) {}
+
+int IspLink::Search() {
   m_hDevice.reset();
   m_bDeviceOpen.store(false);
   m_nLastOpenError.store(0);
   m_nLastWritten = 0;
 
-  for (const HidDeviceInfo& info : m_options.backend->Enumerate()) {
+  for (const HidDeviceInfo& info : m_backend->Enumerate()) {
     if (info.vendorId != WRITER_VID || info.productId != WRITER_PID) continue;
     int error = 0;
-    std::unique_ptr<IHidDevice> device = m_options.backend->Open(info.path, &error);
+    std::unique_ptr<IHidDevice> device = m_backend->Open(info.path, &error);
     if (!device) {
       // A writer that cannot be opened does not end the search.
       m_nLastOpenError.store(error);
@@ -44,20 +50,17 @@ int CWriterCore::FindWriterDevice() {
       std::lock_guard<std::mutex> lock(m_pathLock);
       m_strDevicePath = info.path;
     }
-    // The connect keeps running with the flag lowered; a newer hand-over
-    // keeps its flag.
-    ClearBusyIfCurrent(m_nRunning);
     return 1;
   }
   return 0;
 }
 
-std::string CWriterCore::LastOpenFailurePath() const {
+std::string IspLink::LastOpenFailurePath() const {
   std::lock_guard<std::mutex> lock(m_pathLock);
   return m_strLastOpenFailurePath;
 }
 
-int CWriterCore::FillPacket(int command) {
+int IspLink::FillPacket(int command) {
   std::memset(m_byOutReport, 0, sizeof m_byOutReport);
   int number = g_nPacketNo.fetch_add(1);
   Out().SetCommand(uint32_t(command));
@@ -65,28 +68,28 @@ int CWriterCore::FillPacket(int command) {
   return number;
 }
 
-int CWriterCore::SendPacket() {
+int IspLink::SendPacket() {
   g_nTransferStatus.store(TRANSFER_OK);
   m_wLastChecksum = Out().Checksum();
-  if (!m_hDevice || Aborted()) return 0;
+  if (!m_hDevice || m_context.Aborted()) return 0;
   int written = m_hDevice->Write(m_byOutReport, REPORT_SIZE, WRITE_TIMEOUT_MS);
   if (written != int(REPORT_SIZE)) return 0;
   m_nLastWritten = Out().Number();
   return 1;
 }
 
-void CWriterCore::PulseTick(int* counter) {
+void IspLink::PulseTick(int* counter) {
   // Only while the header packet of a download awaits its answer: the bar
   // climbs from 5 to 20 percent over 15 seconds and stays there. The
   // counter moves by one per 10 ms tick; the pause of each tick is the
   // read slice, which the receive loop keeps up even for a backend whose
   // reads return at once.
   if (m_nCurrentCommand.load() != CMD_UPDATE_APROM || g_nPacketNo.load() != 4) return;
-  SetProgress(*counter / 100);
+  m_context.SetProgress(*counter / 100);
   if (*counter < kPulseLimit) ++*counter;
 }
 
-int CWriterCore::ReceiveReply() {
+int IspLink::ReceiveReply() {
   std::memset(m_byInReport, 0, sizeof m_byInReport);
   g_nTransferStatus.store(TRANSFER_OK);
   const bool download = m_nCurrentCommand.load() == CMD_UPDATE_APROM;
@@ -96,7 +99,7 @@ int CWriterCore::ReceiveReply() {
 
   uint8_t reply[REPORT_SIZE + 1];
   for (;;) {
-    if (!m_hDevice || Aborted()) return 0;
+    if (!m_hDevice || m_context.Aborted()) return 0;
     std::memset(reply, 0, sizeof reply);
     // One byte more than a report, so that an overlong answer is seen as
     // such and never overruns the reply buffer.
@@ -137,18 +140,51 @@ int CWriterCore::ReceiveReply() {
     return 1;
   }
 
-  ShowBox("Time out!", "Error", MB_OK);
+  m_context.ShowBox("Time out!", "Error", MB_OK);
   g_nTransferStatus.store(TRANSFER_TIMEOUT);
   return 0;
 }
 
-int CWriterCore::Exchange() { return SendPacket() && ReceiveReply() ? 1 : 0; }
-
-int CWriterCore::SendSimpleCommand(int command) {
+int IspLink::SendSimpleCommand(int command) {
   if (command != CMD_RESEND_PACKET) m_nCurrentCommand.store(command);
   FillPacket(command);
   if (!SendPacket()) return 0;
   return ReceiveReply();
+}
+
+void IspLink::Close(bool sayGoodbye) {
+  if (m_hDevice) {
+    if (sayGoodbye) {
+      // Leave the boot loader for the application; no answer comes, and a
+      // failed write (a writer already pulled out) is ignored. The number
+      // is the one the boot loader expects after the last packet it got,
+      // answered or not, even when a command since reset the counter
+      // without sending anything.
+      if (m_nLastWritten != 0) g_nPacketNo.store(int(m_nLastWritten + 2));
+      FillPacket(CMD_RUN_APROM);
+      m_wLastChecksum = Out().Checksum();
+      m_hDevice->Write(m_byOutReport, REPORT_SIZE, WRITE_TIMEOUT_MS);
+    }
+    m_hDevice.reset();
+    m_bDeviceOpen.store(false);
+  }
+  m_nLastWritten = 0;
+  g_nPacketNo.store(1);
+}
+
+Outcome IspLink::ExchangeFailure() const {
+  if (m_context.Aborted()) return Outcome::Cancelled;
+  return g_nTransferStatus.load() == TRANSFER_TIMEOUT ? Outcome::TimedOut : Outcome::TransferFailed;
+}
+
+std::string IspLink::DevicePath() const {
+  std::lock_guard<std::mutex> lock(m_pathLock);
+  return m_strDevicePath;
+}
+
+void IspLink::SetDevicePath(const std::string& path) {
+  std::lock_guard<std::mutex> lock(m_pathLock);
+  m_strDevicePath = path;
 }
 
 }  // namespace quorlex

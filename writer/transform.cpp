@@ -6,8 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#include "quorlex/image_store.h"
 #include "quorlex/messages.h"
-#include "quorlex/writer_core.h"
+#include "quorlex/trace.h"
+#include "quorlex/transform.h"
 
 namespace quorlex {
 
@@ -17,7 +19,9 @@ namespace {
 constexpr int kMaxResendRounds = 16;
 }  // namespace
 
-int CWriterCore::DownloadImage() {
+Transform::Transform(IspLink& link, ICommandContext& context) : m_link(link), m_context(context) {}
+
+int Transform::Download(uint8_t firmwareVersion) {
   // The image is copied at the start: choosing another series during the
   // download prepares the next one and never changes this one.
   std::vector<uint8_t> image;
@@ -32,65 +36,65 @@ int CWriterCore::DownloadImage() {
   if (L == 0) {
     // No image loaded: nothing is sent and no position is computed.
     TraceMessage("No image loaded");
-    m_downloadOutcome = Outcome::NoImage;
+    m_outcome = Outcome::NoImage;
     return 0;
   }
   const uint16_t S = ComputeChecksum(image.data(), int(L));
   m_nLastImageChecksum.store(S);
 
-  FillPacket(CMD_SYNC_PACKNO);
-  Out().SetParam1(Out().Number());
-  if (!Exchange()) {
-    m_downloadOutcome = ExchangeFailure();
-    SetProgress(0);
+  m_link.FillPacket(CMD_SYNC_PACKNO);
+  m_link.Out().SetParam1(m_link.Out().Number());
+  if (!m_link.Exchange()) {
+    m_outcome = m_link.ExchangeFailure();
+    m_context.SetProgress(0);
     return 0;
   }
-  SetProgress(5);
+  m_context.SetProgress(5);
 
-  FillPacket(m_nCurrentCommand.load());
-  Out().SetParam1(0);  // start address
-  Out().SetParam2(L);
+  m_link.FillPacket(m_link.m_nCurrentCommand.load());
+  m_link.Out().SetParam1(0);  // start address
+  m_link.Out().SetParam2(L);
   uint32_t d = std::min(L, HEADER_DATA_BYTES);
-  std::memcpy(Out().HeaderData(), image.data(), d);
-  if (!Exchange()) {
-    m_downloadOutcome = ExchangeFailure();
+  std::memcpy(m_link.Out().HeaderData(), image.data(), d);
+  if (!m_link.Exchange()) {
+    m_outcome = m_link.ExchangeFailure();
     return 0;
   }
 
   int position = std::clamp(int(d * 100 / L), 20, 100);
-  SetProgress(position);
+  m_context.SetProgress(position);
   m_nLastProgress.store(position);
 
   int resendRounds = 0;
   while (d < L) {
-    if (m_bStop.load() || Aborted()) {
-      m_downloadOutcome = Outcome::Cancelled;
+    if (m_context.Stopped() || m_context.Aborted()) {
+      m_outcome = Outcome::Cancelled;
       return 0;
     }
-    FillPacket(CMD_CONTINUATION);
+    m_link.FillPacket(CMD_CONTINUATION);
     const uint32_t n = std::min(L - d, CONTINUATION_DATA_BYTES);
-    std::memcpy(Out().ContinuationData(), image.data() + d, n);
+    std::memcpy(m_link.Out().ContinuationData(), image.data() + d, n);
     d += n;
-    if (!SendPacket()) {
-      m_downloadOutcome = ExchangeFailure();
+    if (!m_link.SendPacket()) {
+      m_outcome = m_link.ExchangeFailure();
       return 0;
     }
-    if (ReceiveReply()) {
+    if (m_link.ReceiveReply()) {
       resendRounds = 0;
       position = std::min(20 + int((d * 100 / L) * 80 / 100), 100);
       m_nLastProgress.store(position);
-      if (GetProgress() != position) SetProgress(position);
+      if (m_context.GetProgress() != position) m_context.SetProgress(position);
       continue;
     }
     const int status = g_nTransferStatus.load();
-    m_downloadOutcome = ExchangeFailure();
+    m_outcome = m_link.ExchangeFailure();
     if (status != TRANSFER_SHORT_REPLY && status != TRANSFER_BAD_CHECKSUM) return 0;
     if (++resendRounds > kMaxResendRounds) {
       TraceMessage(FormatText("Gave up after %d resends of one piece", kMaxResendRounds));
       return 0;
     }
-    if (!SendSimpleCommand(CMD_RESEND_PACKET)) {
-      m_downloadOutcome = ExchangeFailure();
+    if (!m_link.SendSimpleCommand(CMD_RESEND_PACKET)) {
+      m_outcome = m_link.ExchangeFailure();
       return 0;
     }
     d -= n;  // the same bytes go out again under the next packet number
@@ -98,50 +102,50 @@ int CWriterCore::DownloadImage() {
 
   uint16_t D = 0;
   int haveChecksum;
-  if (m_byFwVersion.load() >= LEGACY_VERSION_LIMIT) {
-    D = In().Half();
+  if (firmwareVersion >= LEGACY_VERSION_LIMIT) {
+    D = m_link.In().Half();
     haveChecksum = 1;
   } else {
     haveChecksum = QueryChecksum(L, &D);
   }
   // A disconnect or a close cut the download short: that is no
   // verification failure, and stays as silent as every other cut exchange.
-  if (m_bStop.load() || Aborted()) {
-    m_downloadOutcome = Outcome::Cancelled;
+  if (m_context.Stopped() || m_context.Aborted()) {
+    m_outcome = Outcome::Cancelled;
     return 0;
   }
   if (haveChecksum) m_nLastDeviceChecksum.store(D);
 
   if (!haveChecksum) {
-    ShowBox(FormatText("Verification failed: the writer did not report its checksum "
+    m_context.ShowBox(FormatText("Verification failed: the writer did not report its checksum "
                        "(image checksum 0x%04X).",
                        unsigned(S)),
             "Error", MB_OK);
-    m_downloadOutcome = Outcome::NoChecksum;
+    m_outcome = Outcome::NoChecksum;
     return 0;
   }
   if (D != S) {
     TraceMessage(FormatText("Get a wrong checksum value:%X", unsigned(D)));
-    ShowBox(FormatText("Verification failed: the writer's checksum 0x%04X differs from "
+    m_context.ShowBox(FormatText("Verification failed: the writer's checksum 0x%04X differs from "
                        "the image's checksum 0x%04X.",
                        unsigned(D), unsigned(S)),
             "Error", MB_OK);
-    m_downloadOutcome = Outcome::ChecksumMismatch;
+    m_outcome = Outcome::ChecksumMismatch;
     return 0;
   }
-  ShowBox("Download success!", "", MB_OK);
+  m_context.ShowBox("Download success!", "", MB_OK);
   TraceMessage(FormatText("Compare checksum value again:0x%X,it's right!", unsigned(D)));
-  m_downloadOutcome = Outcome::Success;
+  m_outcome = Outcome::Success;
   return 1;
 }
 
-int CWriterCore::QueryChecksum(uint32_t length, uint16_t* checksum) {
-  FillPacket(CMD_READ_CHECKSUM);
-  Out().SetParam1(0);
-  Out().SetParam2(length);
-  if (!SendPacket()) return 0;
-  if (!ReceiveReply()) return 0;
-  *checksum = In().Half();
+int Transform::QueryChecksum(uint32_t length, uint16_t* checksum) {
+  m_link.FillPacket(CMD_READ_CHECKSUM);
+  m_link.Out().SetParam1(0);
+  m_link.Out().SetParam2(length);
+  if (!m_link.SendPacket()) return 0;
+  if (!m_link.ReceiveReply()) return 0;
+  *checksum = m_link.In().Half();
   return 1;
 }
 

@@ -3,131 +3,93 @@
 // (release); the worker polls the flag every 10 ms (acquire), runs the
 // command, and ends it with the success or the failure end and the queue
 // step.
+#include "quorlex/worker.h"
+
 #include <cerrno>
 
 #include "quorlex/messages.h"
+#include "quorlex/image_file.h"
 #include "quorlex/open_failure_text.h"
-#include "quorlex/writer_core.h"
+#include "quorlex/trace.h"
 
 namespace quorlex {
 
-std::atomic<int> g_nPacketNo{1};
-std::atomic<int> g_nTransferStatus{TRANSFER_OK};
-
-namespace {
-
-// What the worker talks to once it was told to stop: nothing.
-class NullWindowPort final : public IWindowPort {
- public:
-  long SendProgressMessage(unsigned, long) override { return 0; }
-  void SetControlText(int, const std::string&) override {}
-  void EnableControl(int, bool) override {}
-  void ShowControl(int, bool) override {}
-  void InvalidateWindow() override {}
-  int MessageBox(const std::string&, const std::string&, unsigned) override { return IDOK; }
-  void Beep(unsigned) override {}
-  void RefreshCursor() override {}
-  int GetSeriesSelection() override { return CB_ERR; }
-};
-
-}  // namespace
-
-CWriterCore::CWriterCore(Options options)
+Worker::Worker(WriterOptions options)
     : m_options(std::move(options)),
       m_clock(m_options.clock ? *m_options.clock : SystemClock()),
-      m_silentWindow(std::make_unique<NullWindowPort>()) {
-  if (!m_options.resources) m_options.resources = &EmbeddedResources();
-}
+      m_window(m_options.window),
+      m_link(m_options.backend, m_clock, *this),
+      m_connection(m_window),
+      m_transform(m_link, *this),
+      m_images(m_options.resources ? *m_options.resources : EmbeddedResources(), m_options.imageLockTimeoutMs,
+               *this) {}
 
-CWriterCore::~CWriterCore() = default;
-
-IWindowPort& CWriterCore::Window() {
-  if (m_bStop.load()) return *m_silentWindow;
-  return *m_options.window;
-}
-
-int CWriterCore::ShowBox(const std::string& text, const std::string& caption, unsigned type) {
+int Worker::ShowBox(const std::string& text, const std::string& caption, unsigned type) {
   // The worker's boxes belong to its command's end.
   if (OnWorkerThread() || !m_bWorkerStarted) m_commandBox = text;
-  return Window().MessageBox(text, caption, type);
+  return m_window.Port().MessageBox(text, caption, type);
 }
 
-Outcome CWriterCore::ExchangeFailure() const {
-  if (Aborted()) return Outcome::Cancelled;
-  return g_nTransferStatus.load() == TRANSFER_TIMEOUT ? Outcome::TimedOut : Outcome::TransferFailed;
-}
-
-void CWriterCore::RecordEnd(int result, Outcome outcome) {
+void Worker::RecordEnd(int result, Outcome outcome) {
   std::lock_guard<std::mutex> lock(m_endLock);
   ++m_nCommandsEnded;
   m_nLastResult = result;
   m_lastEnd = CommandEnd{outcome, m_commandBox};
 }
 
-void CWriterCore::SetProgress(int position) { Window().SendProgressMessage(PBM_SETPOS, position); }
-
-int CWriterCore::GetProgress() { return int(Window().SendProgressMessage(PBM_GETPOS, 0)); }
-
-void CWriterCore::HideTransformControls(bool hide) {
-  for (int id : {IDC_PROGRESS, IDC_COMBO_SERIES, IDC_STATIC_SERIES, IDC_BTN_TRANSFORM, IDCANCEL})
-    Window().ShowControl(id, !hide);
-}
-
-bool CWriterCore::OnWorkerThread() const {
+bool Worker::OnWorkerThread() const {
   return m_bWorkerStarted && std::this_thread::get_id() == m_workerId;
 }
 
-void CWriterCore::StartWorker() {
+void Worker::Start() {
   if (m_bWorkerStarted) return;
   {
     std::lock_guard<std::mutex> lock(m_queueLock);
     m_nCmdCount = 0;
   }
-  // The thread co-owns the core, so that letting it go at the end never
-  // leaves it with a freed object.
-  std::shared_ptr<CWriterCore> self = shared_from_this();
-  std::thread worker([self]() { self->WorkerThreadProc(); });
+  std::shared_ptr<Worker> self = shared_from_this();
+  std::thread worker([self]() { self->ThreadProc(); });
   m_workerId = worker.get_id();
   m_bWorkerStarted = true;
   worker.detach();
 }
 
-void CWriterCore::OnDestroy() {
+void Worker::Stop() {
   // The worker may be waiting for the window (a box, a progress message):
   // it is told to stop and let go, never joined, never killed. It honours
-  // the request at its poll, between packets and in every wait slice, and
-  // from now on neither sends to the writer nor calls the window.
-  m_bStop.store(true);
+  // the request at its poll, between packets and in every wait slice.
+  m_window.Stop();
 }
 
-void CWriterCore::HandOver(int command) {
-  m_nCurrentCommand.store(command);
-  m_nHandOver.fetch_add(1);
+uint64_t Worker::HandOver(int command) {
+  m_link.m_nCurrentCommand.store(command);
+  const uint64_t serial = m_nHandOver.fetch_add(1) + 1;
   m_bBusy.store(1, std::memory_order_release);
+  return serial;
 }
 
-void CWriterCore::ClearBusyIfCurrent(uint64_t serial) {
+void Worker::ClearBusyIfCurrent(uint64_t serial) {
   if (m_nHandOver.load() == serial) m_bBusy.store(0, std::memory_order_release);
 }
 
-int CWriterCore::StartCommand(int command) {
+int Worker::StartCommand(int command) {
   if (command == CMD_GET_FWVER) {
     // The connect command: only from a state without a connection.
-    const ConnState state = State();
+    const ConnState state = m_connection.State();
     if (state != ConnState::Disconnected && state != ConnState::Releasing) return 0;
     if (m_bBusy.load(std::memory_order_acquire) == 1) return 0;
     OnBnClickedConnect();
     return 1;
   }
-  if (!(State() == ConnState::Connected && m_bDeviceOpen.load())) return 0;
+  if (!(m_connection.State() == ConnState::Connected && m_link.IsDeviceOpen())) return 0;
   if (m_bBusy.load(std::memory_order_acquire) == 1) return 0;
   HandOver(command);
   SetProgress(0);
   return 1;
 }
 
-Outcome CWriterCore::OnBnClickedTransform() {
-  if (Window().GetSeriesSelection() == CB_ERR) {
+Outcome Worker::OnBnClickedTransform() {
+  if (m_window.Port().GetSeriesSelection() == CB_ERR) {
     ShowBox("Please choose [IC Serial]!", "", MB_OK);
     return Outcome::NoSeries;
   }
@@ -139,18 +101,26 @@ Outcome CWriterCore::OnBnClickedTransform() {
     command = m_nCmdQueue[m_nCmdCount];
   }
   if (StartCommand(command)) return Outcome::Running;
-  return State() == ConnState::Connected && m_bDeviceOpen.load() ? Outcome::Busy : Outcome::NotConnected;
+  return m_connection.State() == ConnState::Connected && m_link.IsDeviceOpen() ? Outcome::Busy
+                                                                               : Outcome::NotConnected;
 }
 
-void CWriterCore::WorkerThreadProc() {
-  while (!m_bStop.load()) {
+void Worker::OnCbnSelchangeSeries() {
+  const std::string folder = AppDataFolder();
+  const int selection = m_window.Port().GetSeriesSelection();
+  if (selection == CB_ERR) return;
+  m_images.Select(folder, selection);
+}
+
+void Worker::ThreadProc() {
+  while (!Stopped()) {
     ProcessPendingRelease();
     if (m_bBusy.load(std::memory_order_acquire) != 1) {
       std::this_thread::sleep_for(std::chrono::milliseconds(m_options.pollIntervalMs));
       continue;
     }
     const uint64_t serial = m_nHandOver.load();
-    const int command = m_nCurrentCommand.load();
+    const int command = m_link.m_nCurrentCommand.load();
     // Every command starts its numbering afresh.
     m_nRunning = serial;
     m_commandBox.clear();
@@ -159,40 +129,40 @@ void CWriterCore::WorkerThreadProc() {
       RunConnectCommand(serial);
       continue;
     }
-    m_downloadOutcome = Outcome::TransferFailed;
+    m_transform.ResetOutcome();
     int result = command == CMD_UPDATE_APROM ? DownloadImage() : 0;
-    if (m_bStop.load()) break;
+    if (Stopped()) break;
     EndCommand(serial, result);
   }
 }
 
-void CWriterCore::RunConnectCommand(uint64_t serial) {
+void Worker::RunConnectCommand(uint64_t serial) {
   int result = 0;
   Outcome outcome;
   bool found = FindWriterDevice();
   // A writer that arrived while the search looked is looked for again.
-  while (!found && TakeArrival(serial)) found = FindWriterDevice();
+  while (!found && m_connection.TakeArrival(serial)) found = FindWriterDevice();
   if (found) {
     result = ConnectHandshake();
     if (result == 1) {
       outcome = Outcome::Success;
     } else {
-      outcome = ExchangeFailure();
+      outcome = m_link.ExchangeFailure();
       if (outcome == Outcome::TransferFailed) outcome = Outcome::HandshakeFailed;
     }
     ClearBusyIfCurrent(serial);
-    Window().RefreshCursor();
+    m_window.Port().RefreshCursor();
   } else {
-    outcome = LastOpenError() == EACCES ? Outcome::NoPermission : Outcome::NoWriter;
+    outcome = m_link.LastOpenError() == EACCES ? Outcome::NoPermission : Outcome::NoWriter;
     ClearBusyIfCurrent(serial);
     // Unless the connect was given up meanwhile (a removal, a click), the
     // search failing ends it.
-    const uint64_t state = Transition({ConnState::Connecting}, ConnState::Disconnected, serial);
+    const uint64_t state = m_connection.Transition({ConnState::Connecting}, ConnState::Disconnected, serial);
     if (state != 0) {
-      Window().EnableControl(IDC_BTN_CONNECT, true);
-      ShowBox(NoWriterBoxText(LastOpenError(), LastOpenFailurePath()), "Error", MB_OK);
-      Window().RefreshCursor();
-      SettleLook(state);
+      m_window.Port().EnableControl(IDC_BTN_CONNECT, true);
+      ShowBox(NoWriterBoxText(m_link.LastOpenError(), m_link.LastOpenFailurePath()), "Error", MB_OK);
+      m_window.Port().RefreshCursor();
+      m_connection.SettleLook(state);
     } else {
       outcome = Outcome::Cancelled;
     }
@@ -202,32 +172,19 @@ void CWriterCore::RunConnectCommand(uint64_t serial) {
   if (result != 1) ConnectAgainIfArrived();
 }
 
-bool CWriterCore::TakeArrival(uint64_t serial) {
-  std::lock_guard<std::mutex> lock(m_stateLock);
-  if (m_bStop.load() || !m_bArrivalDuringConnect) return false;
-  if (m_state != ConnState::Connecting || m_nConnectSerial != serial) return false;
-  m_bArrivalDuringConnect = false;
-  return true;
-}
-
-void CWriterCore::ConnectAgainIfArrived() {
-  const uint64_t serial = Transition({ConnState::Disconnected}, ConnState::Connecting, 0, [this](ConnState) {
-    if (m_bStop.load() || !m_bArrivalDuringConnect) return false;
-    m_bArrivalDuringConnect = false;
-    HandOver(CMD_GET_FWVER);
-    m_nConnectSerial = m_nHandOver.load();
-    return true;
-  });
+void Worker::ConnectAgainIfArrived() {
+  const uint64_t serial = m_connection.BeginConnect(
+      {ConnState::Disconnected}, [this] { return HandOver(CMD_GET_FWVER); }, true);
   if (serial == 0) return;
-  ApplyLook(ConnState::Connecting);
-  SettleLook(serial);
+  m_connection.ApplyLook(ConnState::Connecting);
+  m_connection.SettleLook(serial);
 }
 
-bool CWriterCore::OwnsProgress(uint64_t serial) const {
-  return m_nHandOver.load() == serial && State() == ConnState::Connected && !Aborted();
+bool Worker::OwnsProgress(uint64_t serial) const {
+  return m_nHandOver.load() == serial && m_connection.State() == ConnState::Connected && !Aborted();
 }
 
-void CWriterCore::EndCommand(uint64_t serial, int result) {
+void Worker::EndCommand(uint64_t serial, int result) {
   if (result == 1) {
     // Unless the connection changed meanwhile (a removal and a return while
     // "Download success!" was open): a fresh connection's bar stays at 0.
@@ -236,17 +193,17 @@ void CWriterCore::EndCommand(uint64_t serial, int result) {
       if (!OwnsProgress(serial)) SetProgress(0);
     }
   } else {
-    Window().Beep(MB_ICONHAND);
-    TraceMessage(FormatText("Send fail:progress=%d%%", m_nLastProgress.load()));
+    m_window.Port().Beep(MB_ICONHAND);
+    TraceMessage(FormatText("Send fail:progress=%d%%", m_transform.LastProgress()));
     std::lock_guard<std::mutex> lock(m_queueLock);
     m_nCmdCount = 1;  // so that the queue step empties the queue
   }
-  RecordEnd(result, result == 1 ? Outcome::Success : m_downloadOutcome);
+  RecordEnd(result, result == 1 ? Outcome::Success : m_transform.LastOutcome());
   QueueStep(serial);
   m_endSignal.notify_all();
 }
 
-void CWriterCore::QueueStep(uint64_t serial) {
+void Worker::QueueStep(uint64_t serial) {
   int next = 0;
   {
     std::lock_guard<std::mutex> lock(m_queueLock);
@@ -255,10 +212,10 @@ void CWriterCore::QueueStep(uint64_t serial) {
     if (m_nCmdCount > 0) next = m_nCmdQueue[m_nCmdCount];
   }
   if (next == 0) {
-    Window().RefreshCursor();
+    m_window.Port().RefreshCursor();
     return;
   }
-  if (next == CMD_GET_FWVER || (m_bConnected.load() && m_bDeviceOpen.load())) {
+  if (next == CMD_GET_FWVER || (m_connection.m_bConnected.load() && m_link.IsDeviceOpen())) {
     if (m_nHandOver.load() != serial) return;  // the UI handed over something newer
     HandOver(next);
     SetProgress(0);
@@ -266,32 +223,32 @@ void CWriterCore::QueueStep(uint64_t serial) {
   // Otherwise the entry stays queued and the worker idles.
 }
 
-int CWriterCore::CommandCount() const {
+int Worker::CommandCount() const {
   std::lock_guard<std::mutex> lock(m_queueLock);
   return m_nCmdCount;
 }
 
-int CWriterCore::QueuedCommand(int position) const {
+int Worker::QueuedCommand(int position) const {
   std::lock_guard<std::mutex> lock(m_queueLock);
   return position >= 1 && position <= 10 ? m_nCmdQueue[position] : 0;
 }
 
-uint64_t CWriterCore::CommandsEnded() const {
+uint64_t Worker::CommandsEnded() const {
   std::lock_guard<std::mutex> lock(m_endLock);
   return m_nCommandsEnded;
 }
 
-int CWriterCore::LastCommandResult() const {
+int Worker::LastCommandResult() const {
   std::lock_guard<std::mutex> lock(m_endLock);
   return m_nLastResult;
 }
 
-CommandEnd CWriterCore::LastCommandEnd() const {
+CommandEnd Worker::LastCommandEnd() const {
   std::lock_guard<std::mutex> lock(m_endLock);
   return m_lastEnd;
 }
 
-bool CWriterCore::WaitForCommandsEnded(uint64_t count, int timeoutMs) {
+bool Worker::WaitForCommandsEnded(uint64_t count, int timeoutMs) {
   std::unique_lock<std::mutex> lock(m_endLock);
   return m_endSignal.wait_for(lock, std::chrono::milliseconds(timeoutMs),
                               [&] { return m_nCommandsEnded >= count; });

@@ -10,11 +10,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <future>
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "quorlex/isp.h"
 #include "quorlex/messages.h"
 #include "quorlex/simulated_writer.h"
 #include "session.h"
+#include "list_writers.h"
 
 namespace quorlex {
 namespace {
@@ -79,6 +84,67 @@ TEST(CliSessionTest, CommandThatEndsDuringTheHandOverIsSeen) {
   std::fclose(sink);
   std::filesystem::remove_all(data);
   unsetenv("XDG_DATA_HOME");
+}
+
+// Interfaces with the paths a case names, each a writer that opens.
+class NamedPathsBackend final : public IHidBackend {
+ public:
+  explicit NamedPathsBackend(std::vector<std::string> paths) : m_paths(std::move(paths)) {}
+  std::vector<HidDeviceInfo> Enumerate() override {
+    std::vector<HidDeviceInfo> out;
+    for (const std::string& path : m_paths) out.push_back({path, WRITER_VID, WRITER_PID});
+    return out;
+  }
+  std::unique_ptr<IHidDevice> Open(const std::string&, int*) override { return std::make_unique<Device>(); }
+
+ private:
+  struct Device final : IHidDevice {
+    int Write(const uint8_t*, size_t length, int) override { return int(length); }
+    int Read(uint8_t*, size_t, int) override { return 0; }
+  };
+  std::vector<std::string> m_paths;
+};
+
+std::string Slurp(std::FILE* file) {
+  std::rewind(file);
+  std::string text;
+  char buffer[256];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+  return text;
+}
+
+// `list` shows a device path as outside text: no byte of it reaches the
+// terminal as a control, and no bidirectional control turns the line around.
+TEST(CliListTest, PathsAreEscapedForTheTerminal) {
+  // The terminal's charset is read once per process: UTF-8 here.
+  setenv("LC_ALL", "C.UTF-8", 1);
+  const struct {
+    const char* name;
+    std::string path;
+    std::string shown;
+  } cases[] = {
+      {"plain", "/dev/hidraw0", "/dev/hidraw0"},
+      {"title escape", "/dev/\x1b]0;owned\x07hid", "/dev/\\x1b]0;owned\\x07hid"},
+      {"line rewrite", "/dev/hid\rraw1", "/dev/hid\\rraw1"},
+      {"bidirectional control", "/dev/\xE2\x80\xAEwarhid", "/dev/\\u202ewarhid"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NamedPathsBackend backend({c.path});
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(ListWriters(backend, out), kExitOk);
+    EXPECT_EQ(Slurp(out), c.shown + "  0416:a316\n");
+    std::fclose(out);
+  }
+  NamedPathsBackend none({});
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(ListWriters(none, out), kExitNoWriter);
+  EXPECT_EQ(Slurp(out), "No writer found.\n");
+  std::fclose(out);
+  unsetenv("LC_ALL");
 }
 
 }  // namespace

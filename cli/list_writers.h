@@ -1,0 +1,41 @@
+// `list`: one line per writer, its path (escaped for the terminal: a path
+// is outside text) and vendor:product, with why it cannot be opened where
+// it cannot. Returns the exit status: kExitOk, or kExitNoWriter.
+// In a header, as it stands beside the terminal-text escaping, which the
+// program links and the session library does not.
+#pragma once
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "exit_codes.h"
+#include "quorlex/hid_backend.h"
+#include "quorlex/terminal_text.h"
+#include "session.h"
+#include "writer_filter.h"
+
+namespace quorlex {
+
+inline int ListWriters(IHidBackend& backend, std::FILE* out) {
+  int writers = 0;
+  for (const HidDeviceInfo& info : FindWriters(backend)) {
+    ++writers;
+    int error = 0;
+    std::unique_ptr<IHidDevice> device = backend.Open(info.path, &error);
+    std::fprintf(out, "%s  %04x:%04x", EscapeForTerminal(info.path).c_str(), info.vendorId, info.productId);
+    if (!device && error == EACCES)
+      std::fprintf(out, "  (found but cannot open: permission denied; %s)", kRulesHint);
+    else if (!device)
+      std::fprintf(out, "  (found but cannot open: %s)", std::strerror(error));
+    std::fprintf(out, "\n");
+  }
+  if (writers == 0) {
+    std::fprintf(out, "No writer found.\n");
+    return kExitNoWriter;
+  }
+  return kExitOk;
+}
+
+}  // namespace quorlex

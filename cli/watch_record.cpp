@@ -1,0 +1,149 @@
+// The end of an attempt: its outcome from the child's report, its CSV row,
+// its JSON event or table line, and the status line under the table.
+#include "watch_parent.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "json_output.h"
+#include "quorlex/terminal_text.h"
+#include "watch_attempt.h"
+
+namespace quorlex::watcher {
+
+namespace {
+
+std::string Hex4(int value) {
+  if (value < 0) return "-";
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%04X", unsigned(value));
+  return text;
+}
+
+}  // namespace
+
+void Watch::Emit(const json& event) {
+  std::printf("%s\n", DumpJson(event).c_str());
+  std::fflush(stdout);
+}
+
+void Watch::PrintLine(const std::string& line) {
+  if (m_live) std::printf("\r\x1b[K");
+  std::printf("%s\n", line.c_str());
+  if (m_live) DrawStatus();
+  std::fflush(stdout);
+}
+
+void Watch::DrawStatus() {
+  if (!m_live) return;
+  std::string status = std::to_string(m_ended - m_failed) + " done, " + std::to_string(m_failed) + " failed, " +
+                       std::to_string(m_running.size()) + " running, ";
+  if (m_logFailed) {
+    status += "stopped: the log cannot be written";
+  } else if (m_interrupts == 1) {
+    status += "finishing (Ctrl-C again gives them up)…";
+  } else if (m_interrupts > 1) {
+    status += "giving up…";
+  } else if (m_options.count > 0 && m_started >= m_options.count) {
+    status += "finishing the last attempts…";
+  } else {
+    status += "waiting for writers…";
+  }
+  std::printf("\r\x1b[K%s", status.c_str());
+  std::fflush(stdout);
+}
+
+void Watch::Finish(Attempt& a, int status) {
+  if (a.server.joinable()) a.server.join();
+  const double endWall = WallNow();
+  const double seconds = std::chrono::duration<double>(Clock::now() - a.start).count();
+  AttemptOutcome outcome;
+  const bool parsed = OutcomeFromJson(nlohmann::json::parse(a.outText, nullptr, false), &outcome);
+  if (!parsed) {
+    outcome = AttemptOutcome();
+    outcome.result = a.removed ? kResultUnplugged : kResultTransferFailed;
+    if (status >= 0 && WIFSIGNALED(status))
+      outcome.error = "the attempt's process ended by signal " + std::to_string(WTERMSIG(status));
+    else
+      outcome.error = a.lastErrLine.empty() ? "the attempt's process ended without a report" : a.lastErrLine;
+  } else if (a.removed && outcome.result == kResultTransferFailed) {
+    // This process saw the removal even if the child could not tell.
+    outcome.result = kResultUnplugged;
+  }
+  if (m_sim) {
+    const std::string prefix = SimulatedWriter::WriterPath(0);
+    m_sim->TransformEnded(std::atoi(a.path.c_str() + prefix.size() - 1) - 1);
+  }
+
+  ++m_ended;
+  const bool ok = outcome.result == kResultSuccess;
+  if (!ok) ++m_failed;
+
+  AttemptRecord record;
+  record.start = IsoTime(a.startWall);
+  record.end = IsoTime(endWall);
+  record.node = a.path;
+  record.place = a.place.place;
+  record.serial = a.place.serial;
+  record.version = outcome.version;
+  record.deviceId = outcome.deviceId;
+  record.config0 = outcome.config0;
+  record.config1 = outcome.config1;
+  record.series = m_options.seriesName;
+  record.imageSize = outcome.imageSize;
+  record.imageChecksum = outcome.imageChecksum;
+  record.writerChecksum = outcome.writerChecksum;
+  record.result = outcome.result;
+  record.seconds = seconds;
+  record.error = outcome.error;
+
+  // The row is on disk before the next attempt starts.
+  if (m_logging && !m_logFailed) {
+    std::string error;
+    if (!m_log.Append(record, &error)) {
+      m_logFailed = true;
+      if (m_live) std::printf("\r\x1b[K");
+      std::fprintf(stderr, "quorlex-cli: %s; no new attempt starts\n", error.c_str());
+    }
+  }
+
+  if (m_options.json) {
+    Emit({{"event", "end"},
+          {"time", record.end},
+          {"path", a.path},
+          {"place", record.place},
+          {"serial", record.serial},
+          {"series", record.series},
+          {"result", record.result},
+          {"version", outcome.version < 0 ? json(nullptr) : json(outcome.version)},
+          {"device_id", outcome.deviceId < 0 ? json(nullptr) : json(outcome.deviceId)},
+          {"config0", outcome.config0 < 0 ? json(nullptr) : json(outcome.config0)},
+          {"config1", outcome.config1 < 0 ? json(nullptr) : json(outcome.config1)},
+          {"image_size", outcome.imageSize},
+          {"image_checksum", outcome.imageChecksum < 0 ? json(nullptr) : json(outcome.imageChecksum)},
+          {"writer_checksum", outcome.writerChecksum < 0 ? json(nullptr) : json(outcome.writerChecksum)},
+          {"seconds", double(int64_t(seconds * 1000 + 0.5)) / 1000},
+          {"error", outcome.error}});
+  } else {
+    char line[512];
+    std::snprintf(line, sizeof line, "%s  %-10s  %s  image %-6s  writer %-6s  %-15s %6.1f s", record.end.substr(11, 8).c_str(),
+                  EscapeForTerminal(record.place.empty() ? a.path : record.place).c_str(), EscapeForTerminal(record.series).c_str(),
+                  Hex4(outcome.imageChecksum).c_str(), Hex4(outcome.writerChecksum).c_str(), record.result.c_str(),
+                  seconds);
+    std::string text = line;
+    if (!outcome.error.empty()) text += "  " + EscapeForTerminal(outcome.error);
+    PrintLine(text);
+  }
+
+  WriterState& w = m_writers[a.path];
+  w.running = false;
+  if (w.present && w.backAgain) {
+    // Pulled out and plugged back while its attempt ran: a new attempt.
+    w.queued = true;
+    m_queue.push_back(a.path);
+  }
+}
+
+}  // namespace quorlex::watcher
