@@ -40,7 +40,11 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run.sh)
 if(NOT EXISTS "${QUORLEX_HIDAPI_SOURCE}/windows/hid.c")
   message(FATAL_ERROR "QUORLEX_HIDAPI_SOURCE must name hidapi's unpacked source (run scripts/build-windows.sh)")
 endif()
-add_library(quorlex_hidapi_windows STATIC ${QUORLEX_HIDAPI_SOURCE}/windows/hid.c)
+# platform/windows/hidapi_windows.c builds hid.c with the interface list
+# taken from SetupAPI, so that Windows 7 and Wine 8.0 find devices too.
+add_library(quorlex_hidapi_windows STATIC ${QUORLEX_WIN}/hidapi_windows.c)
+set_source_files_properties(${QUORLEX_WIN}/hidapi_windows.c PROPERTIES OBJECT_DEPENDS ${QUORLEX_HIDAPI_SOURCE}/windows/hid.c)
+target_link_libraries(quorlex_hidapi_windows PRIVATE setupapi)
 target_include_directories(quorlex_hidapi_windows PUBLIC ${QUORLEX_HIDAPI_SOURCE}/hidapi
                            PRIVATE ${QUORLEX_HIDAPI_SOURCE}/windows)
 target_compile_options(quorlex_hidapi_windows PRIVATE -w)

@@ -122,3 +122,14 @@ wait_writer_gone() {
   fail "the writer's hidraw node did not go within ${limit}s"
   return 1
 }
+
+# restore_links NAME: makes the symbolic links of the copy RUNDIR/NAME
+# again, as run-guest.sh --copy listed them (PATH<tab>TARGET a line).
+restore_links() {
+  local dir="$rundir/$1" path target
+  [ -f "$dir.links" ] || { fail "no list of links for $dir"; return 1; }
+  while IFS=$'\t' read -r path target; do
+    [ -n "$path" ] || continue
+    ln -sfn "$target" "$dir/$path" || { fail "cannot make the link $dir/$path"; return 1; }
+  done < "$dir.links"
+}

@@ -2,7 +2,8 @@
 # Runs one scenario script in a QEMU guest against the emulated USB writer.
 #
 #   run-guest.sh --guest DIR --writer PROGRAM --rundir DIR [--timeout SEC]
-#                [--writer-options TEXT] [--writers N] SCRIPT [ARG...]
+#                [--writer-options TEXT] [--writers N] [--copy DIR]
+#                SCRIPT [ARG...]
 #
 # Starts the writer (listening on a free port of 127.0.0.1), boots the guest
 # from DIR/vmlinuz and DIR/initrd.img with the writer attached to its xHCI
@@ -15,13 +16,22 @@
 # writer and this script run as root. With
 # --writers N (1 to 4), N writers are started, writer K on root-hub port K,
 # the second and later with control folders RUNDIR/ctl2, RUNDIR/ctl3, ...
+# With --copy DIR, DIR is copied to RUNDIR/NAME (its own name) before the
+# guest starts: a Wine prefix, say, which Wine in the guest must be able to
+# write. Files below DIR's top are hard links (a prefix holds hundreds of
+# megabytes of DLLs, only read); the files at its top (the registry, which
+# Wine rewrites) are copies of their own, so the original stays as it was.
+# Symbolic links made here cannot be followed in the guest (in the run
+# folder only the guest's own links work): they are left out of the copy
+# and listed in RUNDIR/NAME.links, from which restore_links NAME
+# (guest-lib.sh) makes them again in the guest.
 # Prints the script's output, and exits with its exit code. QEMU and the
 # writers are stopped on every path; a guest that does not finish within
 # the time limit, or cannot boot, fails with the tail of its serial log.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
-guest="" writer="" rundir="" timeout=240 options="" writers=1
+guest="" writer="" rundir="" timeout=240 options="" writers=1 copy=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --guest) guest="$2"; shift 2 ;;
@@ -30,6 +40,7 @@ while [ $# -gt 0 ]; do
     --timeout) timeout="$2"; shift 2 ;;
     --writer-options) options="$2"; shift 2 ;;
     --writers) writers="$2"; shift 2 ;;
+    --copy) copy="$2"; shift 2 ;;
     --) shift; break ;;
     -*) echo "run-guest: unknown option $1" >&2; exit 2 ;;
     *) break ;;
@@ -49,6 +60,14 @@ rundir="$(readlink -m "$rundir")"
 case "$rundir" in *[[:space:]]*|*,*) fail "the run folder's path must have no blanks or commas: $rundir" ;; esac
 rm -rf "$rundir"
 mkdir -p "$rundir"
+if [ -n "$copy" ]; then
+  [ -d "$copy" ] || fail "nothing to copy at $copy"
+  copied="$rundir/$(basename "$copy")"
+  cp -a --link "$copy" "$copied" 2>/dev/null || { rm -rf "$copied"; cp -a "$copy" "$copied"; }
+  find "$copied" -maxdepth 1 -type f -exec sh -c 'for f; do cp -p "$f" "$f.own" && mv -f "$f.own" "$f"; done' sh {} +
+  find "$copied" -type l -printf '%P\t%l\n' > "$copied.links"
+  find "$copied" -type l -delete
+fi
 serial="$rundir/serial.log"
 
 # Writer K's files: ctl, port and writer.log for the first, ctlK, portK and
