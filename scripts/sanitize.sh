@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the GUI-free parts (writer core, simulator, command line, update
-# scan, the emulated USB writer) with AddressSanitizer + UndefinedBehaviorSanitizer and with
-# ThreadSanitizer, and runs their tests under each. Any finding fails.
+# scan, the emulated USB writer) with AddressSanitizer + UndefinedBehaviorSanitizer,
+# and the threaded ones (core, simulator, command line) with ThreadSanitizer,
+# and runs their tests under each. Any finding fails.
 #   scripts/sanitize.sh            both builds
 #   scripts/sanitize.sh asan|tsan  one of them
 # Build trees: ./build-asan and ./build-tsan (or $QUORLEX_SANITIZE_DIR/...).
@@ -12,10 +13,16 @@ kinds=("$@")
 [ ${#kinds[@]} -eq 0 ] && kinds=(asan tsan)
 
 # The emulated USB writer too: it parses whatever its usbredir peer sends.
-targets=(writer_tests hidapi_backend_tests simulator_tests quorlex-cli cli_tests cli_session_tests
-         quorlex_update_scan_tests quorlex-usb-writer usb_writer_tests)
-tests=(tests/writer/writer_tests tests/writer/hidapi_backend_tests tests/simulator/simulator_tests tests/cli/cli_tests
-       tests/cli/cli_session_tests tests/update/quorlex_update_scan_tests usbstack/usb_writer_tests)
+asan_targets=(writer_tests hidapi_backend_tests simulator_tests quorlex-cli cli_tests cli_session_tests
+              quorlex_update_scan_tests quorlex-usb-writer usb_writer_tests)
+asan_tests=(tests/writer/writer_tests tests/writer/hidapi_backend_tests tests/simulator/simulator_tests tests/cli/cli_tests
+            tests/cli/cli_session_tests tests/update/quorlex_update_scan_tests usbstack/usb_writer_tests)
+# ThreadSanitizer only where the code runs threads of its own: the core's
+# worker, the simulated writer's timeline and the command line over both.
+# The hidapi backend, the page scan and the emulated writer run on one
+# thread (the page scan's tests add only their test server's).
+tsan_targets=(writer_tests simulator_tests quorlex-cli cli_tests cli_session_tests)
+tsan_tests=(tests/writer/writer_tests tests/simulator/simulator_tests tests/cli/cli_tests tests/cli/cli_session_tests)
 
 if command -v ccache >/dev/null; then
   export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$here"
@@ -23,10 +30,12 @@ fi
 
 # Lean: -O1, no window, no benchmarks, only the targets above.
 run_kind() {
-  local kind="$1" flags
+  local kind="$1" flags targets tests
   case "$kind" in
-    asan) flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined" ;;
-    tsan) flags="-fsanitize=thread" ;;
+    asan) flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
+          targets=("${asan_targets[@]}") tests=("${asan_tests[@]}") ;;
+    tsan) flags="-fsanitize=thread"
+          targets=("${tsan_targets[@]}") tests=("${tsan_tests[@]}") ;;
     *) echo "sanitize.sh: unknown kind $kind (asan or tsan)" >&2; return 2 ;;
   esac
   # GCC drops the stores a destructor makes to its own object; kept, an
