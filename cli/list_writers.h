@@ -24,7 +24,7 @@ inline int ListWriters(IHidBackend& backend, std::FILE* out) {
     ++writers;
     int error = 0;
     std::unique_ptr<IHidDevice> device = backend.Open(info.path, &error);
-    std::fprintf(out, "%s  %04x:%04x", EscapeForTerminal(info.path).c_str(), info.vendorId, info.productId);
+    std::fprintf(out, "%s  %04x:%04x", EscapePathForTerminal(info.path).c_str(), info.vendorId, info.productId);
     if (!device && error == EACCES)
       std::fprintf(out, "  (found but cannot open: permission denied; %s)", kRulesHint);
     else if (!device)

@@ -317,7 +317,7 @@ int Run(const Arguments& args) {
   if (args.command == "info") {
     CWriterCore& core = session.Core();
     if (args.json) return InfoAsJson(core);
-    std::printf("Writer:      %s\n", EscapeForTerminal(core.DevicePath()).c_str());
+    std::printf("Writer:      %s\n", EscapePathForTerminal(core.DevicePath()).c_str());
     std::printf("Version:     0x%02X (%u)\n", unsigned(core.m_byFwVersion.load()), unsigned(core.m_byFwVersion.load()));
     std::printf("Device id:   0x%08X\n", unsigned(core.m_dwDeviceId.load()));
     std::printf("Config0:     0x%08X\n", unsigned(core.m_dwConfig0.load()));

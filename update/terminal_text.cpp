@@ -51,7 +51,7 @@ bool IsBidiControl(unsigned codePoint) {
 
 }  // namespace
 
-std::string EscapeText(std::string_view text, TextCharset charset) {
+std::string EscapeText(std::string_view text, TextCharset charset, bool keepBackslash) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
@@ -61,7 +61,7 @@ std::string EscapeText(std::string_view text, TextCharset charset) {
         case '\t': out += "\\t"; break;
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
-        case '\\': out += "\\\\"; break;
+        case '\\': out += keepBackslash ? "\\" : "\\\\"; break;
         default:
           if (byte < 0x20 || byte == 0x7F) {
             AppendHexByte(out, byte);
@@ -90,11 +90,17 @@ std::string EscapeText(std::string_view text, TextCharset charset) {
   return out;
 }
 
-std::string EscapeForTerminal(std::string_view text) {
+namespace {
+TextCharset TerminalCharset() {
   // The environment does not change while the program runs.
   static const TextCharset charset = LocaleCharsetIsUtf8() ? TextCharset::kUtf8 : TextCharset::kOther;
-  return EscapeText(text, charset);
+  return charset;
 }
+}  // namespace
+
+std::string EscapeForTerminal(std::string_view text) { return EscapeText(text, TerminalCharset()); }
+
+std::string EscapePathForTerminal(std::string_view path) { return EscapeText(path, TerminalCharset(), true); }
 
 std::string EscapeForDisplay(std::string_view text) { return EscapeText(text, TextCharset::kUtf8); }
 

@@ -128,6 +128,8 @@ TEST(CliListTest, PathsAreEscapedForTheTerminal) {
       {"title escape", "/dev/\x1b]0;owned\x07hid", "/dev/\\x1b]0;owned\\x07hid"},
       {"line rewrite", "/dev/hid\rraw1", "/dev/hid\\rraw1"},
       {"bidirectional control", "/dev/\xE2\x80\xAEwarhid", "/dev/\\u202ewarhid"},
+      // A Windows device path keeps its backslashes: it is given back to --device.
+      {"windows path", "\\\\?\\hid#vid_0416&pid_a316#7&1", "\\\\?\\hid#vid_0416&pid_a316#7&1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

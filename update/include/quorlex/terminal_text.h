@@ -23,11 +23,18 @@ enum class TextCharset {
 // to U+2069) \uNNNN as well, bytes that are not part of valid UTF-8 \xNN,
 // and every other character is kept. With kOther, every byte from 0x80 up
 // becomes \xNN (the bidirectional controls with them).
-std::string EscapeText(std::string_view text, TextCharset charset);
+// With `keepBackslash` a backslash stays as it is (see EscapePathForTerminal).
+std::string EscapeText(std::string_view text, TextCharset charset, bool keepBackslash = false);
 
 // EscapeText for this terminal: kUtf8 when the environment's locale is
 // UTF-8, else kOther.
 std::string EscapeForTerminal(std::string_view text);
+
+// EscapeForTerminal for a device path, with its backslashes kept: a Windows
+// device path is made of them, and the user hands the path shown back to
+// --device. Controls are still escaped, so the line stays unambiguous where
+// it matters.
+std::string EscapePathForTerminal(std::string_view path);
 
 // For text from outside shown in a tooltip or label of the window (UTF-8
 // everywhere): EscapeText with kUtf8.
