@@ -10,16 +10,19 @@
 //   followed by hand after its scheme has been checked, at most
 //   kMaxRedirects of them (one more fails the request);
 // - a connection not made within connectSeconds fails;
-// - a request that receives nothing for stallSeconds fails (WinINet's
-//   receive time-out);
+// - a request that receives nothing for stallSeconds fails;
 // - a request not complete within requestSeconds fails, however steadily
 //   it trickles in;
 // - the body is read up to maxBodyBytes, a larger one fails;
 // - the body is kept as the bytes that came (no decoding of any kind) and
 //   turned into plain text lines.
 // A raised stop token, like the overall limit, closes the request's
-// handles from a watcher thread, which ends any WinINet call blocked on
-// them at once.
+// handles from a watcher thread. Not every WinINet lets a closed handle end
+// a call blocked on it, so no call is left to block long: while the
+// request opens, WinINet's receive time-out is the stall limit (never more
+// than the overall one); once the answer's headers are in, the body is
+// read in slices of at most kReadSlice, and between slices the loop looks
+// at the stop token, the overall limit and the time since the last byte.
 #include <windows.h>
 #include <wininet.h>
 
@@ -36,6 +39,9 @@
 
 namespace quorlex {
 namespace {
+
+// The longest a single read of the body may block.
+constexpr DWORD kReadSliceMs = 250;
 
 std::wstring Widen(const std::string& text) {
   if (text.empty()) return {};
@@ -238,15 +244,21 @@ RequestResult Perform(const std::wstring& address, RequestKind kind, const Fetch
                                     nullptr, 0);
   if (!session) return result;
   RequestHandles handles(session);
-  auto setTimeout = [&](DWORD option, long seconds) {
-    if (seconds <= 0) return;
-    DWORD ms = DWORD(seconds) * 1000u;
-    InternetSetOptionW(session, option, &ms, sizeof ms);
+  auto setTimeout = [](HINTERNET handle, DWORD option, DWORD ms) {
+    if (ms == 0) return;
+    InternetSetOptionW(handle, option, &ms, sizeof ms);
   };
-  setTimeout(INTERNET_OPTION_CONNECT_TIMEOUT, options.connectSeconds);
-  setTimeout(INTERNET_OPTION_RECEIVE_TIMEOUT, options.stallSeconds);
-  setTimeout(INTERNET_OPTION_DATA_RECEIVE_TIMEOUT, options.stallSeconds);
-  setTimeout(INTERNET_OPTION_SEND_TIMEOUT, options.stallSeconds);
+  // While the request opens, nothing may block longer than the stall
+  // limit, nor than the overall one.
+  long openSeconds = options.stallSeconds;
+  if (options.requestSeconds > 0 && (openSeconds <= 0 || options.requestSeconds < openSeconds))
+    openSeconds = options.requestSeconds;
+  const DWORD openMs = openSeconds > 0 ? DWORD(openSeconds) * 1000u : 0;
+  if (options.connectSeconds > 0) setTimeout(session, INTERNET_OPTION_CONNECT_TIMEOUT, DWORD(options.connectSeconds) * 1000u);
+  setTimeout(session, INTERNET_OPTION_RECEIVE_TIMEOUT, openMs);
+  setTimeout(session, INTERNET_OPTION_DATA_RECEIVE_TIMEOUT, openMs);
+  setTimeout(session, INTERNET_OPTION_SEND_TIMEOUT, openMs);
+  const auto started = std::chrono::steady_clock::now();
 
   Watcher watcher(handles, stop, std::chrono::seconds(std::max(options.requestSeconds, 0L)));
   if (options.requestCounter != nullptr) options.requestCounter->fetch_add(1);
@@ -261,17 +273,37 @@ RequestResult Perform(const std::wstring& address, RequestKind kind, const Fetch
     return result;
   }
 
+  // The body in slices: a read that times out is tried again until the
+  // stall limit or the overall one has passed.
+  HINTERNET request = handles.Request();
+  setTimeout(request, INTERNET_OPTION_RECEIVE_TIMEOUT, kReadSliceMs);
+  setTimeout(request, INTERNET_OPTION_DATA_RECEIVE_TIMEOUT, kReadSliceMs);
+  const auto stallLimit = std::chrono::seconds(std::max(options.stallSeconds, 0L));
+  const auto overallLimit = std::chrono::seconds(std::max(options.requestSeconds, 0L));
+  auto lastData = std::chrono::steady_clock::now();
   std::vector<char> buffer(64 * 1024);
   std::size_t bodyBytes = 0;
   for (;;) {
-    DWORD got = 0;
-    const BOOL read = InternetReadFile(handles.Request(), buffer.data(), DWORD(buffer.size()), &got);
-    if (handles.Closed() || watcher.Fired()) {
+    if (stop.stop_requested() || handles.Closed() || watcher.Fired()) {
       result.stopped = stop.stop_requested();
       return result;
     }
-    if (!read) return result;
+    DWORD got = 0;
+    const BOOL read = InternetReadFile(request, buffer.data(), DWORD(buffer.size()), &got);
+    const DWORD error = read ? ERROR_SUCCESS : GetLastError();
+    if (handles.Closed() || watcher.Fired() || stop.stop_requested()) {
+      result.stopped = stop.stop_requested();
+      return result;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (overallLimit.count() > 0 && now - started >= overallLimit) return result;
+    if (!read) {
+      if (error != ERROR_INTERNET_TIMEOUT) return result;
+      if (stallLimit.count() > 0 && now - lastData >= stallLimit) return result;
+      continue;
+    }
     if (got == 0) break;
+    lastData = now;
     if (got > options.maxBodyBytes - bodyBytes) {
       result.tooLarge = true;
       return result;

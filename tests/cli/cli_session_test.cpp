@@ -2,8 +2,6 @@
 // over, even when that command ends before the hand-over has returned (the
 // window port here holds the hand-over until the worker has ended it).
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -12,6 +10,7 @@
 #include <future>
 #include <thread>
 
+#include "../portable_test.h"
 #include "quorlex/messages.h"
 #include "quorlex/simulated_writer.h"
 #include "session.h"
@@ -39,8 +38,8 @@ class SlowHandOverPort final : public TerminalPort {
 
 TEST(CliSessionTest, CommandThatEndsDuringTheHandOverIsSeen) {
   const std::filesystem::path data =
-      std::filesystem::temp_directory_path() / ("quorlex-session-" + std::to_string(getpid()));
-  setenv("XDG_DATA_HOME", data.c_str(), 1);
+      std::filesystem::temp_directory_path() / ("quorlex-session-" + std::to_string(quorlex_test::ProcessId()));
+  quorlex_test::SetEnv("XDG_DATA_HOME", data.string());
   std::FILE* sink = std::tmpfile();
   ASSERT_NE(sink, nullptr);
   struct Case {
@@ -78,7 +77,7 @@ TEST(CliSessionTest, CommandThatEndsDuringTheHandOverIsSeen) {
   }
   std::fclose(sink);
   std::filesystem::remove_all(data);
-  unsetenv("XDG_DATA_HOME");
+  quorlex_test::UnsetEnv("XDG_DATA_HOME");
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Sets the writer benchmark of the Windows build, run under Wine, beside the
+# Linux build's on this machine in the same run: one exchange through the
+# link on the simulated writer, and a ZK37E transform. Each program runs
+# ROUNDS times, alternating, and the median of each figure is compared; the
+# goal is the Windows build within 1.5x of the Linux one.
+#
+#   bash bench/windows/run.sh [ROUNDS] [--quick]
+#
+# Needs both builds: scripts/build.sh (build/) and scripts/build-windows.sh
+# (build-windows/); QUORLEX_BUILD_DIR and QUORLEX_WINDOWS_BUILD_DIR name
+# other folders. Takes about a minute with the defaults.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/../.." && pwd)"
+linux_build="${QUORLEX_BUILD_DIR:-$here/build}"
+windows_build="${QUORLEX_WINDOWS_BUILD_DIR:-$here/build-windows}"
+rounds="${1:-3}"
+quick=()
+[ "${2:-}" = "--quick" ] && quick=(--quick)
+linux="$linux_build/bench/writer/bench_writer"
+windows="$windows_build/bench/windows/bench_writer.exe"
+for f in "$linux" "$windows"; do
+  [ -f "$f" ] || { echo "missing $f: build it first (scripts/build.sh, scripts/build-windows.sh)" >&2; exit 1; }
+done
+
+export WINEPREFIX="$windows_build/wine-prefix"
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=-all
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  timeout 300 wineboot -i >/dev/null 2>&1
+fi
+# One wineserver for the whole run, so that no round pays for starting it;
+# ended on every way out. Only this prefix's server is touched.
+wineserver -p
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+trap 'exit 130' INT TERM
+timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+
+out="$(mktemp -d)"
+trap 'rm -rf "$out"; wineserver -k >/dev/null 2>&1 || true' EXIT
+for r in $(seq 1 "$rounds"); do
+  timeout 300 "$linux" "${quick[@]}" >"$out/linux-$r.txt"
+  timeout 300 wine "$windows" "${quick[@]}" </dev/null | tr -d '\r' >"$out/windows-$r.txt"
+done
+
+# The figures of one program's rounds: exchange in us, transform in ms.
+figures() {
+  awk '
+    /^one exchange through the link:/ { sub(/^one exchange through the link: /, ""); split($0, a, " "); ex[++n] = a[1] }
+    /^transform of / { for (i = 1; i <= NF; i++) if ($(i + 1) == "ms" && $(i + 2) == "total,") tr[++m] = $i }
+    END {
+      if (n == 0 || m == 0) { print "none"; exit }
+      asort(ex); asort(tr)
+      printf "%s %s\n", ex[int((n + 1) / 2)], tr[int((m + 1) / 2)]
+    }' "$@"
+}
+read -r linux_ex linux_tr < <(figures "$out"/linux-*.txt)
+read -r windows_ex windows_tr < <(figures "$out"/windows-*.txt)
+if [ "$linux_ex" = none ] || [ "$windows_ex" = none ]; then
+  echo "a benchmark printed no figures:" >&2
+  cat "$out"/*.txt >&2
+  exit 1
+fi
+awk -v le="$linux_ex" -v lt="$linux_tr" -v we="$windows_ex" -v wt="$windows_tr" -v rounds="$rounds" 'BEGIN {
+  printf "writer benchmark, median of %d rounds each, simulated writer\n", rounds
+  printf "%-34s %12s %12s %8s\n", "", "Linux", "Wine", "ratio"
+  printf "%-34s %9.2f us %9.2f us %7.2fx\n", "one exchange through the link", le, we, we / le
+  printf "%-34s %9.2f ms %9.2f ms %7.2fx\n", "ZK37E transform (its download)", lt, wt, wt / lt
+  ok = we / le <= 1.5 && wt / lt <= 1.5
+  printf "goal: the Wine figures within 1.5x of the Linux ones: %s\n", ok ? "met" : "NOT met"
+}'
