@@ -17,12 +17,13 @@
 // - the body is kept as the bytes that came (no decoding of any kind) and
 //   turned into plain text lines.
 // A raised stop token, like the overall limit, closes the request's
-// handles from a watcher thread. Not every WinINet lets a closed handle end
-// a call blocked on it, so no call is left to block long: while the
-// request opens, WinINet's receive time-out is the stall limit (never more
-// than the overall one); once the answer's headers are in, the body is
-// read in slices of at most kReadSlice, and between slices the loop looks
-// at the stop token, the overall limit and the time since the last byte.
+// handles from a watcher thread, which ends a WinINet call blocked on them.
+// Not every WinINet lets a closed handle end such a call (Wine's does not),
+// so no call may block long in the first place: each request carries the
+// stall limit (never more than the overall one) as its send and receive
+// time-outs, set on the request itself before it is sent, and between
+// reads of the body the loop looks at the stop token and the overall limit.
+// There a stop ends a silent read at the stall limit at the latest.
 #include <windows.h>
 #include <wininet.h>
 
@@ -39,9 +40,6 @@
 
 namespace quorlex {
 namespace {
-
-// The longest a single read of the body may block.
-constexpr DWORD kReadSliceMs = 250;
 
 std::wstring Widen(const std::string& text) {
   if (text.empty()) return {};
@@ -88,13 +86,20 @@ class RequestHandles {
     std::lock_guard lock(mutex_);
     return closed_;
   }
-  // Takes the answer of the next hop; the previous one is closed. False
-  // when everything was closed meanwhile.
-  bool Adopt(HINTERNET request) {
+  // Takes the connection and request of the next hop; the previous ones
+  // are closed. False (and both closed) when everything was closed
+  // meanwhile.
+  bool Adopt(HINTERNET connection, HINTERNET request) {
     std::lock_guard lock(mutex_);
-    if (closed_) return false;
+    if (closed_) {
+      if (request) InternetCloseHandle(request);
+      if (connection) InternetCloseHandle(connection);
+      return false;
+    }
     if (request_) InternetCloseHandle(request_);
+    if (connection_) InternetCloseHandle(connection_);
     request_ = request;
+    connection_ = connection;
     return true;
   }
   HINTERNET Request() const {
@@ -106,12 +111,14 @@ class RequestHandles {
     if (closed_) return;
     closed_ = true;
     if (request_) InternetCloseHandle(request_);
+    if (connection_) InternetCloseHandle(connection_);
     InternetCloseHandle(session_);
   }
 
  private:
   mutable std::mutex mutex_;
   HINTERNET const session_;
+  HINTERNET connection_ = nullptr;
   HINTERNET request_ = nullptr;
   bool closed_ = false;
 };
@@ -201,17 +208,55 @@ std::optional<std::wstring> Resolve(const std::wstring& base, const std::wstring
 
 enum class OpenOutcome { kOpened, kFailed, kClosed };
 
-// Opens `address` in the session, following redirects by hand; on success
-// handles.Request() is the final answer, its headers read.
-OpenOutcome OpenFollowingRedirects(RequestHandles& handles, std::wstring address) {
+// Sends GET `address` (an http or https address) in the session as a
+// request of its own, with the time-outs set on it before it goes out.
+// Returns false when it could not be sent or its answer's headers did not
+// come; the handles are then the caller's to close through `handles`.
+bool SendGet(RequestHandles& handles, const std::wstring& address, DWORD timeoutMs) {
   constexpr DWORD kFlags = INTERNET_FLAG_NO_AUTO_REDIRECT | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
                            INTERNET_FLAG_PRAGMA_NOCACHE | INTERNET_FLAG_NO_UI | INTERNET_FLAG_NO_COOKIES |
                            INTERNET_FLAG_NO_AUTH;
+  std::wstring host(INTERNET_MAX_HOST_NAME_LENGTH + 1, L'\0');
+  std::wstring path(address.size() + 1, L'\0');
+  std::wstring extra(address.size() + 1, L'\0');
+  URL_COMPONENTSW parts{};
+  parts.dwStructSize = sizeof parts;
+  parts.lpszHostName = host.data();
+  parts.dwHostNameLength = DWORD(host.size());
+  parts.lpszUrlPath = path.data();
+  parts.dwUrlPathLength = DWORD(path.size());
+  parts.lpszExtraInfo = extra.data();
+  parts.dwExtraInfoLength = DWORD(extra.size());
+  if (!InternetCrackUrlW(address.c_str(), DWORD(address.size()), 0, &parts)) return false;
+  host.resize(parts.dwHostNameLength);
+  path.resize(parts.dwUrlPathLength);
+  extra.resize(parts.dwExtraInfoLength);
+  const bool secure = parts.nScheme == INTERNET_SCHEME_HTTPS;
+  std::wstring object = path.empty() ? std::wstring(L"/") : path;
+  object += extra;
+
+  HINTERNET connection = InternetConnectW(handles.Session(), host.c_str(), parts.nPort, nullptr, nullptr,
+                                          INTERNET_SERVICE_HTTP, 0, 0);
+  HINTERNET request = connection ? HttpOpenRequestW(connection, L"GET", object.c_str(), nullptr, nullptr, nullptr,
+                                                    kFlags | (secure ? INTERNET_FLAG_SECURE : 0), 0)
+                                 : nullptr;
+  if (!handles.Adopt(connection, request)) return false;
+  if (!request) return false;
+  if (timeoutMs > 0) {
+    for (DWORD option : {INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT,
+                         INTERNET_OPTION_DATA_RECEIVE_TIMEOUT})
+      InternetSetOptionW(request, option, &timeoutMs, sizeof timeoutMs);
+  }
+  return HttpSendRequestW(request, nullptr, 0, nullptr, 0) != FALSE;
+}
+
+// Opens `address` in the session, following redirects by hand; on success
+// handles.Request() is the final answer, its headers read.
+OpenOutcome OpenFollowingRedirects(RequestHandles& handles, std::wstring address, DWORD timeoutMs) {
   for (long redirects = 0;; ++redirects) {
     if (!IsWebAddress(address)) return OpenOutcome::kFailed;
-    HINTERNET request = InternetOpenUrlW(handles.Session(), address.c_str(), nullptr, 0, kFlags, 0);
-    if (!request) return handles.Closed() ? OpenOutcome::kClosed : OpenOutcome::kFailed;
-    if (!handles.Adopt(request)) return OpenOutcome::kClosed;
+    if (!SendGet(handles, address, timeoutMs)) return handles.Closed() ? OpenOutcome::kClosed : OpenOutcome::kFailed;
+    HINTERNET request = handles.Request();
     const DWORD status = QueryNumber(request, HTTP_QUERY_STATUS_CODE);
     std::optional<std::wstring> location;
     if (status >= 300 && status < 400) location = QueryLocation(request);
@@ -248,22 +293,22 @@ RequestResult Perform(const std::wstring& address, RequestKind kind, const Fetch
     if (ms == 0) return;
     InternetSetOptionW(handle, option, &ms, sizeof ms);
   };
-  // While the request opens, nothing may block longer than the stall
-  // limit, nor than the overall one.
-  long openSeconds = options.stallSeconds;
-  if (options.requestSeconds > 0 && (openSeconds <= 0 || options.requestSeconds < openSeconds))
-    openSeconds = options.requestSeconds;
-  const DWORD openMs = openSeconds > 0 ? DWORD(openSeconds) * 1000u : 0;
+  // No call may block longer than the stall limit, nor than the overall
+  // one.
+  long waitSeconds = options.stallSeconds;
+  if (options.requestSeconds > 0 && (waitSeconds <= 0 || options.requestSeconds < waitSeconds))
+    waitSeconds = options.requestSeconds;
+  const DWORD waitMs = waitSeconds > 0 ? DWORD(waitSeconds) * 1000u : 0;
   if (options.connectSeconds > 0) setTimeout(session, INTERNET_OPTION_CONNECT_TIMEOUT, DWORD(options.connectSeconds) * 1000u);
-  setTimeout(session, INTERNET_OPTION_RECEIVE_TIMEOUT, openMs);
-  setTimeout(session, INTERNET_OPTION_DATA_RECEIVE_TIMEOUT, openMs);
-  setTimeout(session, INTERNET_OPTION_SEND_TIMEOUT, openMs);
+  setTimeout(session, INTERNET_OPTION_RECEIVE_TIMEOUT, waitMs);
+  setTimeout(session, INTERNET_OPTION_DATA_RECEIVE_TIMEOUT, waitMs);
+  setTimeout(session, INTERNET_OPTION_SEND_TIMEOUT, waitMs);
   const auto started = std::chrono::steady_clock::now();
 
   Watcher watcher(handles, stop, std::chrono::seconds(std::max(options.requestSeconds, 0L)));
   if (options.requestCounter != nullptr) options.requestCounter->fetch_add(1);
 
-  const OpenOutcome opened = OpenFollowingRedirects(handles, address);
+  const OpenOutcome opened = OpenFollowingRedirects(handles, address, waitMs);
   if (opened != OpenOutcome::kOpened) {
     result.stopped = stop.stop_requested();
     return result;
@@ -273,14 +318,11 @@ RequestResult Perform(const std::wstring& address, RequestKind kind, const Fetch
     return result;
   }
 
-  // The body in slices: a read that times out is tried again until the
-  // stall limit or the overall one has passed.
+  // A wait that times out has waited the stall limit (or the overall one):
+  // the request fails. Between reads, the overall limit and the stop token
+  // are looked at.
   HINTERNET request = handles.Request();
-  setTimeout(request, INTERNET_OPTION_RECEIVE_TIMEOUT, kReadSliceMs);
-  setTimeout(request, INTERNET_OPTION_DATA_RECEIVE_TIMEOUT, kReadSliceMs);
-  const auto stallLimit = std::chrono::seconds(std::max(options.stallSeconds, 0L));
   const auto overallLimit = std::chrono::seconds(std::max(options.requestSeconds, 0L));
-  auto lastData = std::chrono::steady_clock::now();
   std::vector<char> buffer(64 * 1024);
   std::size_t bodyBytes = 0;
   for (;;) {
@@ -288,22 +330,21 @@ RequestResult Perform(const std::wstring& address, RequestKind kind, const Fetch
       result.stopped = stop.stop_requested();
       return result;
     }
+    // A read waits until its buffer is full or the body has ended, so it
+    // asks only for what has come: first wait for something to come (or
+    // the body's end, 0 bytes), then take it.
+    DWORD available = 0;
+    BOOL read = InternetQueryDataAvailable(request, &available, 0, 0);
     DWORD got = 0;
-    const BOOL read = InternetReadFile(request, buffer.data(), DWORD(buffer.size()), &got);
-    const DWORD error = read ? ERROR_SUCCESS : GetLastError();
+    if (read && available > 0)
+      read = InternetReadFile(request, buffer.data(), std::min<DWORD>(available, DWORD(buffer.size())), &got);
     if (handles.Closed() || watcher.Fired() || stop.stop_requested()) {
       result.stopped = stop.stop_requested();
       return result;
     }
-    const auto now = std::chrono::steady_clock::now();
-    if (overallLimit.count() > 0 && now - started >= overallLimit) return result;
-    if (!read) {
-      if (error != ERROR_INTERNET_TIMEOUT) return result;
-      if (stallLimit.count() > 0 && now - lastData >= stallLimit) return result;
-      continue;
-    }
+    if (overallLimit.count() > 0 && std::chrono::steady_clock::now() - started >= overallLimit) return result;
+    if (!read) return result;
     if (got == 0) break;
-    lastData = now;
     if (got > options.maxBodyBytes - bodyBytes) {
       result.tooLarge = true;
       return result;

@@ -193,8 +193,9 @@ class ImageStoreTest : public CoreTest {
   }
   void TearDown() override {
     CoreTest::TearDown();
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(folder);
+    std::error_code ec;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
+    quorlex_test::RemoveFolder(folder);
     RemoveTempBin();
     quorlex_test::UnsetEnv("XDG_DATA_HOME");
   }
@@ -366,7 +367,11 @@ TEST_F(ImageStoreTest, FirmwareFolderRefusesWhatIsNoImage) {
     const char* reason;  // empty: loads
   } cases[] = {
       {"an image", [&] { std::ofstream(file) << "image"; }, ""},
+#ifdef _WIN32
+      {"missing", [] {}, "File not found"},  // the system's own words
+#else
       {"missing", [] {}, "No such file"},
+#endif
       {"empty", [&] { std::ofstream{file}; }, "is empty"},
 #ifndef _WIN32
       {"a FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
