@@ -31,7 +31,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 # One wineserver for the whole run, so that no round pays for starting it;
 # ended on every way out. Only this prefix's server is touched.
-wineserver -p
+wineserver -p >/dev/null 2>&1 || true  # one may be running already
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 trap 'exit 130' INT TERM
 timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
@@ -43,20 +43,25 @@ for r in $(seq 1 "$rounds"); do
   timeout 300 wine "$windows" "${quick[@]}" </dev/null | tr -d '\r' >"$out/windows-$r.txt"
 done
 
-# The figures of one program's rounds: exchange in us, transform in ms.
-figures() {
-  awk '
-    /^one exchange through the link:/ { sub(/^one exchange through the link: /, ""); split($0, a, " "); ex[++n] = a[1] }
-    /^transform of / { for (i = 1; i <= NF; i++) if ($(i + 1) == "ms" && $(i + 2) == "total,") tr[++m] = $i }
-    END {
-      if (n == 0 || m == 0) { print "none"; exit }
-      asort(ex); asort(tr)
-      printf "%s %s\n", ex[int((n + 1) / 2)], tr[int((m + 1) / 2)]
-    }' "$@"
+# The median of one figure over a program's rounds: exchange in us, or
+# transform in ms; "none" when a round printed none.
+median() {
+  local kind="$1"
+  shift
+  local values
+  if [ "$kind" = exchange ]; then
+    values="$(sed -n 's/^one exchange through the link: \([0-9.]*\) us.*/\1/p' "$@")"
+  else
+    values="$(sed -n 's/^transform of .* exchanges, \([0-9.]*\) ms total.*/\1/p' "$@")"
+  fi
+  [ -n "$values" ] || { echo none; return; }
+  sort -g <<<"$values" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
-read -r linux_ex linux_tr < <(figures "$out"/linux-*.txt)
-read -r windows_ex windows_tr < <(figures "$out"/windows-*.txt)
-if [ "$linux_ex" = none ] || [ "$windows_ex" = none ]; then
+linux_ex="$(median exchange "$out"/linux-*.txt)"
+linux_tr="$(median transform "$out"/linux-*.txt)"
+windows_ex="$(median exchange "$out"/windows-*.txt)"
+windows_tr="$(median transform "$out"/windows-*.txt)"
+if [ "$linux_ex" = none ] || [ "$windows_ex" = none ] || [ "$linux_tr" = none ] || [ "$windows_tr" = none ]; then
   echo "a benchmark printed no figures:" >&2
   cat "$out"/*.txt >&2
   exit 1
