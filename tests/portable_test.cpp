@@ -128,6 +128,15 @@ std::string TextOutput(std::string text) {
 #endif
 }
 
+bool RunningUnderWine() {
+#ifdef _WIN32
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+#else
+  return false;
+#endif
+}
+
 // The path of the running test program.
 std::filesystem::path SelfPath() {
 #ifdef _WIN32

@@ -53,6 +53,9 @@ class TempFolder {
 // tried again for up to five seconds. True when the folder is gone.
 bool RemoveFolder(const std::filesystem::path& folder);
 
+// True when this Windows program runs under Wine.
+bool RunningUnderWine();
+
 // The path of the running test program.
 std::filesystem::path SelfPath();
 
