@@ -158,4 +158,7 @@ add_subdirectory(${src}/app/win32 ${CMAKE_BINARY_DIR}/app)
 if(QUORLEX_BUILD_TESTS)
   add_subdirectory(${src}/tests/windows ${CMAKE_BINARY_DIR}/tests/windows)
 endif()
+# The writer benchmark for Windows (bench/windows/run.sh compares it with
+# the Linux build's).
+add_subdirectory(${src}/bench/windows ${CMAKE_BINARY_DIR}/bench/windows)
 add_subdirectory(${src}/packaging/windows ${CMAKE_BINARY_DIR}/packaging/windows)

@@ -9,6 +9,7 @@
 #include "quorlex/web_address.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -101,7 +102,9 @@ std::string UnwrapTyped(const std::string& value) {
 std::string UpdateSettingsPath() { return UserSettingsFolder() + "/Quorlex/Quorlex.conf"; }
 
 std::optional<std::string> ReadIniString(const std::string& path, const std::string& key) {
-  std::ifstream in(path, std::ios::binary);
+  // The path is UTF-8; opened through a path object it reaches Windows as
+  // wide characters, so that a user name outside the ANSI code page works.
+  std::ifstream in(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
   if (!in) return std::nullopt;
   std::optional<std::string> found;
   bool inGeneral = true;  // keys before any section belong to the general one

@@ -6,7 +6,12 @@
 //  3. the CPU the worker uses while a reply is awaited and while it idles.
 //
 //   bench_writer [--quick]
+#ifdef _WIN32
+// The process's CPU time in seconds (bench/windows/process_cpu.cpp).
+double ProcessCpuSeconds();
+#else
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -33,10 +38,14 @@ double Median(std::vector<double> v) {
 }
 
 double CpuSeconds() {
+#ifdef _WIN32
+  return ProcessCpuSeconds();
+#else
   rusage usage;
   getrusage(RUSAGE_SELF, &usage);
   return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
          double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+#endif
 }
 
 // Microseconds per write+read pair on a raw simulated device.
@@ -161,7 +170,9 @@ void WorkerCpu(int seconds) {
 
 int main(int argc, char** argv) {
   const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+#ifndef _WIN32
   setenv("XDG_DATA_HOME", "/tmp/quorlex-bench-data", 0);
+#endif
   const int count = quick ? 2000 : 20000;
   const double raw = RawExchangeMicros(count);
   const double link = LinkExchangeMicros(count);

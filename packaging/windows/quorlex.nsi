@@ -5,7 +5,10 @@
 ;
 ; makensis -DVERSION=1.0.0.1 -DCLI=quorlex-cli.exe [-DAPP=quorlex.exe]
 ;          -DDOCS=folder -DOUTFILE=Quorlex-1.0.0.1-setup.exe quorlex.nsi
-Unicode true
+; A 64-bit installer, like the programs it carries: a 32-bit one cannot run
+; where Windows programs run without 32-bit support (a Wine with only its
+; 64-bit half, say), and would see the 32-bit views of folders and registry.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestDPIAware true

@@ -10,16 +10,20 @@
 //   followed by hand after its scheme has been checked, at most
 //   kMaxRedirects of them (one more fails the request);
 // - a connection not made within connectSeconds fails;
-// - a request that receives nothing for stallSeconds fails (WinINet's
-//   receive time-out);
+// - a request that receives nothing for stallSeconds fails;
 // - a request not complete within requestSeconds fails, however steadily
 //   it trickles in;
 // - the body is read up to maxBodyBytes, a larger one fails;
 // - the body is kept as the bytes that came (no decoding of any kind) and
 //   turned into plain text lines.
 // A raised stop token, like the overall limit, closes the request's
-// handles from a watcher thread, which ends any WinINet call blocked on
-// them at once.
+// handles from a watcher thread, which ends a WinINet call blocked on them.
+// Not every WinINet lets a closed handle end such a call (Wine's does not),
+// so no call may block long in the first place: each request carries the
+// stall limit (never more than the overall one) as its send and receive
+// time-outs, set on the request itself before it is sent, and between
+// reads of the body the loop looks at the stop token and the overall limit.
+// There a stop ends a silent read at the stall limit at the latest.
 #include <windows.h>
 #include <wininet.h>
 
@@ -82,13 +86,20 @@ class RequestHandles {
     std::lock_guard lock(mutex_);
     return closed_;
   }
-  // Takes the answer of the next hop; the previous one is closed. False
-  // when everything was closed meanwhile.
-  bool Adopt(HINTERNET request) {
+  // Takes the connection and request of the next hop; the previous ones
+  // are closed. False (and both closed) when everything was closed
+  // meanwhile.
+  bool Adopt(HINTERNET connection, HINTERNET request) {
     std::lock_guard lock(mutex_);
-    if (closed_) return false;
+    if (closed_) {
+      if (request) InternetCloseHandle(request);
+      if (connection) InternetCloseHandle(connection);
+      return false;
+    }
     if (request_) InternetCloseHandle(request_);
+    if (connection_) InternetCloseHandle(connection_);
     request_ = request;
+    connection_ = connection;
     return true;
   }
   HINTERNET Request() const {
@@ -100,12 +111,14 @@ class RequestHandles {
     if (closed_) return;
     closed_ = true;
     if (request_) InternetCloseHandle(request_);
+    if (connection_) InternetCloseHandle(connection_);
     InternetCloseHandle(session_);
   }
 
  private:
   mutable std::mutex mutex_;
   HINTERNET const session_;
+  HINTERNET connection_ = nullptr;
   HINTERNET request_ = nullptr;
   bool closed_ = false;
 };
@@ -195,17 +208,55 @@ std::optional<std::wstring> Resolve(const std::wstring& base, const std::wstring
 
 enum class OpenOutcome { kOpened, kFailed, kClosed };
 
-// Opens `address` in the session, following redirects by hand; on success
-// handles.Request() is the final answer, its headers read.
-OpenOutcome OpenFollowingRedirects(RequestHandles& handles, std::wstring address) {
+// Sends GET `address` (an http or https address) in the session as a
+// request of its own, with the time-outs set on it before it goes out.
+// Returns false when it could not be sent or its answer's headers did not
+// come; the handles are then the caller's to close through `handles`.
+bool SendGet(RequestHandles& handles, const std::wstring& address, DWORD timeoutMs) {
   constexpr DWORD kFlags = INTERNET_FLAG_NO_AUTO_REDIRECT | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
                            INTERNET_FLAG_PRAGMA_NOCACHE | INTERNET_FLAG_NO_UI | INTERNET_FLAG_NO_COOKIES |
                            INTERNET_FLAG_NO_AUTH;
+  std::wstring host(INTERNET_MAX_HOST_NAME_LENGTH + 1, L'\0');
+  std::wstring path(address.size() + 1, L'\0');
+  std::wstring extra(address.size() + 1, L'\0');
+  URL_COMPONENTSW parts{};
+  parts.dwStructSize = sizeof parts;
+  parts.lpszHostName = host.data();
+  parts.dwHostNameLength = DWORD(host.size());
+  parts.lpszUrlPath = path.data();
+  parts.dwUrlPathLength = DWORD(path.size());
+  parts.lpszExtraInfo = extra.data();
+  parts.dwExtraInfoLength = DWORD(extra.size());
+  if (!InternetCrackUrlW(address.c_str(), DWORD(address.size()), 0, &parts)) return false;
+  host.resize(parts.dwHostNameLength);
+  path.resize(parts.dwUrlPathLength);
+  extra.resize(parts.dwExtraInfoLength);
+  const bool secure = parts.nScheme == INTERNET_SCHEME_HTTPS;
+  std::wstring object = path.empty() ? std::wstring(L"/") : path;
+  object += extra;
+
+  HINTERNET connection = InternetConnectW(handles.Session(), host.c_str(), parts.nPort, nullptr, nullptr,
+                                          INTERNET_SERVICE_HTTP, 0, 0);
+  HINTERNET request = connection ? HttpOpenRequestW(connection, L"GET", object.c_str(), nullptr, nullptr, nullptr,
+                                                    kFlags | (secure ? INTERNET_FLAG_SECURE : 0), 0)
+                                 : nullptr;
+  if (!handles.Adopt(connection, request)) return false;
+  if (!request) return false;
+  if (timeoutMs > 0) {
+    for (DWORD option : {INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT,
+                         INTERNET_OPTION_DATA_RECEIVE_TIMEOUT})
+      InternetSetOptionW(request, option, &timeoutMs, sizeof timeoutMs);
+  }
+  return HttpSendRequestW(request, nullptr, 0, nullptr, 0) != FALSE;
+}
+
+// Opens `address` in the session, following redirects by hand; on success
+// handles.Request() is the final answer, its headers read.
+OpenOutcome OpenFollowingRedirects(RequestHandles& handles, std::wstring address, DWORD timeoutMs) {
   for (long redirects = 0;; ++redirects) {
     if (!IsWebAddress(address)) return OpenOutcome::kFailed;
-    HINTERNET request = InternetOpenUrlW(handles.Session(), address.c_str(), nullptr, 0, kFlags, 0);
-    if (!request) return handles.Closed() ? OpenOutcome::kClosed : OpenOutcome::kFailed;
-    if (!handles.Adopt(request)) return OpenOutcome::kClosed;
+    if (!SendGet(handles, address, timeoutMs)) return handles.Closed() ? OpenOutcome::kClosed : OpenOutcome::kFailed;
+    HINTERNET request = handles.Request();
     const DWORD status = QueryNumber(request, HTTP_QUERY_STATUS_CODE);
     std::optional<std::wstring> location;
     if (status >= 300 && status < 400) location = QueryLocation(request);
@@ -238,20 +289,26 @@ RequestResult Perform(const std::wstring& address, RequestKind kind, const Fetch
                                     nullptr, 0);
   if (!session) return result;
   RequestHandles handles(session);
-  auto setTimeout = [&](DWORD option, long seconds) {
-    if (seconds <= 0) return;
-    DWORD ms = DWORD(seconds) * 1000u;
-    InternetSetOptionW(session, option, &ms, sizeof ms);
+  auto setTimeout = [](HINTERNET handle, DWORD option, DWORD ms) {
+    if (ms == 0) return;
+    InternetSetOptionW(handle, option, &ms, sizeof ms);
   };
-  setTimeout(INTERNET_OPTION_CONNECT_TIMEOUT, options.connectSeconds);
-  setTimeout(INTERNET_OPTION_RECEIVE_TIMEOUT, options.stallSeconds);
-  setTimeout(INTERNET_OPTION_DATA_RECEIVE_TIMEOUT, options.stallSeconds);
-  setTimeout(INTERNET_OPTION_SEND_TIMEOUT, options.stallSeconds);
+  // No call may block longer than the stall limit, nor than the overall
+  // one.
+  long waitSeconds = options.stallSeconds;
+  if (options.requestSeconds > 0 && (waitSeconds <= 0 || options.requestSeconds < waitSeconds))
+    waitSeconds = options.requestSeconds;
+  const DWORD waitMs = waitSeconds > 0 ? DWORD(waitSeconds) * 1000u : 0;
+  if (options.connectSeconds > 0) setTimeout(session, INTERNET_OPTION_CONNECT_TIMEOUT, DWORD(options.connectSeconds) * 1000u);
+  setTimeout(session, INTERNET_OPTION_RECEIVE_TIMEOUT, waitMs);
+  setTimeout(session, INTERNET_OPTION_DATA_RECEIVE_TIMEOUT, waitMs);
+  setTimeout(session, INTERNET_OPTION_SEND_TIMEOUT, waitMs);
+  const auto started = std::chrono::steady_clock::now();
 
   Watcher watcher(handles, stop, std::chrono::seconds(std::max(options.requestSeconds, 0L)));
   if (options.requestCounter != nullptr) options.requestCounter->fetch_add(1);
 
-  const OpenOutcome opened = OpenFollowingRedirects(handles, address);
+  const OpenOutcome opened = OpenFollowingRedirects(handles, address, waitMs);
   if (opened != OpenOutcome::kOpened) {
     result.stopped = stop.stop_requested();
     return result;
@@ -261,15 +318,31 @@ RequestResult Perform(const std::wstring& address, RequestKind kind, const Fetch
     return result;
   }
 
+  // A wait that times out has waited the stall limit (or the overall one):
+  // the request fails. Between reads, the overall limit and the stop token
+  // are looked at.
+  HINTERNET request = handles.Request();
+  const auto overallLimit = std::chrono::seconds(std::max(options.requestSeconds, 0L));
   std::vector<char> buffer(64 * 1024);
   std::size_t bodyBytes = 0;
   for (;;) {
-    DWORD got = 0;
-    const BOOL read = InternetReadFile(handles.Request(), buffer.data(), DWORD(buffer.size()), &got);
-    if (handles.Closed() || watcher.Fired()) {
+    if (stop.stop_requested() || handles.Closed() || watcher.Fired()) {
       result.stopped = stop.stop_requested();
       return result;
     }
+    // A read waits until its buffer is full or the body has ended, so it
+    // asks only for what has come: first wait for something to come (or
+    // the body's end, 0 bytes), then take it.
+    DWORD available = 0;
+    BOOL read = InternetQueryDataAvailable(request, &available, 0, 0);
+    DWORD got = 0;
+    if (read && available > 0)
+      read = InternetReadFile(request, buffer.data(), std::min<DWORD>(available, DWORD(buffer.size())), &got);
+    if (handles.Closed() || watcher.Fired() || stop.stop_requested()) {
+      result.stopped = stop.stop_requested();
+      return result;
+    }
+    if (overallLimit.count() > 0 && std::chrono::steady_clock::now() - started >= overallLimit) return result;
     if (!read) return result;
     if (got == 0) break;
     if (got > options.maxBodyBytes - bodyBytes) {

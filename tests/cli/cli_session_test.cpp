@@ -2,8 +2,6 @@
 // over, even when that command ends before the hand-over has returned (the
 // window port here holds the hand-over until the worker has ended it).
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -15,7 +13,9 @@
 #include <thread>
 #include <vector>
 
+#include "../portable_test.h"
 #include "quorlex/isp.h"
+#include "quorlex/locale_charset.h"
 #include "quorlex/messages.h"
 #include "quorlex/simulated_writer.h"
 #include "session.h"
@@ -44,8 +44,8 @@ class SlowHandOverPort final : public TerminalPort {
 
 TEST(CliSessionTest, CommandThatEndsDuringTheHandOverIsSeen) {
   const std::filesystem::path data =
-      std::filesystem::temp_directory_path() / ("quorlex-session-" + std::to_string(getpid()));
-  setenv("XDG_DATA_HOME", data.c_str(), 1);
+      std::filesystem::temp_directory_path() / ("quorlex-session-" + std::to_string(quorlex_test::ProcessId()));
+  quorlex_test::SetEnv("XDG_DATA_HOME", data.string());
   std::FILE* sink = std::tmpfile();
   ASSERT_NE(sink, nullptr);
   struct Case {
@@ -83,7 +83,7 @@ TEST(CliSessionTest, CommandThatEndsDuringTheHandOverIsSeen) {
   }
   std::fclose(sink);
   std::filesystem::remove_all(data);
-  unsetenv("XDG_DATA_HOME");
+  quorlex_test::UnsetEnv("XDG_DATA_HOME");
 }
 
 // Interfaces with the paths a case names, each a writer that opens.
@@ -117,8 +117,8 @@ std::string Slurp(std::FILE* file) {
 // `list` shows a device path as outside text: no byte of it reaches the
 // terminal as a control, and no bidirectional control turns the line around.
 TEST(CliListTest, PathsAreEscapedForTheTerminal) {
-  // The terminal's charset is read once per process: UTF-8 here.
-  setenv("LC_ALL", "C.UTF-8", 1);
+  // The terminal's charset is read once per process: UTF-8 here on Linux.
+  quorlex_test::SetEnv("LC_ALL", "C.UTF-8");
   const struct {
     const char* name;
     std::string path;
@@ -127,7 +127,10 @@ TEST(CliListTest, PathsAreEscapedForTheTerminal) {
       {"plain", "/dev/hidraw0", "/dev/hidraw0"},
       {"title escape", "/dev/\x1b]0;owned\x07hid", "/dev/\\x1b]0;owned\\x07hid"},
       {"line rewrite", "/dev/hid\rraw1", "/dev/hid\\rraw1"},
-      {"bidirectional control", "/dev/\xE2\x80\xAEwarhid", "/dev/\\u202ewarhid"},
+      // Kept as a character (then escaped) only where the terminal takes UTF-8;
+      // on Windows that is the console's code page.
+      {"bidirectional control", "/dev/\xE2\x80\xAEwarhid",
+       LocaleCharsetIsUtf8() ? "/dev/\\u202ewarhid" : "/dev/\\xe2\\x80\\xaewarhid"},
       // A Windows device path keeps its backslashes: it is given back to --device.
       {"windows path", "\\\\?\\hid#vid_0416&pid_a316#7&1", "\\\\?\\hid#vid_0416&pid_a316#7&1"},
   };
@@ -146,7 +149,7 @@ TEST(CliListTest, PathsAreEscapedForTheTerminal) {
   EXPECT_EQ(ListWriters(none, out), kExitNoWriter);
   EXPECT_EQ(Slurp(out), "No writer found.\n");
   std::fclose(out);
-  unsetenv("LC_ALL");
+  quorlex_test::UnsetEnv("LC_ALL");
 }
 
 }  // namespace

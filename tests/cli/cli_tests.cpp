@@ -1,9 +1,10 @@
 // quorlex-cli end to end on the simulated writer: the real program run as a
 // user would, with its output, exit code, trace and temp.bin checked.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <pwd.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,11 +31,11 @@ using quorlex_test::Slurp;
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("quorlex-cli-" + std::to_string(getpid()));
+    dir = fs::temp_directory_path() / ("quorlex-cli-" + std::to_string(quorlex_test::ProcessId()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override { EXPECT_TRUE(quorlex_test::RemoveFolder(dir)) << dir; }
 
   // Runs the program with the arguments, without a shell, with `env`
   // (NAME=VALUE; an empty value unsets NAME) added to the environment.
@@ -95,7 +96,7 @@ TEST_F(CliTest, TransformLeavesTheImageInTempBinAndTracesEveryReport) {
   const fs::path trace = dir / "trace.txt";
   Result r = Run({"transform", "--simulate=version=34", "--series", "ZK37E", "--trace", trace.string()});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(fs::file_size(dir / "data" / "temp.bin"), 59004u);
+  EXPECT_EQ(fs::file_size(quorlex_test::ChildDataFolder(dir) / "temp.bin"), 59004u);
 
   std::ifstream in(trace);
   std::string line;
@@ -176,6 +177,10 @@ TEST_F(CliTest, UpdatesRefusesOtherSchemes) {
     EXPECT_EQ(r.err.rfind("quorlex-cli: ", 0), 0u) << r.err;
   }
 }
+
+#ifndef _WIN32
+// The locale's charset and doctor's checks (udev, loginctl) are those of
+// Linux.
 
 // Outside text is escaped by the terminal's encoding, as the locale names
 // it: the bytes of a valid UTF-8 character reach a UTF-8 terminal as they
@@ -323,6 +328,8 @@ TEST_F(DoctorTest, SeatSessionFromAnAwkwardLoginctl) {
     EXPECT_NE(r.out.find(c.line), std::string::npos) << c.name << "\n" << r.out;
   }
 }
+
+#endif  // _WIN32
 
 TEST_F(CliTest, UsageErrors) {
   const std::vector<std::vector<std::string>> cases = {

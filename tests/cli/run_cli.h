@@ -3,14 +3,6 @@
 // test folder and come back with the exit status.
 #pragma once
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <chrono>
-#include <thread>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +11,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "../portable_test.h"
 
 namespace quorlex_test {
 
@@ -43,42 +37,14 @@ inline CliResult RunCli(const std::string& program, std::vector<std::string> arg
                         std::chrono::seconds limit = std::chrono::seconds(120)) {
   args.insert(args.begin(), program);
   const std::filesystem::path out = dir / "out.txt", err = dir / "err.txt";
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (chdirToDir && chdir(dir.c_str()) != 0) _exit(126);
-    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
-    for (const auto& [key, value] : env) {
-      if (value.empty())
-        unsetenv(key.c_str());
-      else
-        setenv(key.c_str(), value.c_str(), 1);
-    }
-    if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) _exit(126);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  EnvChanges changes{{"XDG_DATA_HOME", (dir / "data").string()}};
+  changes.insert(changes.end(), env.begin(), env.end());
   // A run that outlives the limit is killed and fails with status -1.
-  int status = 0;
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  bool ended = false;
-  while (!ended) {
-    const pid_t got = waitpid(pid, &status, WNOHANG);
-    ended = got == pid || (got < 0 && errno != EINTR);
-    if (!ended && std::chrono::steady_clock::now() >= deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      status = -1;
-      break;
-    }
-    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  const int status = RunProgram(args, changes, chdirToDir ? std::optional(dir) : std::nullopt, out, err, limit);
   CliResult r;
-  r.status = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = Slurp(out);
-  r.err = Slurp(err);
+  r.status = status;
+  r.out = TextOutput(Slurp(out));
+  r.err = TextOutput(Slurp(err));
   return r;
 }
 

@@ -19,8 +19,7 @@ namespace quorlex::reference {
 inline size_t Find(std::string_view text, std::string_view needle, size_t from = 0) {
   if (from > text.size()) return std::string_view::npos;
   if (needle.empty()) return from;
-  const void* hit = memmem(text.data() + from, text.size() - from, needle.data(), needle.size());
-  return hit == nullptr ? std::string_view::npos : static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+  return text.find(needle, from);
 }
 
 // Copies text with every "%20" turned into one blank, left to right, without

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "quorlex/locale_charset.h"
 #include "quorlex/page_scan.h"
 #include "quorlex/product_scan.h"
 #include "quorlex/update_ids.h"
@@ -136,6 +137,9 @@ TEST(ScanBackoffTest, DoublesFromTenMillisecondsUpToFiveMinutes) {
 }
 
 TEST_F(ScanSite, LoopRetriesUntilEveryRowIsFilledThenScansNoMore) {
+  // Wine's WinINet does not end a call blocked on a handle closed from
+  // another thread, so there a stop reaches a fetch only at its stall limit.
+  if (quorlex_test::RunningUnderWine()) GTEST_SKIP() << "a stop waits for the stall limit under Wine";
   // At first the site lacks row 5's page.
   test::ServeFullSite(server_);
   server_.SetPage("/page2-ZK33A.html", "<html></html>");
@@ -291,8 +295,11 @@ TEST_F(UpdatesCommand, TextEscapesWhatThePageSupplied) {
   test::ServeFullSite(server_);
   server_.SetPage("/page2-ZK34A.html", "\"attachments/MSP/ZK34A_IDE_V4\xC2\x9B\x9B\\.zip\"");
   EXPECT_EQ(RunUpdatesCommand(server_.BaseUrl(), out_, err_), kUpdatesAllFound);
-  EXPECT_NE(out_.str().find("ZK34 IDE Software: Ver 4\\u009b\\x9b\\\\  " + server_.BaseUrl() +
-                            "attachments/MSP/ZK34A_IDE_V4\\u009b\\x9b\\\\.zip\n"),
+  // A UTF-8 terminal gets the C1 control as its code point; any other one
+  // (a Windows console left in its ANSI code page) gets every byte.
+  const std::string escaped = LocaleCharsetIsUtf8() ? "4\\u009b\\x9b\\\\" : "4\\xc2\\x9b\\x9b\\\\";
+  EXPECT_NE(out_.str().find("ZK34 IDE Software: Ver " + escaped + "  " + server_.BaseUrl() +
+                            "attachments/MSP/ZK34A_IDE_V" + escaped + ".zip\n"),
             std::string::npos)
       << out_.str();
 }

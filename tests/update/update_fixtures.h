@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "../portable_test.h"
 #include "http_test_server.h"
 #include "quorlex/product_scan.h"
 
@@ -66,41 +67,23 @@ class RecordingTarget : public IScanTarget {
   std::vector<Change> changes_;
 };
 
+// A new folder of its own, removed with its contents at the end.
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorlex-upd-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
+  TempDir() : folder_("quorlex-upd-") {}
+  const std::filesystem::path& path() const { return folder_.path(); }
 
  private:
-  std::filesystem::path path_;
+  quorlex_test::TempFolder folder_;
 };
 
 // Sets (or, with nullopt, unsets) an environment variable for one scope.
 class ScopedEnv {
  public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
+  ScopedEnv(const char* name, std::optional<std::string> value) : env_(name, value) {}
 
  private:
-  const char* name_;
-  std::optional<std::string> old_;
+  quorlex_test::ScopedEnvVar env_;
 };
 
 }  // namespace quorlex::test

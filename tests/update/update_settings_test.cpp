@@ -33,10 +33,22 @@ TEST_P(BaseUrlSource, PicksTheRightValue) {
   const SourceCase& c = GetParam();
   ScopedEnv xdg("XDG_CONFIG_HOME", dir_.path().string());
   ScopedEnv env(kUpdateSiteBaseUrlEnv, c.env);
-  ASSERT_EQ(UpdateSettingsPath(), (dir_.path() / "Quorlex" / "Quorlex.conf").string());
+#ifdef _WIN32
+  // The settings lie in the user's roaming folder, which no variable moves.
+  const std::filesystem::path folder = quorlex_test::ChildDataFolder(dir_.path()) / "Quorlex";
+  ASSERT_EQ(std::filesystem::path(UpdateSettingsPath()), folder / "Quorlex.conf");
+  struct RemoveAfter {
+    std::filesystem::path file;
+    ~RemoveAfter() { std::filesystem::remove(file); }
+  } removeAfter{folder / "Quorlex.conf"};
+  std::filesystem::remove(folder / "Quorlex.conf");
+#else
+  const std::filesystem::path folder = dir_.path() / "Quorlex";
+  ASSERT_EQ(UpdateSettingsPath(), (folder / "Quorlex.conf").string());
+#endif
   if (c.file) {
-    std::filesystem::create_directories(dir_.path() / "Quorlex");
-    std::ofstream(UpdateSettingsPath()) << *c.file;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Quorlex.conf") << *c.file;
   }
   const BaseUrlSetting setting = ReadUpdateSiteBaseUrl();
   EXPECT_EQ(setting.address, c.expected);
@@ -77,12 +89,27 @@ INSTANTIATE_TEST_SUITE_P(
                    kDefaultUpdateSiteBaseUrl, "file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The file is found wherever the user's folder is, whatever letters its
+// path has (on Windows, letters outside the ANSI code page too).
+TEST(SettingsFile, PathWithLettersOutsideAsciiIsRead) {
+  TempDir dir;
+  const std::string folderName = "Qu\xC3\xB6rlex-\xE4\xB8\xAD\xCE\xA9";  // "Quörlex-中Ω"
+  const std::filesystem::path folder = dir.path() / std::filesystem::path(std::u8string(folderName.begin(), folderName.end()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Quorlex.conf") << "[General]\nUpdateSiteBaseUrl=http://a.example/\n";
+  const std::u8string base = dir.path().u8string();
+  const std::string path = std::string(base.begin(), base.end()) + "/" + folderName + "/Quorlex.conf";
+  EXPECT_EQ(ReadIniString(path, kUpdateSiteBaseUrlKey), std::optional<std::string>("http://a.example/"));
+}
+
+#ifndef _WIN32
 TEST(SettingsPath, RelativeXdgConfigHomeIsIgnored) {
   TempDir home;
   ScopedEnv h("HOME", home.path().string());
   ScopedEnv xdg("XDG_CONFIG_HOME", "relative/config");
   EXPECT_EQ(UpdateSettingsPath(), (home.path() / ".config" / "Quorlex" / "Quorlex.conf").string());
 }
+#endif
 
 }  // namespace
 }  // namespace quorlex

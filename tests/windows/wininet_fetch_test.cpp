@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <chrono>
 #include <mutex>
 #include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "hostile_pages.h"
@@ -124,6 +128,102 @@ TEST_F(FetchOverWinInet, RedirectWithinTheSiteIsFollowed) {
   const FetchResult r = FetchPageText(server_.BaseUrl() + "old.html");
   EXPECT_EQ(r.status, FetchStatus::kOk);
   EXPECT_EQ(r.text, "\r\nhere");
+}
+
+// After a fetch has outrun its test's limit: gives it ten more seconds to
+// end once released or stopped; one that still runs cannot be waited for,
+// so the test program fails and ends at once.
+void WaitOrLeave(std::future<FetchResult>& fetch, const char* what) {
+  if (fetch.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return;
+  ADD_FAILURE() << what << ", and did not end when released";
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
+
+// The stop token ends a read blocked on a body that never comes, as
+// stopped (not as a failed read), and the client lets go of the
+// connection. Where closing a handle does not end a call blocked on it
+// (Wine), the read ends at the stall limit at the latest, so it is short.
+TEST_F(FetchOverWinInet, StopAbandonsABodyInProgress) {
+  server_.SetPage("/slow.html", TestHttpServer::Page{200, "never sent", true, {}});
+  std::stop_source stop;
+  FetchOptions options;
+  options.stallSeconds = 3;
+  options.requestSeconds = 0;
+  auto fetch = std::async(std::launch::async,
+                          [&] { return FetchPageText(server_.BaseUrl() + "slow.html", options, stop.get_token()); });
+
+  // The probe lets go after the headers; the read then waits for the body.
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.Requests("/slow.html") == 2 && server_.HeldNow() == 1; }));
+  stop.request_stop();
+  if (fetch.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    server_.ReleaseHeld();  // lets the read end, so the test can end
+    WaitOrLeave(fetch, "the read went on for 10 s after the stop");
+    FAIL() << "the read went on for 10 s after the stop";
+  }
+  EXPECT_EQ(fetch.get().status, FetchStatus::kStopped);
+  EXPECT_TRUE(server_.WaitUntil([&] { return server_.AbandonedHolds() == 2; }));
+}
+
+// A site can hold a read open in two ways: send nothing, or send a byte
+// now and then, slowly enough to take for ever and quickly enough to pass
+// the stall rule. Each ends the read at its own limit.
+struct SlowSiteCase {
+  const char* name;
+  TestHttpServer::Page page;
+  long requestSeconds;
+  long stallSeconds;
+};
+
+std::ostream& operator<<(std::ostream& os, const SlowSiteCase& c) { return os << c.name; }
+
+class SlowSiteOverWinInet : public ::testing::TestWithParam<SlowSiteCase> {};
+
+TEST_P(SlowSiteOverWinInet, ReadEndsAtItsLimit) {
+  const SlowSiteCase& c = GetParam();
+  TestHttpServer server;
+  server.SetPage("/slow.html", c.page);
+  FetchOptions options;
+  options.requestSeconds = c.requestSeconds;
+  options.stallSeconds = c.stallSeconds;
+  std::stop_source stop;
+  auto fetch = std::async(std::launch::async,
+                          [&] { return FetchPageText(server.BaseUrl() + "slow.html", options, stop.get_token()); });
+  if (fetch.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+    stop.request_stop();
+    server.ReleaseHeld();
+    WaitOrLeave(fetch, "the read was still running after 20 s");
+    FAIL() << "the read was still running after 20 s";
+  }
+  const FetchResult r = fetch.get();
+  EXPECT_EQ(r.status, FetchStatus::kReadFailed);
+  EXPECT_TRUE(r.text.empty());
+  server.ReleaseHeld();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, SlowSiteOverWinInet,
+    ::testing::Values(
+        SlowSiteCase{"trickle_passes_the_stall_rule_not_the_overall_one",
+                     {200, "<a href=x>", false, {}, std::chrono::milliseconds(100)}, 2, 1},
+        SlowSiteCase{"nothing_after_the_headers", {200, "late", true, {}, {}}, 0, 1},
+        SlowSiteCase{"nothing_after_the_headers_overall_limit", {200, "late", true, {}, {}}, 2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A body that comes after a pause longer than one read's slice and shorter
+// than the stall limit is waited for and read whole.
+TEST_F(FetchOverWinInet, PauseWithinTheStallLimitIsWaitedOut) {
+  server_.SetPage("/late.html", TestHttpServer::Page{200, "late", true, {}});
+  FetchOptions options;
+  options.stallSeconds = 5;
+  auto fetch = std::async(std::launch::async, [&] { return FetchPageText(server_.BaseUrl() + "late.html", options); });
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.Requests("/late.html") == 2 && server_.HeldNow() == 1; }));
+  std::this_thread::sleep_for(1500ms);
+  server_.ReleaseHeld();
+  ASSERT_EQ(fetch.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  const FetchResult r = fetch.get();
+  EXPECT_EQ(r.status, FetchStatus::kOk);
+  EXPECT_EQ(r.text, "\r\nlate");
 }
 
 // Every control change a scan step makes, in order.

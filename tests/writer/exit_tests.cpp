@@ -9,13 +9,11 @@
 // waits until it has let go of the core. Under ThreadSanitizer (the
 // sanitizer build) a destroyed object touched by the worker is a report,
 // and the child's exit status shows it.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
+#include "../portable_test.h"
 #include "support.h"
 
 namespace quorlex::test {
@@ -59,20 +57,14 @@ void LetTheWorkerGo() {
 
 TEST(ProcessExitTest, WorkerWokenDuringExitTouchesNothingDestroyed) {
   if (std::getenv("QUORLEX_EXIT_CHILD")) CloseDuringAHandshakeAndExit();
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    setenv("QUORLEX_EXIT_CHILD", "1", 1);
-    char filter[] = "--gtest_filter=ProcessExitTest.WorkerWokenDuringExitTouchesNothingDestroyed";
-    char self[] = "/proc/self/exe";
-    char* argv[] = {self, filter, nullptr};
-    execv(self, argv);
-    _exit(127);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status)) << "the child died by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "a destroyed object was touched while the process ended";
+  const quorlex_test::TempFolder dir("quorlex-exit-");
+  const int status = quorlex_test::RunProgram(
+      {quorlex_test::SelfPath().string(), "--gtest_filter=ProcessExitTest.WorkerWokenDuringExitTouchesNothingDestroyed"},
+      {{"QUORLEX_EXIT_CHILD", "1"}}, std::nullopt, dir.path() / "out.txt", dir.path() / "err.txt",
+      std::chrono::seconds(60));
+  ASSERT_NE(status, -1) << "the child did not end";
+  ASSERT_LT(status, 128) << "the child died by signal " << status - 128;
+  EXPECT_EQ(status, 0) << "a destroyed object was touched while the process ended";
 }
 
 }  // namespace

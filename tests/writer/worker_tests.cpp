@@ -1,11 +1,13 @@
 // The worker thread and the UI-thread handlers around it: hand-over, the
 // ends of a command, the queue, disconnects and device notifications during
 // exchanges, closing; and the firmware image store on real files.
+#ifndef _WIN32
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include "quorlex/firmware_dir.h"
 #include "quorlex/image_file.h"
 
+#include "../portable_test.h"
 #include "fixture.h"
 
 namespace quorlex::test {
@@ -181,16 +184,28 @@ class ImageStoreTest : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    folder = fs::temp_directory_path() / ("quorlex-store-" + std::to_string(getpid()));
+    folder = fs::temp_directory_path() / ("quorlex-store-" + std::to_string(quorlex_test::ProcessId()));
     fs::remove_all(folder);
-    setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+    quorlex_test::SetEnv("XDG_DATA_HOME", (folder / "data").string());
+    data = quorlex_test::ChildDataFolder(folder);
+    RemoveTempBin();
     g_nImageLength.store(0);
   }
   void TearDown() override {
     CoreTest::TearDown();
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(folder);
-    unsetenv("XDG_DATA_HOME");
+    std::error_code ec;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
+    quorlex_test::RemoveFolder(folder);
+    RemoveTempBin();
+    quorlex_test::UnsetEnv("XDG_DATA_HOME");
+  }
+  // On Windows temp.bin lies in the user's roaming folder, outside `folder`.
+  void RemoveTempBin() {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(TempBin(), ec))) {
+      fs::permissions(TempBin(), fs::perms::owner_all, fs::perm_options::add, ec);
+      fs::remove(TempBin(), ec);
+    }
   }
   std::shared_ptr<CWriterCore> CoreWith(const IResourceTable& table, int lockTimeoutMs = 5000) {
     CWriterCore::Options options{backend, port, &clock, &table};
@@ -201,8 +216,9 @@ class ImageStoreTest : public CoreTest {
     std::ifstream in(p, std::ios::binary);
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
-  fs::path TempBin() { return folder / "data" / "temp.bin"; }
+  fs::path TempBin() { return data / "temp.bin"; }
   fs::path folder;
+  fs::path data;  // where the program keeps temp.bin
   std::unique_ptr<FolderLock> held;
 };
 
@@ -225,9 +241,11 @@ TEST_F(ImageStoreTest, EachSeriesGivesItsEmbeddedImage) {
     EXPECT_EQ(ReadLe32(expected.data() + 4) & 1u, 1u);
     EXPECT_EQ(expected.back(), 0);
   }
+#ifndef _WIN32
   struct stat st;
   ASSERT_EQ(stat((folder / "data").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
+#endif
   EXPECT_TRUE(port->Boxes().empty());
 }
 
@@ -267,6 +285,7 @@ TEST_F(ImageStoreTest, FailuresLeaveNoImage) {
        [](MapResources& r, const fs::path&) { r.items[147] = std::vector<uint8_t>(IMAGE_BUFFER_SIZE + 1, 1); },
        {},
        "more than the"},
+#ifndef _WIN32
       {"temp.bin a link to another file",
        [&](MapResources& r, const fs::path& bin) {
          r.items[147] = std::vector<uint8_t>(100, 1);
@@ -290,11 +309,12 @@ TEST_F(ImageStoreTest, FailuresLeaveNoImage) {
        },
        {},
        "not a regular file"},
+#endif
       {"folder kept locked by another program",
        [&](MapResources& r, const fs::path&) {
          r.items[147] = std::vector<uint8_t>(100, 1);
          std::string error;
-         held = LockFolder((folder / "data").string(), 0, &error);
+         held = LockFolder(data.string(), 0, &error);
          ASSERT_TRUE(held) << error;
        },
        {"The image could not be prepared: another program has kept"},
@@ -302,7 +322,7 @@ TEST_F(ImageStoreTest, FailuresLeaveNoImage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::create_directories(folder / "data");
+    fs::create_directories(data);
     MapResources table;
     c.arrange(table, TempBin());
     if (HasFatalFailure()) return;
@@ -347,9 +367,15 @@ TEST_F(ImageStoreTest, FirmwareFolderRefusesWhatIsNoImage) {
     const char* reason;  // empty: loads
   } cases[] = {
       {"an image", [&] { std::ofstream(file) << "image"; }, ""},
+#ifdef _WIN32
+      {"missing", [] {}, "File not found"},  // the system's own words
+#else
       {"missing", [] {}, "No such file"},
+#endif
       {"empty", [&] { std::ofstream{file}; }, "is empty"},
+#ifndef _WIN32
       {"a FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+#endif
       {"a folder", [&] { fs::create_directory(file); }, "not a regular file"},
       {"larger than the buffer", [&] { fs::resize_file((std::ofstream(file), file), IMAGE_BUFFER_SIZE + 1); },
        "more than the"},
@@ -389,6 +415,39 @@ TEST_F(ImageStoreTest, ImageRewrittenByAnotherProcessIsNeverSent) {
   ASSERT_EQ(g_nImageLength.load(), expected.size());
 
   const std::string bin = TempBin().string();
+#ifdef _WIN32
+  // The other process is this program again, rewriting until a stop file
+  // appears (or a minute has passed).
+  if (const char* target = std::getenv("QUORLEX_REWRITE_TEMP_BIN")) {
+    const fs::path stop = std::getenv("QUORLEX_REWRITE_STOP");
+    for (int i = 0; i < 20000 && !fs::exists(stop); ++i) {
+      std::ofstream(target, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(other->data()),
+                                                                      std::streamsize(other->size()));
+      std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+    std::exit(0);
+  }
+  const fs::path stop = folder / "stop";
+  fs::create_directories(folder);
+  auto rewriter = std::async(std::launch::async, [&] {
+    return quorlex_test::RunProgram(
+        {quorlex_test::SelfPath().string(), "--gtest_filter=ImageStoreTest.ImageRewrittenByAnotherProcessIsNeverSent"},
+        {{"QUORLEX_REWRITE_TEMP_BIN", bin}, {"QUORLEX_REWRITE_STOP", stop.string()}}, std::nullopt,
+        folder / "rewriter-out.txt", folder / "rewriter-err.txt", std::chrono::seconds(90));
+  });
+  struct StopRewriter {
+    fs::path stop;
+    std::future<int>& rewriter;
+    ~StopRewriter() {
+      std::ofstream{stop};
+      rewriter.wait();
+    }
+  } stopRewriter{stop, rewriter};
+  // The rewriter has started once temp.bin holds its image.
+  std::error_code ec;
+  for (int i = 0; i < 2000 && fs::file_size(TempBin(), ec) != other->size(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+#else
   const pid_t rewriter = fork();
   ASSERT_GE(rewriter, 0);
   if (rewriter == 0) {
@@ -402,6 +461,7 @@ TEST_F(ImageStoreTest, ImageRewrittenByAnotherProcessIsNeverSent) {
       usleep(3000);
     }
   }
+#endif
   ASSERT_TRUE(store->FindWriterDevice());
   ASSERT_EQ(store->ConnectHandshake(), 1);
   int sent = 0;
@@ -417,8 +477,10 @@ TEST_F(ImageStoreTest, ImageRewrittenByAnotherProcessIsNeverSent) {
       EXPECT_EQ(device->image, expected) << "a run sent another image than ZK37E";
     }
   }
+#ifndef _WIN32
   kill(rewriter, SIGKILL);
   waitpid(rewriter, nullptr, 0);
+#endif
   RecordProperty("runs_sent", sent);
 }
 
