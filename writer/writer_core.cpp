@@ -38,6 +38,7 @@ std::string CWriterCore::ImageError() const { return m_worker->Images().ImageErr
 int CWriterCore::FillPacket(int command) { return m_worker->Link().FillPacket(command); }
 std::string CWriterCore::DevicePath() const { return m_worker->Link().DevicePath(); }
 void CWriterCore::SetDevicePathForTest(const std::string& path) { m_worker->Link().SetDevicePath(path); }
+std::weak_ptr<const void> CWriterCore::WorkerLifetime() const { return m_worker; }
 bool CWriterCore::IsDeviceOpen() const { return m_worker->Link().IsDeviceOpen(); }
 bool CWriterCore::IsConnecting() const { return State() == ConnState::Connecting; }
 ConnState CWriterCore::State() const { return m_worker->Conn().State(); }

@@ -458,7 +458,7 @@ void QuorlexDlgTest::closeDuringDownload() {
   w.Click(IDC_BTN_TRANSFORM);
   QTRY_VERIFY_WITH_TIMEOUT(w.Position() >= 30, kWaitMs);
 
-  const std::weak_ptr<CWriterCore> core = w.dialog->CorePointer();
+  const std::weak_ptr<const void> core = w.dialog->CorePointer()->WorkerLifetime();
   const size_t sent = w.simulator->ReceivedReports().size();
   QTest::keyClick(w.dialog.get(), Qt::Key_Escape);
   QVERIFY(!w.dialog->isVisible());
@@ -466,7 +466,7 @@ void QuorlexDlgTest::closeDuringDownload() {
   QVERIFY(w.dialog->UpdatePage() == nullptr);
   w.dialog.reset();
 
-  // The worker lets go of the core once it has stopped.
+  // The worker lets go once it has stopped.
   QTRY_VERIFY_WITH_TIMEOUT(core.expired(), kWaitMs);
   QVERIFY(w.simulator->ReceivedReports().size() <= sent + 1);  // at most the packet in flight
   QCOMPARE(w.simulator->RunApromCount(), 0);

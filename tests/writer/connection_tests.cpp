@@ -317,14 +317,14 @@ TEST_F(ConnectionTest, StopAtAnyPointEndsEverything) {
     SetUp();
     Play(Row{name, events, kDisconnected});
     if (HasFatalFailure()) return;
-    std::weak_ptr<CWriterCore> watch = core;
+    const std::weak_ptr<const void> watch = core->WorkerLifetime();
     core->OnDestroy();
     const size_t written = device->Written().size();
     const int calls = port->Calls();
     const int farewells = device->runAproms.load();
     gate.Release();
     core.reset();
-    ASSERT_TRUE(Eventually([&] { return watch.expired(); })) << "the worker still holds the core";
+    ASSERT_TRUE(Eventually([&] { return watch.expired(); })) << "the worker has not let go";
     // The packet the worker was held before may still go out; nothing else.
     EXPECT_LE(device->Written().size(), written + 1);
     EXPECT_EQ(port->Calls(), calls);

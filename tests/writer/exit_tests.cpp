@@ -23,12 +23,12 @@ namespace {
 // destructor of this process has run.
 std::atomic<bool>* g_held = new std::atomic<bool>(false);
 std::atomic<bool>* g_release = new std::atomic<bool>(false);
-std::weak_ptr<CWriterCore>* g_core = new std::weak_ptr<CWriterCore>();
+std::weak_ptr<const void>* g_core = new std::weak_ptr<const void>();
 
 void LetTheWorkerGo() {
   g_release->store(true);
   for (int i = 0; i < 2000 && !g_core->expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  if (!g_core->expired()) _exit(3);  // the worker still holds the core
+  if (!g_core->expired()) _exit(3);  // the worker has not let go
 }
 
 [[noreturn]] void CloseDuringAHandshakeAndExit() {
@@ -45,7 +45,7 @@ void LetTheWorkerGo() {
   backend->devices["/dev/hidraw2"] = device;
   auto core = std::make_shared<CWriterCore>(
       CWriterCore::Options{backend, std::make_shared<RecordingPort>(), clock, nullptr, 10});
-  *g_core = core;
+  *g_core = core->WorkerLifetime();
   core->StartWorker();
   core->OnBnClickedConnect();
   if (!Eventually([] { return g_held->load(); })) _exit(4);

@@ -103,6 +103,11 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
 
   std::string DevicePath() const;
   void SetDevicePathForTest(const std::string& path);
+  // The worker may outlive this facade on its own thread, still using the
+  // options' backend, clock and window until it has stopped. This expires
+  // once the worker has let go of everything (its thread has ended), so a
+  // caller knows when those may be destroyed.
+  std::weak_ptr<const void> WorkerLifetime() const;
   bool IsDeviceOpen() const;
   bool IsConnecting() const;
   ConnState State() const;
