@@ -75,6 +75,10 @@ class WindowOnUsbTest : public QObject {
 
  private slots:
   void pullOutPlugBackTransform();
+  // After a failure, the boxes the window showed say what it met.
+  void cleanup() {
+    for (const QString& box : prompter.boxes) qInfo("message box: %s", qPrintable(box));
+  }
 
  private:
   QString Text(int id) const {
@@ -82,11 +86,22 @@ class WindowOnUsbTest : public QObject {
     if (auto* button = qobject_cast<QAbstractButton*>(item)) return button->text();
     return qobject_cast<QLabel*>(item)->text();
   }
+  // The whole connected look has landed: the worker gives the look in
+  // several calls to the window, and the status text comes before the
+  // transform controls are shown, so a click right after "Connected" could
+  // find the Transform button still hidden.
   bool Connected() const {
     const CWriterCore& core = dialog->Core();
+    QWidget* transform = dialog->GetDlgItem(IDC_BTN_TRANSFORM);
     return core.m_bConnected.load() == 1 && !core.IsConnecting() && core.m_bBusy.load() == 0 &&
-           Text(IDC_STATIC_STATUS) == "Connected";
+           Text(IDC_STATIC_STATUS) == "Connected" && transform->isVisibleTo(dialog.get()) &&
+           transform->isEnabled();
   }
+  // Where the test is, with the time since it began, so that a failure in
+  // the guest's log shows which step stalled.
+  void Step(const char* what) { qInfo("%6.1f s: %s", clock.elapsed() / 1000.0, what); }
+
+  QElapsedTimer clock;
 
   RecordingPrompter prompter;
   SilentBeeps beeps;
@@ -94,6 +109,7 @@ class WindowOnUsbTest : public QObject {
 };
 
 void WindowOnUsbTest::pullOutPlugBackTransform() {
+  clock.start();
   QuorlexDlgOptions options;  // no backend given: the real hidapi backend
   options.watchDevices = true;
   options.prompter = &prompter;
@@ -112,11 +128,13 @@ void WindowOnUsbTest::pullOutPlugBackTransform() {
     painter.drawPixmap(expectedHint.rect(), hint);
   }
 
+  Step("connect");
   QTest::mouseClick(dialog->GetDlgItem(IDC_BTN_CONNECT), Qt::LeftButton);
   QTRY_VERIFY_WITH_TIMEOUT(Connected(), kWaitMs);
   QVERIFY(!dialog->IsHintShown());
 
   // Pulled out: the removal comes through udev.
+  Step("connected; pull out");
   QCOMPARE(WriterCommand("unplug"), QString("ok"));
   QTRY_COMPARE_WITH_TIMEOUT(Text(IDC_STATIC_STATUS), QString("Disconnected"), kWaitMs);
   QCOMPARE(Text(IDC_BTN_CONNECT), QString("Connect"));
@@ -125,11 +143,13 @@ void WindowOnUsbTest::pullOutPlugBackTransform() {
   QVERIFY(!dialog->GetDlgItem(IDC_BTN_TRANSFORM)->isVisibleTo(dialog.get()));
 
   // Plugged back in: the window connects by itself.
+  Step("disconnected; plug back");
   QCOMPARE(WriterCommand("plug"), QString("ok"));
   QTRY_VERIFY_WITH_TIMEOUT(Connected(), kWaitMs);
   QVERIFY(!dialog->IsHintShown());
 
   // A transform over the bus.
+  Step("connected again; transform");
   QComboBox* combo = dialog->SeriesCombo();
   combo->showPopup();
   QAbstractItemView* list = combo->view();
@@ -137,6 +157,7 @@ void WindowOnUsbTest::pullOutPlugBackTransform() {
   QCOMPARE(combo->currentText(), QString("ZK37E"));
   QTest::mouseClick(dialog->GetDlgItem(IDC_BTN_TRANSFORM), Qt::LeftButton);
   QTRY_VERIFY_WITH_TIMEOUT(!prompter.boxes.isEmpty(), 60000);
+  Step("message box");
   QTRY_COMPARE_WITH_TIMEOUT(dialog->ProgressCtrl()->SendMessage(PBM_GETPOS), 100L, kWaitMs);
   QCOMPARE(prompter.boxes, QStringList({"Download success!"}));
   QTRY_VERIFY_WITH_TIMEOUT(Connected(), kWaitMs);
