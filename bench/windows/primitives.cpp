@@ -2,14 +2,15 @@
 // the Windows build under Wine can be set beside the Linux build primitive
 // by primitive (bench/windows/run.sh prints both):
 //   the clock read (steady_clock, the writer's millisecond clock),
-//   a mutex taken and let go, a condition variable notified with nobody
-//   waiting, a thread woken through a condition variable and back,
+//   a mutex taken and let go, a small vector made and freed, a condition
+//   variable notified with nobody waiting, a thread woken through a condition variable and back,
 //   and how long a 1 ms sleep and a 1 ms timed wait really last.
 //
 //   bench_primitives [--quick]
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -87,6 +88,13 @@ int main(int argc, char** argv) {
   Print("mutex lock + unlock", NanosPerCall(count, [&](int) {
           std::lock_guard<std::mutex> lock(mutex);
           g_sink = 1;
+        }),
+        "ns");
+
+  // A simulated answer is a small vector made and freed once an exchange.
+  Print("65-byte vector made and freed", NanosPerCall(count, [](int i) {
+          std::vector<uint8_t> bytes(65, uint8_t(i));
+          g_sink = bytes[64];
         }),
         "ns");
 
