@@ -11,7 +11,8 @@
 #
 # Needs both builds: scripts/build.sh (build/) and scripts/build-windows.sh
 # (build-windows/); QUORLEX_BUILD_DIR and QUORLEX_WINDOWS_BUILD_DIR name
-# other folders. Takes about a minute with the defaults.
+# other folders. Takes one to two minutes with the defaults (the machine's
+# load moves the figures: give it several rounds when it is busy).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 linux_build="${QUORLEX_BUILD_DIR:-$here/build}"
