@@ -33,7 +33,11 @@ constexpr size_t kQueuedAnswers = 64;
 
 struct Answer {
   std::vector<uint8_t> bytes;  // as delivered: 65 bytes, or 64 for a short one
-  Clock::time_point ready;
+  // From when it may be read; the earliest time point for an answer that
+  // comes at once, so that neither its packet nor its read reads the clock
+  // (under Wine a clock read is a system call that costs more than the rest
+  // of the exchange).
+  Clock::time_point ready = Clock::time_point::min();
 };
 
 // One writer: its boot loader and the answers waiting to be read.
@@ -150,7 +154,8 @@ void State::HandleReport(Device& d, const uint8_t* report) {
     if (options.replugSeconds >= 0) Schedule(index, true, options.replugSeconds);
     return;
   }
-  const Clock::time_point ready = Clock::now() + std::chrono::milliseconds(options.delayMs);
+  const Clock::time_point ready =
+      options.delayMs > 0 ? Clock::now() + std::chrono::milliseconds(options.delayMs) : Clock::time_point::min();
   for (std::vector<uint8_t>& bytes : result.answers) {
     // The kernel keeps a bounded number of unread input reports and drops
     // the oldest when more come.
@@ -188,14 +193,18 @@ class SimDevice : public IHidDevice {
     if (buffer == nullptr) return -1;
     std::unique_lock<std::mutex> lock(state_->mutex);
     const bool forever = timeoutMs < 0;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(forever ? 0 : timeoutMs);
+    // The clock is read only once the read has to wait: the deadline counts
+    // from the first look that found no answer.
+    Clock::time_point deadline = Clock::time_point::max();
+    bool deadlineSet = forever;
     for (;;) {
       if (index_ < 0) {
         if (state_->closing) return -1;
       } else {
         if (!Alive()) return -1;
         std::deque<Answer>& pending = state_->devices[index_].pending;
-        if (!pending.empty() && pending.front().ready <= Clock::now()) {
+        if (!pending.empty() &&
+            (pending.front().ready == Clock::time_point::min() || pending.front().ready <= Clock::now())) {
           const std::vector<uint8_t>& bytes = pending.front().bytes;
           size_t n = bytes.size() < capacity ? bytes.size() : capacity;
           std::memcpy(buffer, bytes.data(), n);
@@ -205,6 +214,10 @@ class SimDevice : public IHidDevice {
         }
       }
       const Clock::time_point now = Clock::now();
+      if (!deadlineSet) {
+        deadline = now + std::chrono::milliseconds(timeoutMs);
+        deadlineSet = true;
+      }
       if (!forever && now >= deadline) return 0;
       Clock::time_point wake = forever ? Clock::time_point::max() : deadline;
       if (index_ >= 0 && !state_->devices[index_].pending.empty()) {

@@ -96,14 +96,19 @@ int IspLink::ReceiveReply() {
   const uint64_t timeout = download ? DOWNLOAD_REPLY_TIMEOUT_MS : REPLY_TIMEOUT_MS;
   int counter = kPulseStart;
   const uint64_t start = m_clock.NowMs();
+  // The first read starts when the wait does; only a read after a pause
+  // reads the clock again (a clock read is a system call under Wine).
+  uint64_t readStart = start;
+  bool firstRead = true;
 
   uint8_t reply[REPORT_SIZE + 1];
   for (;;) {
     if (!m_hDevice || m_context.Aborted()) return 0;
     std::memset(reply, 0, sizeof reply);
+    if (!firstRead) readStart = m_clock.NowMs();
+    firstRead = false;
     // One byte more than a report, so that an overlong answer is seen as
     // such and never overruns the reply buffer.
-    const uint64_t readStart = m_clock.NowMs();
     int got = m_hDevice->Read(reply, sizeof reply, kSliceMs);
     if (got < 0) return 0;  // the device failed or went away
     if (got == 0) {

@@ -3,13 +3,16 @@
 # Linux build's on this machine in the same run: one exchange through the
 # link on the simulated writer, and a ZK37E transform. Each program runs
 # ROUNDS times, alternating, and the median of each figure is compared; the
-# goal is the Windows build within 1.5x of the Linux one.
+# goal is the Windows build within 1.5x of the Linux one. Then the pieces an
+# exchange is made of (bench/windows/primitives.cpp), each timed alone on
+# both sides, show where a gap comes from.
 #
 #   bash bench/windows/run.sh [ROUNDS] [--quick]
 #
 # Needs both builds: scripts/build.sh (build/) and scripts/build-windows.sh
 # (build-windows/); QUORLEX_BUILD_DIR and QUORLEX_WINDOWS_BUILD_DIR name
-# other folders. Takes about a minute with the defaults.
+# other folders. Takes one to two minutes with the defaults (the machine's
+# load moves the figures: give it several rounds when it is busy).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 linux_build="${QUORLEX_BUILD_DIR:-$here/build}"
@@ -19,7 +22,9 @@ quick=()
 [ "${2:-}" = "--quick" ] && quick=(--quick)
 linux="$linux_build/bench/writer/bench_writer"
 windows="$windows_build/bench/windows/bench_writer.exe"
-for f in "$linux" "$windows"; do
+linux_parts="$linux_build/bench/writer/bench_primitives"
+windows_parts="$windows_build/bench/windows/bench_primitives.exe"
+for f in "$linux" "$windows" "$linux_parts" "$windows_parts"; do
   [ -f "$f" ] || { echo "missing $f: build it first (scripts/build.sh, scripts/build-windows.sh)" >&2; exit 1; }
 done
 
@@ -42,6 +47,9 @@ for r in $(seq 1 "$rounds"); do
   timeout 300 "$linux" "${quick[@]}" >"$out/linux-$r.txt"
   timeout 300 wine "$windows" "${quick[@]}" </dev/null | tr -d '\r' >"$out/windows-$r.txt"
 done
+# The pieces of an exchange, timed alone once on each side.
+timeout 120 "$linux_parts" "${quick[@]}" >"$out/parts-linux.txt"
+timeout 120 wine "$windows_parts" "${quick[@]}" </dev/null | tr -d '\r' >"$out/parts-windows.txt"
 
 # The median of one figure over a program's rounds: exchange in us, or
 # transform in ms; "none" when a round printed none.
@@ -74,3 +82,10 @@ awk -v le="$linux_ex" -v lt="$linux_tr" -v we="$windows_ex" -v wt="$windows_tr" 
   ok = we / le <= 1.5 && wt / lt <= 1.5
   printf "goal: the Wine figures within 1.5x of the Linux ones: %s\n", ok ? "met" : "NOT met"
 }'
+# Each piece beside its Linux figure; the Windows-only calls stand alone.
+awk 'function name(line) { return substr(line, 1, 44) }
+  FNR == NR { v[name($0)] = $(NF - 1); next }
+  FNR == 1 { printf "\nthe pieces of an exchange, timed alone (one run each)\n" }
+  { n = name($0); sub(/ +$/, "", n)
+    if (name($0) in v) printf "%-44s %9s %-2s %9s %-2s %6.1fx\n", n, v[name($0)], $NF, $(NF - 1), $NF, ($(NF - 1)) / (v[name($0)] > 0 ? v[name($0)] : 1)
+    else printf "%-44s %12s %9s %-2s\n", n, "-", $(NF - 1), $NF }' "$out/parts-linux.txt" "$out/parts-windows.txt"

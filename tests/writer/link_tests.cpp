@@ -106,6 +106,23 @@ TEST_F(LinkTest, EchoIsComparedOnSixteenBitsOnly) {
   EXPECT_EQ(core->m_byInReport[3], 0x5A);
 }
 
+// Under Wine a clock read is a system call that costs more than the rest
+// of an exchange: an answer that is already there when the wait begins
+// costs one read of the clock (the wait's start), whatever the command.
+TEST_F(LinkTest, AnAnswerAlreadyThereReadsTheClockOnce) {
+  ASSERT_EQ(core->FindWriterDevice(), 1);
+  for (int command : {CMD_GET_FWVER, CMD_UPDATE_APROM}) {
+    SCOPED_TRACE(command);
+    g_nPacketNo.store(5);
+    core->m_nCurrentCommand.store(command);
+    core->FillPacket(command == CMD_UPDATE_APROM ? CMD_CONTINUATION : command);
+    ASSERT_EQ(core->SendPacket(), 1);
+    clock.reads = 0;
+    EXPECT_EQ(core->ReceiveReply(), 1);
+    EXPECT_EQ(clock.reads.load(), 1);
+  }
+}
+
 // How long the link waits for an answer, how it paces its reads, and the
 // bar's pulses: only while the header of a download awaits its answer, one
 // percent a second from 5. The bar stands at 5 before each exchange, as the

@@ -23,9 +23,13 @@ using Report = std::vector<uint8_t>;
 
 class FakeClock final : public IClock {
  public:
-  uint64_t NowMs() override { return now.load(); }
+  uint64_t NowMs() override {
+    ++reads;
+    return now.load();
+  }
   void SleepMs(int ms) override { now += uint64_t(ms); }
   std::atomic<uint64_t> now{1000000};
+  std::atomic<int> reads{0};  // NowMs calls
 };
 
 // What the device does when the tool reads after packet N was written.
