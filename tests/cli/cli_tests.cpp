@@ -200,7 +200,10 @@ TEST_F(CliTest, WriterWithoutAccessRightsIsNamedWithTheRulesFile) {
   const Result info = Run({"info", "--simulate=denied"});
   EXPECT_EQ(info.status, 3);
   EXPECT_NE(info.err.find("found but cannot be opened: " + reason), std::string::npos) << info.err;
-  for (const std::string& text : {list.out, info.err}) {
+  const Result doctor = Run({"doctor", "--simulate=denied"});
+  EXPECT_NE(doctor.out.find("writer /dev/hidraw-sim1 was found but cannot be opened: " + reason), std::string::npos)
+      << doctor.out;
+  for (const std::string& text : {list.out, info.err, doctor.out}) {
     if (rulesFile.empty())
       EXPECT_EQ(text.find(".rules"), std::string::npos) << text;
     else
