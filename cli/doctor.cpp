@@ -71,9 +71,15 @@ int RunDoctor(IHidBackend& backend, bool simulated, std::ostream& out) {
     if (writer.openError == 0) {
       anyOpens = true;
       report.Ok("writer " + writer.path + " can be opened");
+#ifdef _WIN32
+    } else if (writer.openError == EBUSY) {
+      report.Fix("writer " + writer.path + " was found but cannot be opened: " + OpenErrorReason(writer.openError) +
+                 "; close that program and try again");
+#else
     } else if (writer.openError == EACCES || writer.openError == EPERM) {
       report.Fix("writer " + writer.path + " was found but cannot be opened: permission denied; install " +
                  kRulesFileName + " (see the user guide) and plug the writer in again");
+#endif
     } else {
       report.Fix("writer " + writer.path + " was found but cannot be opened: " + OpenErrorReason(writer.openError) +
                  "; plug the writer in again");

@@ -9,14 +9,28 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "exit_codes.h"
 #include "quorlex/hid_backend.h"
+#include "quorlex/open_failure_text.h"
 #include "quorlex/terminal_text.h"
 #include "session.h"
 #include "writer_filter.h"
 
 namespace quorlex {
+
+// The words in brackets after a writer that was found but cannot be
+// opened. On Linux a refused access points to the rules file; on Windows
+// the writer is held by another program or access was denied.
+inline std::string CannotOpenText(int error) {
+#ifdef _WIN32
+  if (error == EACCES || error == EPERM || error == EBUSY) return OpenErrorReason(error);
+#else
+  if (error == EACCES) return std::string("permission denied; ") + kRulesHint;
+#endif
+  return std::strerror(error);
+}
 
 inline int ListWriters(IHidBackend& backend, std::FILE* out) {
   int writers = 0;
@@ -25,10 +39,7 @@ inline int ListWriters(IHidBackend& backend, std::FILE* out) {
     int error = 0;
     std::unique_ptr<IHidDevice> device = backend.Open(info.path, &error);
     std::fprintf(out, "%s  %04x:%04x", EscapePathForTerminal(info.path).c_str(), info.vendorId, info.productId);
-    if (!device && error == EACCES)
-      std::fprintf(out, "  (found but cannot open: permission denied; %s)", kRulesHint);
-    else if (!device)
-      std::fprintf(out, "  (found but cannot open: %s)", std::strerror(error));
+    if (!device) std::fprintf(out, "  (found but cannot open: %s)", CannotOpenText(error).c_str());
     std::fprintf(out, "\n");
   }
   if (writers == 0) {

@@ -24,6 +24,7 @@
 #include "quorlex/messages.h"
 #include "quorlex/simulated_writer.h"
 #include "quorlex/updates_command.h"
+#include "quorlex/utf8_path.h"
 #include "quorlex/writer_core.h"
 #include "doctor.h"
 #include "session.h"
@@ -190,7 +191,13 @@ Backend MakeBackend(const Arguments& args) {
   } else {
     backend = std::make_shared<HidapiBackend>();
     if (args.trace) {
-      std::FILE* file = std::fopen(args.trace->c_str(), "w");
+      // Binary, so the lines end as on every system; through a path
+      // object, so a Windows path reaches the system whole.
+#ifdef _WIN32
+      std::FILE* file = _wfopen(PathFromUtf8(*args.trace).c_str(), L"wb");
+#else
+      std::FILE* file = std::fopen(PathFromUtf8(*args.trace).c_str(), "wb");
+#endif
       if (!file) {
         result.error = "cannot write the trace file " + *args.trace + ": " + std::strerror(errno);
         return result;

@@ -59,7 +59,11 @@ int Session::Connect() {
   switch (end.outcome) {
     case Outcome::Success: break;
     case Outcome::NoPermission:
+#ifdef _WIN32
+      Error("a writer was found but cannot be opened: access denied");
+#else
       Error(std::string("a writer was found but cannot be opened: permission denied; ") + kRulesHint);
+#endif
       break;
     case Outcome::NoWriter: m_lastError = end.text; break;
     default: Error("the writer's boot loader did not complete the handshake"); break;

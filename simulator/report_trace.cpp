@@ -4,12 +4,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include "quorlex/utf8_path.h"
+
 namespace quorlex {
 
 bool ReportTrace::Open(const std::string& path) {
   error_.clear();
   if (path.empty()) return true;
-  out_.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+  out_.open(PathFromUtf8(path), std::ios::out | std::ios::trunc | std::ios::binary);
   if (!out_.is_open()) {
     error_ = "cannot open trace file \"" + path + "\": " + std::strerror(errno);
     return false;

@@ -16,24 +16,25 @@
 // - the body is read up to maxBodyBytes, a larger one fails;
 // - the body is kept as the bytes that came (no decoding of any kind) and
 //   turned into plain text lines.
-// A raised stop token, like the overall limit, closes the request's
-// handles from a watcher thread, which ends a WinINet call blocked on them.
-// Not every WinINet lets a closed handle end such a call (Wine's does not),
-// so no call may block long in the first place: each request carries the
-// stall limit (never more than the overall one) as its send and receive
-// time-outs, set on the request itself before it is sent, and between
-// reads of the body the loop looks at the stop token and the overall limit.
-// There a stop ends a silent read at the stall limit at the latest.
+// The session is opened in WinINet's asynchronous mode: a call that has
+// to wait for the network returns at once as pending, and its end comes to
+// a status callback, which wakes the fetching thread. So the thread never
+// blocks inside WinINet: it waits for the callback, the stop token and the
+// limits together, and a raised stop ends the wait at once. A call given
+// up that way is still pending inside WinINet; its handles are closed, and
+// what it may still write to (the byte count, the buffer) belongs to the
+// call's heap state, which lives until the call has ended.
 #include <windows.h>
 #include <wininet.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
+#include <stop_token>
 #include <vector>
 
 #include "quorlex/page_fetch.h"
@@ -71,110 +72,156 @@ bool IsWebAddress(const std::wstring& address) {
          parts.dwHostNameLength > 0;
 }
 
-// The handles of one request (the session and the answer being read),
-// closed once: by the request when it is done, or by the watcher when the
-// stop token is raised or the overall limit has passed. Closing them ends
-// every call blocked on them. A handle closed here is never closed again,
-// so a value WinINet hands out anew to another request is never touched.
+// What the fetching thread shares with the status callback for one
+// request: whether a call is pending, how it ended, and the memory a
+// pending call writes to (the byte counts, the body buffer). It lives in
+// the table of requests while the request runs, and after that for as
+// long as a call it gave up on is still pending inside WinINet.
+struct CallState {
+  std::mutex mutex;
+  std::condition_variable_any ended;
+  bool pending = false;
+  bool done = false;
+  bool abandoned = false;
+  bool succeeded = false;
+  DWORD available = 0;
+  DWORD got = 0;
+  std::vector<char> buffer = std::vector<char>(64 * 1024);
+};
+
+std::mutex g_requestsLock;
+std::map<DWORD_PTR, std::shared_ptr<CallState>> g_requests;  // by the handles' context value
+DWORD_PTR g_nextContext = 1;                                 // 0 would turn the callbacks off
+
+void Forget(DWORD_PTR context) {
+  std::lock_guard lock(g_requestsLock);
+  g_requests.erase(context);
+}
+
+// WinINet's status callback: the end of a pending call wakes its request.
+// A call's end that comes after its request has gone lets go of its state.
+void CALLBACK OnStatus(HINTERNET, DWORD_PTR context, DWORD status, LPVOID info, DWORD) {
+  if (status != INTERNET_STATUS_REQUEST_COMPLETE || info == nullptr) return;
+  std::shared_ptr<CallState> state;
+  {
+    std::lock_guard lock(g_requestsLock);
+    const auto it = g_requests.find(context);
+    if (it == g_requests.end()) return;
+    state = it->second;
+  }
+  bool abandoned = false;
+  {
+    std::lock_guard lock(state->mutex);
+    if (!state->pending) return;
+    state->pending = false;
+    state->done = true;
+    // dwResult tells success; dwError is the error only on failure (a
+    // query for the data available puts the byte count there).
+    state->succeeded = static_cast<const INTERNET_ASYNC_RESULT*>(info)->dwResult != 0;
+    abandoned = state->abandoned;
+  }
+  state->ended.notify_all();
+  if (abandoned) Forget(context);
+}
+
+// One request's entry in the table: its context value for the handles and
+// its state. Leaving, it takes the entry out, unless a call is still
+// pending; then the call's end does.
+class RequestEntry {
+ public:
+  RequestEntry() : state_(std::make_shared<CallState>()) {
+    std::lock_guard lock(g_requestsLock);
+    context_ = g_nextContext++;
+    g_requests.emplace(context_, state_);
+  }
+  ~RequestEntry() {
+    {
+      std::lock_guard lock(state_->mutex);
+      state_->abandoned = true;
+      if (state_->pending) return;
+    }
+    Forget(context_);
+  }
+  RequestEntry(const RequestEntry&) = delete;
+  RequestEntry& operator=(const RequestEntry&) = delete;
+
+  DWORD_PTR Context() const { return context_; }
+  CallState& State() { return *state_; }
+
+ private:
+  std::shared_ptr<CallState> state_;
+  DWORD_PTR context_ = 0;
+};
+
+enum class CallEnd { kOk, kFailed, kStopped, kTimedOut };
+
+// Makes a WinINet call on the request and, when it is pending, waits for
+// its end, the stop token or `deadline` (none when it is max()), whichever
+// comes first. A call given up on stays pending; the caller then closes
+// the handles and does not call again.
+template <typename Call>
+CallEnd RunCall(CallState& state, Call call, std::stop_token stop, std::chrono::steady_clock::time_point deadline) {
+  {
+    std::lock_guard lock(state.mutex);
+    state.pending = true;
+    state.done = false;
+  }
+  const BOOL ok = call();
+  const DWORD error = ok ? ERROR_SUCCESS : GetLastError();
+  std::unique_lock lock(state.mutex);
+  if (ok || error != ERROR_IO_PENDING) {
+    // Ended at once: no end will be reported for it.
+    state.pending = false;
+    return ok ? CallEnd::kOk : CallEnd::kFailed;
+  }
+  const auto ended = [&] { return state.done; };
+  const bool done = deadline == std::chrono::steady_clock::time_point::max()
+                        ? state.ended.wait(lock, stop, ended)
+                        : state.ended.wait_until(lock, stop, deadline, ended);
+  if (!done) return stop.stop_requested() ? CallEnd::kStopped : CallEnd::kTimedOut;
+  return state.succeeded ? CallEnd::kOk : CallEnd::kFailed;
+}
+
+// The earlier of two deadlines, max() standing for none.
+std::chrono::steady_clock::time_point Earlier(std::chrono::steady_clock::time_point a,
+                                              std::chrono::steady_clock::time_point b) {
+  return std::min(a, b);
+}
+
+std::chrono::steady_clock::time_point After(long seconds) {
+  if (seconds <= 0) return std::chrono::steady_clock::time_point::max();
+  return std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+}
+
+// The handles of one request: the session, and the connection and request
+// of the current hop. Each is closed once, the hop's when the next hop
+// takes its place, all of them when the request is done.
 class RequestHandles {
  public:
   explicit RequestHandles(HINTERNET session) : session_(session) {}
-  ~RequestHandles() { Close(); }
-
-  HINTERNET Session() const { return session_; }
-  bool Closed() const {
-    std::lock_guard lock(mutex_);
-    return closed_;
-  }
-  // Takes the connection and request of the next hop; the previous ones
-  // are closed. False (and both closed) when everything was closed
-  // meanwhile.
-  bool Adopt(HINTERNET connection, HINTERNET request) {
-    std::lock_guard lock(mutex_);
-    if (closed_) {
-      if (request) InternetCloseHandle(request);
-      if (connection) InternetCloseHandle(connection);
-      return false;
-    }
-    if (request_) InternetCloseHandle(request_);
-    if (connection_) InternetCloseHandle(connection_);
-    request_ = request;
-    connection_ = connection;
-    return true;
-  }
-  HINTERNET Request() const {
-    std::lock_guard lock(mutex_);
-    return request_;
-  }
-  void Close() {
-    std::lock_guard lock(mutex_);
-    if (closed_) return;
-    closed_ = true;
+  ~RequestHandles() {
     if (request_) InternetCloseHandle(request_);
     if (connection_) InternetCloseHandle(connection_);
     InternetCloseHandle(session_);
   }
+  RequestHandles(const RequestHandles&) = delete;
+  RequestHandles& operator=(const RequestHandles&) = delete;
+
+  HINTERNET Session() const { return session_; }
+  HINTERNET Request() const { return request_; }
+  // Takes the connection and request of the next hop; the previous ones
+  // are closed.
+  void Adopt(HINTERNET connection, HINTERNET request) {
+    if (request_) InternetCloseHandle(request_);
+    if (connection_) InternetCloseHandle(connection_);
+    request_ = request;
+    connection_ = connection;
+  }
 
  private:
-  mutable std::mutex mutex_;
   HINTERNET const session_;
   HINTERNET connection_ = nullptr;
   HINTERNET request_ = nullptr;
-  bool closed_ = false;
-};
-
-// Closes the handles when the stop token is raised or when `limit` has
-// passed, whichever comes first; does nothing once it is destroyed.
-class Watcher {
- public:
-  Watcher(RequestHandles& handles, std::stop_token stop, std::chrono::seconds limit)
-      : handles_(handles), deadline_(std::chrono::steady_clock::now() + limit), hasLimit_(limit.count() > 0),
-        onStop_(stop, [this] { Fire(); }), thread_([this] { Run(); }) {}
-  ~Watcher() {
-    {
-      std::lock_guard lock(mutex_);
-      done_ = true;
-    }
-    wake_.notify_all();
-    thread_.join();
-  }
-  bool Fired() const {
-    std::lock_guard lock(mutex_);
-    return fired_;
-  }
-
- private:
-  void Fire() {
-    {
-      std::lock_guard lock(mutex_);
-      if (done_) return;
-      fired_ = true;
-    }
-    handles_.Close();
-  }
-  void Run() {
-    std::unique_lock lock(mutex_);
-    while (!done_ && !fired_) {
-      if (!hasLimit_) {
-        wake_.wait(lock);
-      } else if (wake_.wait_until(lock, deadline_) == std::cv_status::timeout &&
-                 std::chrono::steady_clock::now() >= deadline_) {
-        lock.unlock();
-        Fire();
-        return;
-      }
-    }
-  }
-
-  RequestHandles& handles_;
-  const std::chrono::steady_clock::time_point deadline_;
-  const bool hasLimit_;
-  mutable std::mutex mutex_;
-  std::condition_variable wake_;
-  bool done_ = false;
-  bool fired_ = false;
-  std::stop_callback<std::function<void()>> onStop_;
-  std::thread thread_;
 };
 
 DWORD QueryNumber(HINTERNET request, DWORD what) {
@@ -206,13 +253,28 @@ std::optional<std::wstring> Resolve(const std::wstring& base, const std::wstring
   return combined;
 }
 
-enum class OpenOutcome { kOpened, kFailed, kClosed };
+// Where one request stands: its handles, its entry for the callback, the
+// stop token and its deadlines.
+struct Request {
+  RequestEntry entry;
+  RequestHandles handles;
+  std::stop_token stop;
+  std::chrono::steady_clock::time_point overall;  // max() for none
+  long connectSeconds = 0;
+  long stallSeconds = 0;
+};
+
+enum class OpenOutcome { kOpened, kFailed, kStopped };
+
+OpenOutcome FromCallEnd(CallEnd end) {
+  return end == CallEnd::kOk ? OpenOutcome::kOpened : end == CallEnd::kStopped ? OpenOutcome::kStopped
+                                                                                 : OpenOutcome::kFailed;
+}
 
 // Sends GET `address` (an http or https address) in the session as a
-// request of its own, with the time-outs set on it before it goes out.
-// Returns false when it could not be sent or its answer's headers did not
-// come; the handles are then the caller's to close through `handles`.
-bool SendGet(RequestHandles& handles, const std::wstring& address, DWORD timeoutMs) {
+// request of its own, with the time-outs set on it before it goes out, and
+// waits until its answer's headers are in.
+OpenOutcome SendGet(Request& r, const std::wstring& address, DWORD timeoutMs) {
   constexpr DWORD kFlags = INTERNET_FLAG_NO_AUTO_REDIRECT | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
                            INTERNET_FLAG_PRAGMA_NOCACHE | INTERNET_FLAG_NO_UI | INTERNET_FLAG_NO_COOKIES |
                            INTERNET_FLAG_NO_AUTH;
@@ -227,7 +289,7 @@ bool SendGet(RequestHandles& handles, const std::wstring& address, DWORD timeout
   parts.dwUrlPathLength = DWORD(path.size());
   parts.lpszExtraInfo = extra.data();
   parts.dwExtraInfoLength = DWORD(extra.size());
-  if (!InternetCrackUrlW(address.c_str(), DWORD(address.size()), 0, &parts)) return false;
+  if (!InternetCrackUrlW(address.c_str(), DWORD(address.size()), 0, &parts)) return OpenOutcome::kFailed;
   host.resize(parts.dwHostNameLength);
   path.resize(parts.dwUrlPathLength);
   extra.resize(parts.dwExtraInfoLength);
@@ -235,32 +297,38 @@ bool SendGet(RequestHandles& handles, const std::wstring& address, DWORD timeout
   std::wstring object = path.empty() ? std::wstring(L"/") : path;
   object += extra;
 
-  HINTERNET connection = InternetConnectW(handles.Session(), host.c_str(), parts.nPort, nullptr, nullptr,
-                                          INTERNET_SERVICE_HTTP, 0, 0);
+  const DWORD_PTR context = r.entry.Context();
+  HINTERNET connection = InternetConnectW(r.handles.Session(), host.c_str(), parts.nPort, nullptr, nullptr,
+                                          INTERNET_SERVICE_HTTP, 0, context);
   HINTERNET request = connection ? HttpOpenRequestW(connection, L"GET", object.c_str(), nullptr, nullptr, nullptr,
-                                                    kFlags | (secure ? INTERNET_FLAG_SECURE : 0), 0)
+                                                    kFlags | (secure ? INTERNET_FLAG_SECURE : 0), context)
                                  : nullptr;
-  if (!handles.Adopt(connection, request)) return false;
-  if (!request) return false;
+  r.handles.Adopt(connection, request);
+  if (!request) return OpenOutcome::kFailed;
   if (timeoutMs > 0) {
     for (DWORD option : {INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT,
                          INTERNET_OPTION_DATA_RECEIVE_TIMEOUT})
       InternetSetOptionW(request, option, &timeoutMs, sizeof timeoutMs);
   }
-  return HttpSendRequestW(request, nullptr, 0, nullptr, 0) != FALSE;
+  // WinINet's own time-outs end a silent server's request; in case they
+  // do not, the wait ends at the connect limit plus the stall limit.
+  auto deadline = r.overall;
+  if (r.connectSeconds > 0 && r.stallSeconds > 0) deadline = Earlier(deadline, After(r.connectSeconds + r.stallSeconds));
+  return FromCallEnd(
+      RunCall(r.entry.State(), [&] { return HttpSendRequestW(request, nullptr, 0, nullptr, 0); }, r.stop, deadline));
 }
 
 // Opens `address` in the session, following redirects by hand; on success
-// handles.Request() is the final answer, its headers read.
-OpenOutcome OpenFollowingRedirects(RequestHandles& handles, std::wstring address, DWORD timeoutMs) {
+// r.handles.Request() is the final answer, its headers read.
+OpenOutcome OpenFollowingRedirects(Request& r, std::wstring address, DWORD timeoutMs) {
   for (long redirects = 0;; ++redirects) {
     if (!IsWebAddress(address)) return OpenOutcome::kFailed;
-    if (!SendGet(handles, address, timeoutMs)) return handles.Closed() ? OpenOutcome::kClosed : OpenOutcome::kFailed;
-    HINTERNET request = handles.Request();
+    const OpenOutcome sent = SendGet(r, address, timeoutMs);
+    if (sent != OpenOutcome::kOpened) return sent;
+    HINTERNET request = r.handles.Request();
     const DWORD status = QueryNumber(request, HTTP_QUERY_STATUS_CODE);
     std::optional<std::wstring> location;
     if (status >= 300 && status < 400) location = QueryLocation(request);
-    if (handles.Closed()) return OpenOutcome::kClosed;
     if (!location) return OpenOutcome::kOpened;
     if (redirects >= kMaxRedirects) return OpenOutcome::kFailed;
     std::optional<std::wstring> next = Resolve(address, *location);
@@ -286,15 +354,20 @@ RequestResult Perform(const std::wstring& address, RequestKind kind, const Fetch
   std::wstring agent;
   if (kind == RequestKind::kRead) agent = options.userAgent.empty() ? ProgramName() : Widen(options.userAgent);
   HINTERNET session = InternetOpenW(agent.empty() ? nullptr : agent.c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr,
-                                    nullptr, 0);
+                                    nullptr, INTERNET_FLAG_ASYNC);
   if (!session) return result;
-  RequestHandles handles(session);
+  if (InternetSetStatusCallbackW(session, OnStatus) == INTERNET_INVALID_STATUS_CALLBACK) {
+    InternetCloseHandle(session);
+    return result;
+  }
+  Request r{{}, RequestHandles(session), stop, After(options.requestSeconds), options.connectSeconds,
+            options.stallSeconds};
   auto setTimeout = [](HINTERNET handle, DWORD option, DWORD ms) {
     if (ms == 0) return;
     InternetSetOptionW(handle, option, &ms, sizeof ms);
   };
-  // No call may block longer than the stall limit, nor than the overall
-  // one.
+  // WinINet's own waits end at the stall limit, never later than the
+  // overall one.
   long waitSeconds = options.stallSeconds;
   if (options.requestSeconds > 0 && (waitSeconds <= 0 || options.requestSeconds < waitSeconds))
     waitSeconds = options.requestSeconds;
@@ -303,14 +376,12 @@ RequestResult Perform(const std::wstring& address, RequestKind kind, const Fetch
   setTimeout(session, INTERNET_OPTION_RECEIVE_TIMEOUT, waitMs);
   setTimeout(session, INTERNET_OPTION_DATA_RECEIVE_TIMEOUT, waitMs);
   setTimeout(session, INTERNET_OPTION_SEND_TIMEOUT, waitMs);
-  const auto started = std::chrono::steady_clock::now();
 
-  Watcher watcher(handles, stop, std::chrono::seconds(std::max(options.requestSeconds, 0L)));
   if (options.requestCounter != nullptr) options.requestCounter->fetch_add(1);
 
-  const OpenOutcome opened = OpenFollowingRedirects(handles, address, waitMs);
+  const OpenOutcome opened = OpenFollowingRedirects(r, address, waitMs);
   if (opened != OpenOutcome::kOpened) {
-    result.stopped = stop.stop_requested();
+    result.stopped = opened == OpenOutcome::kStopped || stop.stop_requested();
     return result;
   }
   if (kind == RequestKind::kProbe) {
@@ -318,39 +389,41 @@ RequestResult Perform(const std::wstring& address, RequestKind kind, const Fetch
     return result;
   }
 
-  // A wait that times out has waited the stall limit (or the overall one):
-  // the request fails. Between reads, the overall limit and the stop token
-  // are looked at.
-  HINTERNET request = handles.Request();
-  const auto overallLimit = std::chrono::seconds(std::max(options.requestSeconds, 0L));
-  std::vector<char> buffer(64 * 1024);
+  // The body: wait for something to come (or the body's end, 0 bytes),
+  // then take what has come. A wait that outlasts the stall limit or the
+  // overall one fails the request.
+  HINTERNET request = r.handles.Request();
+  CallState& state = r.entry.State();
   std::size_t bodyBytes = 0;
   for (;;) {
-    if (stop.stop_requested() || handles.Closed() || watcher.Fired()) {
-      result.stopped = stop.stop_requested();
+    const auto deadline = Earlier(r.overall, After(options.stallSeconds));
+    CallEnd end = RunCall(state, [&] { return InternetQueryDataAvailable(request, &state.available, 0, 0); }, stop,
+                          deadline);
+    // A pending query has only waited for data to come; asked again, it
+    // tells at once how much is there.
+    if (end == CallEnd::kOk && state.done)
+      end = RunCall(state, [&] { return InternetQueryDataAvailable(request, &state.available, 0, 0); }, stop,
+                    deadline);
+    if (end == CallEnd::kOk && state.available > 0) {
+      const DWORD want = std::min<DWORD>(state.available, DWORD(state.buffer.size()));
+      state.got = 0;
+      end = RunCall(state, [&] { return InternetReadFile(request, state.buffer.data(), want, &state.got); }, stop,
+                    deadline);
+    }
+    if (end == CallEnd::kStopped || stop.stop_requested()) {
+      result.stopped = true;
       return result;
     }
-    // A read waits until its buffer is full or the body has ended, so it
-    // asks only for what has come: first wait for something to come (or
-    // the body's end, 0 bytes), then take it.
-    DWORD available = 0;
-    BOOL read = InternetQueryDataAvailable(request, &available, 0, 0);
-    DWORD got = 0;
-    if (read && available > 0)
-      read = InternetReadFile(request, buffer.data(), std::min<DWORD>(available, DWORD(buffer.size())), &got);
-    if (handles.Closed() || watcher.Fired() || stop.stop_requested()) {
-      result.stopped = stop.stop_requested();
-      return result;
-    }
-    if (overallLimit.count() > 0 && std::chrono::steady_clock::now() - started >= overallLimit) return result;
-    if (!read) return result;
+    if (end != CallEnd::kOk) return result;
+    if (std::chrono::steady_clock::now() >= r.overall) return result;
+    const DWORD got = state.available > 0 ? state.got : 0;
     if (got == 0) break;
     if (got > options.maxBodyBytes - bodyBytes) {
       result.tooLarge = true;
       return result;
     }
     bodyBytes += got;
-    result.builder.Feed(buffer.data(), got);
+    result.builder.Feed(state.buffer.data(), got);
   }
   result.ok = true;
   return result;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <future>
@@ -17,6 +19,7 @@
 #include "quorlex/isp.h"
 #include "quorlex/locale_charset.h"
 #include "quorlex/messages.h"
+#include "quorlex/open_failure_text.h"
 #include "quorlex/simulated_writer.h"
 #include "session.h"
 #include "list_writers.h"
@@ -95,7 +98,14 @@ class NamedPathsBackend final : public IHidBackend {
     for (const std::string& path : m_paths) out.push_back({path, WRITER_VID, WRITER_PID});
     return out;
   }
-  std::unique_ptr<IHidDevice> Open(const std::string&, int*) override { return std::make_unique<Device>(); }
+  std::unique_ptr<IHidDevice> Open(const std::string&, int* error) override {
+    if (refuse != 0) {
+      if (error) *error = refuse;
+      return nullptr;
+    }
+    return std::make_unique<Device>();
+  }
+  int refuse = 0;  // the errno value every open fails with; 0: they open
 
  private:
   struct Device final : IHidDevice {
@@ -150,6 +160,59 @@ TEST(CliListTest, PathsAreEscapedForTheTerminal) {
   EXPECT_EQ(Slurp(out), "No writer found.\n");
   std::fclose(out);
   quorlex_test::UnsetEnv("LC_ALL");
+}
+
+// A writer found but not opened: each system names its own causes. Linux
+// points to the rules file when access is refused; Windows names the
+// program holding the writer or the refused access, and no rules file.
+TEST(CliListTest, WriterThatCannotBeOpenedIsToldInTheSystemsTerms) {
+  const struct {
+    const char* name;
+    int error;
+    const char* linuxText;
+    const char* windowsText;
+  } cases[] = {
+      {"refused", EACCES,
+       "permission denied; install the udev rules file 60-quorlex.rules (see the README) and plug the writer in again",
+       "access denied"},
+      {"held", EBUSY, nullptr, "another program is using it"},
+      {"gone", ENOENT, nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+#ifdef _WIN32
+    const char* text = c.windowsText;
+#else
+    const char* text = c.linuxText;
+#endif
+    const std::string why = text != nullptr ? text : std::strerror(c.error);
+    NamedPathsBackend backend({"/dev/hidraw3"});
+    backend.refuse = c.error;
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(ListWriters(backend, out), kExitOk);
+    const std::string shown = Slurp(out);
+    std::fclose(out);
+    EXPECT_EQ(shown, "/dev/hidraw3  0416:a316  (found but cannot open: " + why + ")\n");
+#ifdef _WIN32
+    EXPECT_EQ(shown.find(".rules"), std::string::npos);
+#endif
+  }
+}
+
+// The window's box for the same causes.
+TEST(CliListTest, NoWriterBoxNamesTheSystemsCause) {
+  const std::string head = "No such USB device\nThe writer at P was found but cannot be opened: ";
+  EXPECT_EQ(NoWriterBoxText(0, "P"), "No such USB device");
+#ifdef _WIN32
+  EXPECT_EQ(NoWriterBoxText(EBUSY, "P"),
+            head + "another program is using it. Close the program that is using it and try again.");
+  EXPECT_EQ(NoWriterBoxText(EACCES, "P"),
+            head + "access denied. Plug the writer in again; quorlex-cli doctor tells more.");
+#else
+  EXPECT_EQ(NoWriterBoxText(EACCES, "P"),
+            head + "permission denied. Install 60-quorlex.rules (see the user guide) and plug the writer in again.");
+#endif
 }
 
 }  // namespace

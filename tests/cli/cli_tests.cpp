@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "quorlex/utf8_path.h"
 #include "run_cli.h"
 
 namespace {
@@ -122,6 +123,49 @@ TEST_F(CliTest, TransformLeavesTheImageInTempBinAndTracesEveryReport) {
   EXPECT_FALSE(runAprom);  // the writer stays in its boot loader
 }
 
+// A trace goes to the file asked for, whatever the letters of its folder
+// and however long its path (past the 260 characters Windows allows
+// without the long-path prefix): byte for byte the trace of the same run
+// into a plain folder.
+TEST_F(CliTest, TraceIsWrittenWhateverTheFoldersLettersAndLength) {
+  const auto text = [](const fs::path& p) {
+    const std::u8string u = p.u8string();
+    return std::string(u.begin(), u.end());
+  };
+  const std::string base = text(dir);
+  const struct {
+    const char* name;
+    std::string folder;  // UTF-8
+  } cases[] = {
+      {"plain", base + "/plain"},
+      {"non_ascii", base + "/Gr\xc3\xbc\xc3\x9f\x65-\xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1-\xe6\x97\xa5\xe6\x9c\xac"},
+      {"long", base + "/" + std::string(120, 'a') + "/" + std::string(120, 'b') + "/" + std::string(40, 'c')},
+  };
+  std::string plainTrace;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code error;
+    fs::create_directories(quorlex::PathFromUtf8(c.folder), error);
+    ASSERT_FALSE(error) << error.message();
+    const std::string trace = c.folder + "/run.trace";
+    const Result r = Run({"transform", "--simulate", "--series", "ZK31A", "--trace", trace});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string written = Slurp(quorlex::PathFromUtf8(trace));
+    if (plainTrace.empty()) {
+      ASSERT_GT(written.size(), 1000u);
+      plainTrace = written;
+    } else {
+      EXPECT_TRUE(written == plainTrace) << written.size() << " bytes, not the plain folder's " << plainTrace.size();
+    }
+    // Removed one by one through the long-path form, deepest first.
+    fs::remove(quorlex::PathFromUtf8(trace), error);
+    for (std::string folder = c.folder; folder.size() > base.size(); folder.erase(folder.rfind('/'))) {
+      fs::remove(quorlex::PathFromUtf8(folder), error);
+      EXPECT_FALSE(error) << folder << ": " << error.message();
+    }
+  }
+}
+
 TEST_F(CliTest, ListAndInfo) {
   Result r = Run({"list", "--simulate=count=2"});
   EXPECT_EQ(r.status, 0);
@@ -141,17 +185,30 @@ TEST_F(CliTest, ListAndInfo) {
   EXPECT_EQ(r.status, 3);
 }
 
+// Linux names the rules file that grants access; Windows has none, and
+// says access was denied.
 TEST_F(CliTest, WriterWithoutAccessRightsIsNamedWithTheRulesFile) {
-  Result r = Run({"list", "--simulate=denied"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find("/dev/hidraw-sim1  0416:a316  (found but cannot open: permission denied"), std::string::npos)
-      << r.out;
-  EXPECT_NE(r.out.find("60-quorlex.rules"), std::string::npos);
-
-  r = Run({"info", "--simulate=denied"});
-  EXPECT_EQ(r.status, 3);
-  EXPECT_NE(r.err.find("found but cannot be opened: permission denied"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("60-quorlex.rules"), std::string::npos);
+#ifdef _WIN32
+  const std::string reason = "access denied", rulesFile = "";
+#else
+  const std::string reason = "permission denied", rulesFile = "60-quorlex.rules";
+#endif
+  const Result list = Run({"list", "--simulate=denied"});
+  EXPECT_EQ(list.status, 0);
+  EXPECT_NE(list.out.find("/dev/hidraw-sim1  0416:a316  (found but cannot open: " + reason), std::string::npos)
+      << list.out;
+  const Result info = Run({"info", "--simulate=denied"});
+  EXPECT_EQ(info.status, 3);
+  EXPECT_NE(info.err.find("found but cannot be opened: " + reason), std::string::npos) << info.err;
+  const Result doctor = Run({"doctor", "--simulate=denied"});
+  EXPECT_NE(doctor.out.find("writer /dev/hidraw-sim1 was found but cannot be opened: " + reason), std::string::npos)
+      << doctor.out;
+  for (const std::string& text : {list.out, info.err, doctor.out}) {
+    if (rulesFile.empty())
+      EXPECT_EQ(text.find(".rules"), std::string::npos) << text;
+    else
+      EXPECT_NE(text.find(rulesFile), std::string::npos) << text;
+  }
 }
 
 TEST_F(CliTest, UpdatesWithTheSiteDown) {

@@ -137,9 +137,6 @@ TEST(ScanBackoffTest, DoublesFromTenMillisecondsUpToFiveMinutes) {
 }
 
 TEST_F(ScanSite, LoopRetriesUntilEveryRowIsFilledThenScansNoMore) {
-  // Wine's WinINet does not end a call blocked on a handle closed from
-  // another thread, so there a stop reaches a fetch only at its stall limit.
-  if (quorlex_test::RunningUnderWine()) GTEST_SKIP() << "a stop waits for the stall limit under Wine";
   // At first the site lacks row 5's page.
   test::ServeFullSite(server_);
   server_.SetPage("/page2-ZK33A.html", "<html></html>");

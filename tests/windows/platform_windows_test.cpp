@@ -21,6 +21,7 @@
 #include "quorlex/child_process.h"
 #include "quorlex/device_events.h"
 #include "quorlex/image_file.h"
+#include "quorlex/utf8_path.h"
 #include "wide_text.h"
 
 namespace quorlex {
@@ -255,6 +256,9 @@ const WidePathCase kWidePathCases[] = {
 class WidePaths : public ::testing::TestWithParam<WidePathCase> {};
 
 TEST_P(WidePaths, FitTheWideFileCalls) { EXPECT_EQ(WidePath(GetParam().path), GetParam().expected); }
+
+// The same paths as path objects, for the standard file streams.
+TEST_P(WidePaths, FitThePathObjects) { EXPECT_EQ(PathFromUtf8(GetParam().path).native(), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(Paths, WidePaths, ::testing::ValuesIn(kWidePathCases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,6 +1,9 @@
 // The WinINet page fetch under Wine against the update tests' HTTP server on
 // 127.0.0.1: probe then read, the schemes, redirects by hand and at most
 // ten, the size cap, and the hostile pages, scanned through this fetch.
+#include <winsock2.h>
+#include <ws2tcpip.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,6 +11,7 @@
 #include <cstdlib>
 #include <future>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <stop_token>
 #include <string>
@@ -140,15 +144,104 @@ void WaitOrLeave(std::future<FetchResult>& fetch, const char* what) {
   std::_Exit(1);
 }
 
+// A server on 127.0.0.1 that accepts connections, reads what comes and
+// never answers.
+class SilentServer {
+ public:
+  SilentServer() {
+    WSADATA data;
+    WSAStartup(MAKEWORD(2, 2), &data);
+    listener_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int size = sizeof address;
+    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener_, 8) != 0 ||
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+      ADD_FAILURE() << "the silent server could not listen";
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~SilentServer() {
+    done_ = true;
+    thread_.join();
+    WSACleanup();
+  }
+  std::string Address(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+  // True once a whole request has come in on some connection, within
+  // `limit`.
+  bool WaitForRequest(std::chrono::seconds limit) {
+    std::unique_lock lock(mutex_);
+    return requestIn_.wait_for(lock, limit, [&] { return requests_ > 0; });
+  }
+
+ private:
+  void Run() {
+    std::vector<std::pair<SOCKET, std::string>> clients;
+    while (!done_) {
+      fd_set readable;
+      FD_ZERO(&readable);
+      FD_SET(listener_, &readable);
+      for (const auto& client : clients) FD_SET(client.first, &readable);
+      timeval slice{0, 50 * 1000};
+      if (select(0, &readable, nullptr, nullptr, &slice) <= 0) continue;
+      if (FD_ISSET(listener_, &readable)) {
+        const SOCKET client = accept(listener_, nullptr, nullptr);
+        if (client != INVALID_SOCKET) clients.emplace_back(client, std::string());
+      }
+      for (auto& [client, received] : clients) {
+        if (!FD_ISSET(client, &readable)) continue;
+        char buffer[1024];
+        const int n = recv(client, buffer, sizeof buffer, 0);
+        if (n <= 0) continue;
+        const bool before = received.find("\r\n\r\n") != std::string::npos;
+        received.append(buffer, size_t(n));
+        if (!before && received.find("\r\n\r\n") != std::string::npos) {
+          std::lock_guard lock(mutex_);
+          ++requests_;
+          requestIn_.notify_all();
+        }
+      }
+    }
+    for (const auto& client : clients) closesocket(client.first);
+    closesocket(listener_);
+  }
+
+  SOCKET listener_ = INVALID_SOCKET;
+  int port_ = 0;
+  std::atomic<bool> done_{false};
+  std::mutex mutex_;
+  std::condition_variable requestIn_;
+  int requests_ = 0;
+  std::thread thread_;
+};
+
+// A stop ends a fetch waiting for an answer that never comes, as stopped,
+// long before any of its limits (the defaults: a minute and more). The
+// fetch is given ten seconds to end after the stop.
+TEST(FetchWinInetSilentServer, StopEndsAFetchWaitingForTheAnswer) {
+  SilentServer server;
+  std::stop_source stop;
+  auto fetch = std::async(std::launch::async,
+                          [&] { return FetchPageText(server.Address("/x.html"), FetchOptions{}, stop.get_token()); });
+  const bool requested = server.WaitForRequest(std::chrono::seconds(20));
+  stop.request_stop();
+  WaitOrLeave(fetch, "the fetch went on for 10 s after the stop");
+  ASSERT_TRUE(requested) << "the request did not reach the server within 20 s";
+  EXPECT_EQ(fetch.get().status, FetchStatus::kStopped);
+}
+
 // The stop token ends a read blocked on a body that never comes, as
-// stopped (not as a failed read), and the client lets go of the
-// connection. Where closing a handle does not end a call blocked on it
-// (Wine), the read ends at the stall limit at the latest, so it is short.
+// stopped (not as a failed read), well before the stall limit, and the
+// client lets go of the connection (WinINet may keep it until its own
+// time-out, the stall limit).
 TEST_F(FetchOverWinInet, StopAbandonsABodyInProgress) {
   server_.SetPage("/slow.html", TestHttpServer::Page{200, "never sent", true, {}});
   std::stop_source stop;
   FetchOptions options;
-  options.stallSeconds = 3;
+  options.stallSeconds = 8;
   options.requestSeconds = 0;
   auto fetch = std::async(std::launch::async,
                           [&] { return FetchPageText(server_.BaseUrl() + "slow.html", options, stop.get_token()); });
@@ -156,10 +249,10 @@ TEST_F(FetchOverWinInet, StopAbandonsABodyInProgress) {
   // The probe lets go after the headers; the read then waits for the body.
   ASSERT_TRUE(server_.WaitUntil([&] { return server_.Requests("/slow.html") == 2 && server_.HeldNow() == 1; }));
   stop.request_stop();
-  if (fetch.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+  if (fetch.wait_for(std::chrono::seconds(4)) != std::future_status::ready) {
     server_.ReleaseHeld();  // lets the read end, so the test can end
-    WaitOrLeave(fetch, "the read went on for 10 s after the stop");
-    FAIL() << "the read went on for 10 s after the stop";
+    WaitOrLeave(fetch, "the read went on for 4 s after the stop");
+    FAIL() << "the read went on for 4 s after the stop";
   }
   EXPECT_EQ(fetch.get().status, FetchStatus::kStopped);
   EXPECT_TRUE(server_.WaitUntil([&] { return server_.AbandonedHolds() == 2; }));

@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 #include <hidapi.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <cerrno>
+#include <string>
 #include <cstring>
 #include <vector>
 
@@ -117,6 +122,34 @@ TEST(HidapiBackendTest, RefusedOpenTellsWhy) {
   EXPECT_EQ(error, EACCES);
   EXPECT_EQ(backend.Open("/dev/hidraw7", nullptr), nullptr);  // no place for the reason: no crash
 }
+
+#ifdef _WIN32
+// On Windows a writer another program holds is told as such (hidapi alone
+// would open it without the access to send anything). A real file stands
+// for the device: held without sharing, it cannot be opened.
+TEST(HidapiBackendTest, WriterHeldByAnotherProgramIsToldAsBusy) {
+  g_hid = {};
+  wchar_t folder[MAX_PATH + 1] = {};
+  ASSERT_GT(GetTempPathW(MAX_PATH, folder), 0u);
+  const std::wstring wide = std::wstring(folder) + L"quorlex-held-" + std::to_wstring(GetCurrentProcessId());
+  const std::string path(wide.begin(), wide.end());  // the temporary folder's path is ASCII here
+  HANDLE holder = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  HidapiBackend backend;
+  int error = 0;
+  EXPECT_EQ(backend.Open(path, &error), nullptr);
+  EXPECT_EQ(error, EBUSY);
+  EXPECT_EQ(g_hid.opened, 0);
+  CloseHandle(holder);
+
+  // A path the system does not know is left to hidapi, whose open tells.
+  error = -1;
+  EXPECT_NE(backend.Open(path, &error), nullptr);
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(g_hid.opened, 1);
+}
+#endif
 
 }  // namespace
 }  // namespace quorlex
