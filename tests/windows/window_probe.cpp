@@ -13,8 +13,9 @@
 //   window_probe wait-iconic 0|1 MS    until the dialog is restored / minimised
 //   window_probe ping MS               a WM_NULL round trip to the dialog
 //                                      within MS (the program answers)
-//   window_probe repaint MS            marks the whole dialog for painting and
-//                                      waits until it has painted, then pings
+//   window_probe repaint MS            marks the whole dialog for painting,
+//                                      sends it WM_PAINT, waits until it has
+//                                      painted, then pings
 //   window_probe restore               asks the dialog to restore itself
 //   window_probe pixels X Y W H        a digest of the screen under that
 //                                      client rectangle and its colour count
@@ -531,10 +532,17 @@ int wmain(int argc, wchar_t** argv) {
   if (verb == "repaint" && argc == 3) {
     // A program that keeps failing to paint leaves its update region set
     // (and, spinning on WM_PAINT, may still answer a ping): both are checked.
+    // A minimised dialog has no client area to invalidate, so its painting
+    // is asked for with WM_PAINT itself, which must come back in time.
     const int ms = std::atoi(arg(2).c_str());
     HWND main = FindMainDialog();
     if (main == nullptr || !InvalidateRect(main, nullptr, TRUE)) {
       std::fprintf(stderr, "no dialog to repaint\n");
+      return 1;
+    }
+    DWORD_PTR painted = 0;
+    if (!SendMessageTimeoutW(main, WM_PAINT, 0, 0, SMTO_ABORTIFHUNG, UINT(ms), &painted)) {
+      std::fprintf(stderr, "WM_PAINT did not come back within %d ms\n", ms);
       return 1;
     }
     if (WaitFor(ms, [&] { return IsWindow(main) && !GetUpdateRect(main, nullptr, FALSE); }) != 0) {
