@@ -27,17 +27,11 @@ fail() {
   exit 1
 }
 
+# shellcheck source=window_wine.sh
+. "$(dirname "$0")/window_wine.sh"
+
 # A wineserver already serving this prefix (the test run's) is left alone;
-# one started here is ended on the way out. A server's working folder is
-# named by the prefix's device and inode.
-server_running() {
-  local id pid
-  id="$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")"
-  for pid in $(pgrep -x wineserver64; pgrep -x wineserver); do
-    case "$(readlink "/proc/$pid/cwd" 2>/dev/null)" in */"$id") return 0 ;; esac
-  done
-  return 1
-}
+# one started here is ended on the way out.
 own_server=0
 server_running || own_server=1
 xvfb_pid="" desktop_pid=""
@@ -56,16 +50,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # A display of its own: Xvfb picks a free number and tells it.
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 5>&-
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work" || fail "Xvfb did not start"
 
 # The window gets a Wine desktop of its own on this display (the prefix's
 # default desktop may have been made without one); the probe looks there.
