@@ -128,6 +128,18 @@ struct State {
     return out;
   }
 
+  // Plugs the writers back in, each with a fresh boot loader. Returns the
+  // arrival events to report.
+  std::vector<Event> PlugIn() {
+    plugged = true;
+    std::vector<Event> out;
+    for (size_t i = 0; i < devices.size(); ++i) {
+      devices[i].ResetBootLoader();
+      out.push_back({DBT_DEVICEARRIVAL, SimulatedWriter::WriterPath(int(i))});
+    }
+    return out;
+  }
+
   void HandleReport(Device& device, const uint8_t* report);
 };
 
@@ -353,20 +365,16 @@ std::unique_ptr<IHidDevice> SimulatedWriter::Open(const std::string& path, int* 
 }
 
 void SimulatedWriter::Plug() {
-  std::vector<std::string> paths;
+  std::vector<sim_detail::Event> events;
   std::function<void(unsigned, const std::string&)> listener;
   {
     std::lock_guard<std::mutex> lock(state_->mutex);
     if (state_->plugged) return;
-    state_->plugged = true;
-    for (size_t i = 0; i < state_->devices.size(); ++i) {
-      state_->devices[i].ResetBootLoader();
-      paths.push_back(WriterPath(int(i)));
-    }
+    events = state_->PlugIn();
     listener = state_->listener;
   }
   if (listener) {
-    for (const std::string& path : paths) listener(DBT_DEVICEARRIVAL, path);
+    for (const sim_detail::Event& e : events) listener(e.type, e.path);
   }
 }
 
@@ -382,6 +390,22 @@ void SimulatedWriter::Unplug() {
   if (listener) {
     for (const sim_detail::Event& e : events) listener(e.type, e.path);
   }
+}
+
+bool SimulatedWriter::TogglePlugged() {
+  std::vector<sim_detail::Event> events;
+  std::function<void(unsigned, const std::string&)> listener;
+  bool pluggedNow = false;
+  {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    events = state_->plugged ? state_->PullOut() : state_->PlugIn();
+    pluggedNow = state_->plugged;
+    listener = state_->listener;
+  }
+  if (listener) {
+    for (const sim_detail::Event& e : events) listener(e.type, e.path);
+  }
+  return pluggedNow;
 }
 
 bool SimulatedWriter::IsPlugged() const {

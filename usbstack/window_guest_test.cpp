@@ -22,6 +22,7 @@
 #include "quorlex/quorlex_dlg.h"
 #include "quorlex/text_progress_ctrl.h"
 #include "quorlex/writer_core.h"
+#include "window_test_fakes.h"
 
 using namespace quorlex;
 
@@ -29,19 +30,8 @@ namespace {
 
 constexpr int kWaitMs = 30000;
 
-class RecordingPrompter : public IPrompter {
- public:
-  int MessageBox(const QString& text, const QString&, unsigned) override {
-    boxes.append(text);
-    return IDOK;
-  }
-  QStringList boxes;
-};
-
-class SilentBeeps : public IBeepSink {
- public:
-  void Beep(unsigned) override {}
-};
+using test::CountingBeeps;
+using test::RecordingPrompter;
 
 // One command to the emulated writer through its control folder (see
 // usb_writer.cpp): write cmd by rename, wait for the reply.
@@ -106,7 +96,7 @@ class WindowOnUsbTest : public QObject {
   QElapsedTimer clock;
 
   RecordingPrompter prompter;
-  SilentBeeps beeps;
+  CountingBeeps beeps;
   std::unique_ptr<CQuorlexDlg> dialog;
 };
 

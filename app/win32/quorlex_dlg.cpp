@@ -313,11 +313,7 @@ void CQuorlexDlg::OnSysCommand(UINT id, LPARAM) {
 
 void CQuorlexDlg::ToggleSimulatedWriter() {
   if (!m_options.simulator || m_bDestroyed) return;
-  if (m_options.simulator->IsPlugged()) {
-    m_options.simulator->Unplug();
-  } else {
-    m_options.simulator->Plug();
-  }
+  m_options.simulator->TogglePlugged();
 }
 
 // --- Handlers -----------------------------------------------------------------

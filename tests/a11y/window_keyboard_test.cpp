@@ -29,6 +29,7 @@
 #include "quorlex/text_progress_ctrl.h"
 #include "quorlex/url_opener.h"
 #include "quorlex/writer_core.h"
+#include "window_test_fakes.h"
 
 using namespace quorlex;
 
@@ -36,20 +37,8 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 
-class RecordingPrompter : public IPrompter {
- public:
-  int MessageBox(const QString& text, const QString&, unsigned) override {
-    boxes.append(text);
-    return IDOK;
-  }
-  QStringList boxes;
-};
-
-class CountingBeeps : public IBeepSink {
- public:
-  void Beep(unsigned) override { ++count; }
-  int count = 0;
-};
+using test::CountingBeeps;
+using test::RecordingPrompter;
 
 class RecordingOpener : public IUrlOpener {
  public:

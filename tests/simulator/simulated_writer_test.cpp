@@ -3,6 +3,7 @@
 // every fault kind, answer timing, hot-plug and the trace file.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -592,6 +593,62 @@ TEST(SimulatedWriterPresence, AbsentWriterAppearsWhenPluggedIn) {
   sim.Plug();
   EXPECT_EQ(log.WaitFor(1), (Events{{DBT_DEVICEARRIVAL, SimulatedWriter::WriterPath(0)}}));
   EXPECT_NE(sim.Open(SimulatedWriter::WriterPath(0), &err), nullptr);
+}
+
+// The plug key both windows bind: each press flips every writer, with an
+// event per writer, starting from whichever state the options give.
+TEST(SimulatedWriterPresence, TogglePluggedFlipsEveryWriter) {
+  struct Case {
+    const char* name;
+    bool absent;
+  };
+  for (const Case& c : {Case{"plugged at start", false}, Case{"absent at start", true}}) {
+    SCOPED_TRACE(c.name);
+    SimOptions options;
+    options.count = 2;
+    options.absent = c.absent;
+    SimulatedWriter sim(options);
+    EventLog log;
+    log.Attach(sim);
+    const unsigned first = c.absent ? DBT_DEVICEARRIVAL : DBT_DEVICEREMOVECOMPLETE;
+    const unsigned second = c.absent ? DBT_DEVICEREMOVECOMPLETE : DBT_DEVICEARRIVAL;
+    EXPECT_EQ(sim.TogglePlugged(), c.absent);
+    EXPECT_EQ(sim.IsPlugged(), c.absent);
+    EXPECT_EQ(sim.Enumerate().size(), c.absent ? 3u : 1u);
+    EXPECT_EQ(sim.TogglePlugged(), !c.absent);
+    EXPECT_EQ(sim.IsPlugged(), !c.absent);
+    EXPECT_EQ(sim.Enumerate().size(), c.absent ? 1u : 3u);
+    EXPECT_EQ(log.WaitFor(4), (Events{{first, SimulatedWriter::WriterPath(0)},
+                                      {first, SimulatedWriter::WriterPath(1)},
+                                      {second, SimulatedWriter::WriterPath(0)},
+                                      {second, SimulatedWriter::WriterPath(1)}}));
+  }
+}
+
+// Presses from two threads at once (a key and an assistive tool): each one
+// flips the state, none is lost to the other's, so an even number of them
+// leaves the writers as they were, with one event for each.
+TEST(SimulatedWriterPresence, TogglePluggedFromTwoThreadsLosesNoPress) {
+  SimulatedWriter sim;
+  EventLog log;
+  log.Attach(sim);
+  constexpr int kPresses = 20000;
+  std::atomic<bool> go{false};
+  auto press = [&] {
+    while (!go.load()) std::this_thread::yield();
+    for (int i = 0; i < kPresses; ++i) sim.TogglePlugged();
+  };
+  std::thread a(press), b(press);
+  go = true;
+  a.join();
+  b.join();
+  EXPECT_TRUE(sim.IsPlugged());
+  // The listener runs on the pressing thread before TogglePlugged returns:
+  // every event is in by now (their order across threads is not fixed).
+  size_t removals = 0, arrivals = 0;
+  for (const auto& [event, path] : log.WaitFor(0)) (event == DBT_DEVICEARRIVAL ? arrivals : removals)++;
+  EXPECT_EQ(removals, size_t(kPresses));
+  EXPECT_EQ(arrivals, size_t(kPresses));
 }
 
 TEST(SimulatedWriterPresence, UnrelatedInterfaceOpensButNeverAnswers) {

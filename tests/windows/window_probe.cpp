@@ -10,6 +10,15 @@
 //   window_probe wait-gone MS          until the dialog and quorlex.exe are gone
 //   window_probe end-program MS        closes the dialog; ends what is left
 //   window_probe shot FILE.png         the screen under the dialog, as PNG
+//   window_probe wait-iconic 0|1 MS    until the dialog is restored / minimised
+//   window_probe ping MS               a WM_NULL round trip to the dialog
+//                                      within MS (the program answers)
+//   window_probe repaint MS            marks the whole dialog for painting,
+//                                      sends it WM_PAINT, waits until it has
+//                                      painted, then pings
+//   window_probe restore               asks the dialog to restore itself
+//   window_probe pixels X Y W H        a digest of the screen under that
+//                                      client rectangle and its colour count
 //   window_probe start-time MS EXE [ARGS...]
 //                                      starts EXE, prints the milliseconds
 //                                      until its dialog is first painted
@@ -30,6 +39,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -294,6 +304,28 @@ bool WritePng(const char* path, int width, int height, const std::vector<unsigne
   return std::fclose(file) == 0 && ok;
 }
 
+// The screen's pixels in `width` x `height` from (x, y), row by row, each
+// 0x00RRGGBB.
+std::vector<uint32_t> Grab(int x, int y, int width, int height) {
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, x, y, SRCCOPY);
+  GdiFlush();
+  const auto* px = static_cast<const uint32_t*>(bits);
+  std::vector<uint32_t> out(px, px + size_t(width) * size_t(height));
+  for (uint32_t& colour : out) colour &= 0xFFFFFFu;
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return out;
+}
+
 // The screen under the dialog's window rectangle, grown to take in any
 // message box of the program.
 int Shot(const char* path) {
@@ -310,35 +342,50 @@ int Shot(const char* path) {
     UnionRect(&area, &area, &r);
   }
   const int width = area.right - area.left, height = area.bottom - area.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-  GdiFlush();
-  const size_t stride = (size_t(width) * 3 + 3) & ~size_t(3);
-  std::vector<unsigned char> rgb(size_t(width) * height * 3);
-  for (int y = 0; y < height; ++y) {
-    const auto* row = static_cast<const unsigned char*>(bits) + stride * y;
-    for (int x = 0; x < width; ++x) {
-      unsigned char* px = &rgb[(size_t(y) * width + x) * 3];
-      px[0] = row[x * 3 + 2];
-      px[1] = row[x * 3 + 1];
-      px[2] = row[x * 3 + 0];
-    }
+  const std::vector<uint32_t> pixels = Grab(area.left, area.top, width, height);
+  std::vector<unsigned char> rgb;
+  rgb.reserve(pixels.size() * 3);
+  for (uint32_t colour : pixels) {
+    rgb.push_back((colour >> 16) & 0xFF);
+    rgb.push_back((colour >> 8) & 0xFF);
+    rgb.push_back(colour & 0xFF);
   }
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
   if (!WritePng(path, width, height, rgb)) {
     std::fprintf(stderr, "cannot write %s\n", path);
     return 1;
   }
   return 0;
+}
+
+// The screen's pixels under a rectangle of the dialog's client area: an
+// FNV-1a digest and the number of distinct colours (a blank area has one).
+int Pixels(int x, int y, int width, int height) {
+  HWND main = FindMainDialog();
+  if (main == nullptr || width <= 0 || height <= 0) {
+    std::fprintf(stderr, "no dialog\n");
+    return 1;
+  }
+  POINT origin{x, y};
+  ClientToScreen(main, &origin);
+  std::vector<uint32_t> colours = Grab(origin.x, origin.y, width, height);
+  unsigned long long digest = 1469598103934665603ull;
+  for (uint32_t colour : colours) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      digest ^= (colour >> shift) & 0xFFu;
+      digest *= 1099511628211ull;
+    }
+  }
+  std::sort(colours.begin(), colours.end());
+  const size_t distinct = size_t(std::unique(colours.begin(), colours.end()) - colours.begin());
+  std::printf("%016llx %zu\n", digest, distinct);
+  return 0;
+}
+
+// A WM_NULL sent to the dialog comes back within `ms` unless its thread is
+// hung, busy or gone.
+bool Answers(HWND main, int ms) {
+  DWORD_PTR result = 0;
+  return main != nullptr && SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, UINT(ms), &result) != 0;
 }
 
 int StartTime(int ms, int argc, wchar_t** argv) {
@@ -405,6 +452,7 @@ int EndProgram(int ms) {
 int Usage() {
   std::fputs("usage: window_probe dump | wait-text ID TEXT MS | wait-shown ID 0|1 MS | wait-box TEXT MS |\n"
              "       wait-no-box MS | wait-window MS | wait-gone MS | end-program MS | shot FILE.png |\n"
+             "       wait-iconic 0|1 MS | ping MS | repaint MS | restore | pixels X Y W H |\n"
              "       start-time MS EXE [ARGS...]\n",
              stderr);
   return 2;
@@ -468,6 +516,53 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (verb == "end-program" && argc == 3) return EndProgram(std::atoi(arg(2).c_str()));
   if (verb == "shot" && argc == 3) return Shot(arg(2).c_str());
+  if (verb == "wait-iconic" && argc == 4) {
+    const bool iconic = arg(2) == "1";
+    return WaitFor(std::atoi(arg(3).c_str()), [&] {
+      HWND main = FindMainDialog();
+      return main != nullptr && (IsIconic(main) != FALSE) == iconic;
+    });
+  }
+  if (verb == "ping" && argc == 3) {
+    const int ms = std::atoi(arg(2).c_str());
+    if (Answers(FindMainDialog(), ms)) return 0;
+    std::fprintf(stderr, "the dialog did not answer within %d ms\n", ms);
+    return 1;
+  }
+  if (verb == "repaint" && argc == 3) {
+    // A program that keeps failing to paint leaves its update region set
+    // (and, spinning on WM_PAINT, may still answer a ping): both are checked.
+    // A minimised dialog has no client area to invalidate, so its painting
+    // is asked for with WM_PAINT itself, which must come back in time.
+    const int ms = std::atoi(arg(2).c_str());
+    HWND main = FindMainDialog();
+    if (main == nullptr || !InvalidateRect(main, nullptr, TRUE)) {
+      std::fprintf(stderr, "no dialog to repaint\n");
+      return 1;
+    }
+    DWORD_PTR painted = 0;
+    if (!SendMessageTimeoutW(main, WM_PAINT, 0, 0, SMTO_ABORTIFHUNG, UINT(ms), &painted)) {
+      std::fprintf(stderr, "WM_PAINT did not come back within %d ms\n", ms);
+      return 1;
+    }
+    if (WaitFor(ms, [&] { return IsWindow(main) && !GetUpdateRect(main, nullptr, FALSE); }) != 0) {
+      std::fprintf(stderr, "the dialog did not paint within %d ms\n", ms);
+      return 1;
+    }
+    if (!Answers(main, ms)) {
+      std::fprintf(stderr, "the dialog did not answer after painting\n");
+      return 1;
+    }
+    return 0;
+  }
+  if (verb == "restore" && argc == 2) {
+    HWND main = FindMainDialog();
+    return main != nullptr && PostMessageW(main, WM_SYSCOMMAND, SC_RESTORE, 0) ? 0 : 1;
+  }
+  if (verb == "pixels" && argc == 6) {
+    return Pixels(std::atoi(arg(2).c_str()), std::atoi(arg(3).c_str()), std::atoi(arg(4).c_str()),
+                  std::atoi(arg(5).c_str()));
+  }
   if (verb == "start-time" && argc >= 4) return StartTime(std::atoi(arg(2).c_str()), argc - 3, argv + 3);
   return Usage();
 }

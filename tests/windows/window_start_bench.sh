@@ -13,16 +13,8 @@ build="$(cd "${1:-$here/build-windows}" && pwd)" runs="${2:-5}"
 export WINEPREFIX="$build/wine-prefix" WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 export QUORLEX_UPDATE_SITE_BASE_URL="http://127.0.0.1:9/"
 work="$(mktemp -d)"
-# Whether a wineserver serves the prefix: a server's working folder is
-# named by the prefix's device and inode.
-server_running() {
-  local id pid
-  id="$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")"
-  for pid in $(pgrep -x wineserver64; pgrep -x wineserver); do
-    case "$(readlink "/proc/$pid/cwd" 2>/dev/null)" in */"$id") return 0 ;; esac
-  done
-  return 1
-}
+# shellcheck source=window_wine.sh
+. "$here/tests/windows/window_wine.sh"
 # It starts Wine afresh, so that the default desktop is made on its display.
 if server_running; then
   echo "A wineserver serves $WINEPREFIX: run this when no Wine program of the prefix runs." >&2
@@ -37,12 +29,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-exec 5>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work" || { echo "Xvfb did not start" >&2; exit 1; }
 
 probe="$build/tests/windows/window_probe.exe" app="$build/app/quorlex.exe"
 [ "$own_server" = 1 ] && wineserver -p

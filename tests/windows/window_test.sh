@@ -2,7 +2,10 @@
 # The Win32 window under Xvfb and Wine, on the simulated writer: the
 # control rectangles against the dialog-unit template, Connect, a series,
 # Transform to "Download success!", F8 pulling the writer out and plugging
-# it back, Escape closing the window. The window is driven with real X
+# it back, Disconnect's one farewell packet, the Minimize button (the window
+# iconic, still answering and painting, whole again once restored), Escape
+# and then, in a second run, Alt+F4 closing the window while connected with
+# nothing sent to the writer (its trace read). The window is driven with real X
 # input (xdotool) and read from outside by window_probe.exe in the same
 # Wine prefix. Screenshots of the connected window and of the window after
 # the transform go to the artefacts folder.
@@ -24,17 +27,11 @@ fail() {
   exit 1
 }
 
+# shellcheck source=window_wine.sh
+. "$(dirname "$0")/window_wine.sh"
+
 # A wineserver already serving this prefix (the test run's) is left alone;
-# one started here is ended on the way out. A server's working folder is
-# named by the prefix's device and inode.
-server_running() {
-  local id pid
-  id="$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")"
-  for pid in $(pgrep -x wineserver64; pgrep -x wineserver); do
-    case "$(readlink "/proc/$pid/cwd" 2>/dev/null)" in */"$id") return 0 ;; esac
-  done
-  return 1
-}
+# one started here is ended on the way out.
 own_server=0
 server_running || own_server=1
 xvfb_pid="" desktop_pid=""
@@ -53,24 +50,33 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # A display of its own: Xvfb picks a free number and tells it.
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 5>&-
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work" || fail "Xvfb did not start"
 
 # The window gets a Wine desktop of its own on this display (the prefix's
 # default desktop may have been made without one); the probe looks there.
-desktop="quorlex-window-test-$$"
-export QUORLEX_PROBE_DESKTOP="$desktop"
-wine explorer "/desktop=$desktop,1024x768" "$(winepath -w "$quorlex")" --simulate >"$work/quorlex.log" 2>&1 &
-desktop_pid=$!
-wine "$probe" wait-window 40000 || fail "the window did not appear"
+# The simulated writer keeps a trace of every report it is sent in $1.
+start_window() {
+  local desktop="quorlex-window-test-$$-$1"
+  export QUORLEX_PROBE_DESKTOP="$desktop"
+  : >"$work/$1"
+  wine explorer "/desktop=$desktop,1024x768" "$(winepath -w "$quorlex")" \
+    "--simulate=trace=$(winepath -w "$work/$1")" >"$work/quorlex.log" 2>&1 &
+  desktop_pid=$!
+  wine "$probe" wait-window 40000 || fail "the window did not appear"
+}
+# The farewell packets (CMD_RUN_APROM, 0xAB) the writer was sent.
+farewells() { grep -c '^OUT 00ab000000' "$work/$1" || true; }
+# Once the program has ended, its desktop goes too (given 10 s).
+end_desktop() {
+  for _ in $(seq 100); do
+    kill -0 "$desktop_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$desktop_pid" 2>/dev/null || true
+  wait "$desktop_pid" 2>/dev/null || true
+  desktop_pid=""
+}
+start_window trace
 
 dump() { wine "$probe" dump | tr -d '\r'; }
 # The screen point at the centre of control $1.
@@ -235,7 +241,51 @@ xdotool key F8
 wine "$probe" wait-text 1004 Connected 15000 || fail "plugging back did not reconnect"
 wine "$probe" wait-shown 1001 1 5000 || fail "the transform controls did not come back"
 
-# --- Escape ends the program ---------------------------------------------------
+# --- Disconnect writes one farewell packet (what closing must not do) -------
+said="$(farewells trace)"
+click 1003
+wine "$probe" wait-text 1004 Disconnected 10000 || fail "Disconnect did not disconnect"
+[ "$(farewells trace)" = $((said + 1)) ] || fail "Disconnect wrote $(($(farewells trace) - said)) farewell packets, not one"
+said=$((said + 1))
+click 1003
+wine "$probe" wait-text 1004 Connected 15000 || fail "Connect did not connect again"
+wine "$probe" wait-shown 1001 1 5000 || fail "the transform controls did not show again"
+
+# --- Minimize: an icon that answers and paints, then restored whole -----------
+# The banner left of the icon buttons, as the screen shows it; it is a
+# picture, not a blank area of one colour.
+banner=(0 0 470 70)
+pixels() { wine "$probe" pixels "${banner[@]}" | tr -d '\r'; }
+shown="$(pixels)"
+[ "$(echo "$shown" | awk '{ print $2 }')" -gt 1 ] || fail "the banner is not painted: $shown"
+click 1005
+wine "$probe" wait-iconic 1 5000 || fail "the Minimize button did not minimise the window"
+# Painting while minimised ends (no WM_PAINT loop) and the program answers.
+wine "$probe" repaint 5000 || fail "the minimised window did not paint"
+wine "$probe" ping 2000 || fail "the minimised window does not answer"
+wine "$probe" restore || fail "no window to restore"
+wine "$probe" wait-iconic 0 5000 || fail "the window was not restored"
+wine "$probe" wait-window 5000 || fail "the restored window did not paint"
+[ "$(pixels)" = "$shown" ] || fail "the banner is not painted as before after restoring: $(pixels), was $shown"
+wine "$probe" wait-text 1004 Connected 1000 || fail "restoring lost the connection"
+
+# --- Escape ends the program, and sends the writer nothing ---------------------
+read -r x0 y0 <<<"$(origin)"
+xdotool mousemove $((x0 + 300)) $((y0 + 300))
 xdotool key Escape
 wine "$probe" wait-gone 15000 || fail "Escape did not end the program"
+[ "$(farewells trace)" = "$said" ] || fail "closing with Escape wrote a farewell packet"
+end_desktop
+
+# --- Alt+F4 closes the window as the close button does ------------------------
+# Connected: the program ends, its worker lets go, nothing goes to the writer.
+start_window trace-alt-f4
+click 1003
+wine "$probe" wait-text 1004 Connected 15000 || fail "Connect did not connect (Alt+F4 run)"
+read -r x0 y0 <<<"$(origin)"
+xdotool mousemove $((x0 + 300)) $((y0 + 300))
+xdotool key alt+F4
+wine "$probe" wait-gone 15000 || fail "Alt+F4 did not end the program"
+[ -s "$work/trace-alt-f4" ] || fail "the Alt+F4 run left no trace"
+[ "$(farewells trace-alt-f4)" = 0 ] || fail "closing with Alt+F4 wrote a farewell packet"
 echo "window test passed; screenshots in $artifacts"

@@ -85,6 +85,11 @@ class SimulatedWriter : public IHidBackend {
   void Plug();
   void Unplug();
   bool IsPlugged() const;
+  // The operator's plug key: pulls the writers out when they are plugged
+  // in, plugs them back otherwise, decided and done under one lock (a
+  // fault pulling them out at the same moment cannot make it plug twice).
+  // Returns whether they are plugged in afterwards.
+  bool TogglePlugged();
   // One writer of several: pulled out or plugged back alone (a fresh boot
   // loader), with its own removal or arrival event. IsWriterPlugged tells
   // whether writer `index` is enumerable now.
