@@ -2,8 +2,6 @@
 // its JSON event or table line, and the status line under the table.
 #include "watch_parent.h"
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -55,7 +53,7 @@ void Watch::DrawStatus() {
   std::fflush(stdout);
 }
 
-void Watch::Finish(Attempt& a, int status) {
+void Watch::Finish(Attempt& a, const ChildEnd* end) {
   if (a.server.joinable()) a.server.join();
   const double endWall = WallNow();
   const double seconds = std::chrono::duration<double>(Clock::now() - a.start).count();
@@ -64,8 +62,8 @@ void Watch::Finish(Attempt& a, int status) {
   if (!parsed) {
     outcome = AttemptOutcome();
     outcome.result = a.removed ? kResultUnplugged : kResultTransferFailed;
-    if (status >= 0 && WIFSIGNALED(status))
-      outcome.error = "the attempt's process ended by signal " + std::to_string(WTERMSIG(status));
+    if (end != nullptr && !end->abnormal.empty())
+      outcome.error = end->abnormal;
     else
       outcome.error = a.lastErrLine.empty() ? "the attempt's process ended without a report" : a.lastErrLine;
   } else if (a.removed && outcome.result == kResultTransferFailed) {
