@@ -4,9 +4,9 @@
 // and the writer source's own event; the loop waits on the three with
 // WaitForMultipleObjects.
 //
-// An attempt's process is this program, started with CreateProcessW without
-// a console (Ctrl-C reaches watch alone, which decides what the attempts
-// do). It inherits exactly its own ends: standard output and error pipes,
+// An attempt's process is this program, started with CreateProcessW with
+// no console at all (Ctrl-C reaches watch alone, which decides what the
+// attempts do; and no console host is made for each). It inherits exactly its own ends: standard output and error pipes,
 // a standard input pipe on which one byte gives the attempt up the safe
 // way, and with simulated writers one end of a duplex pipe to the simulated
 // bus served in this process.
@@ -142,6 +142,9 @@ bool Watch::PrepareWait(std::string* error) {
     *error = "cannot make the session's events";
     return false;
   }
+  // A parent that ignored Ctrl-C passes that on; watch takes it back, as a
+  // signal handler does on Linux.
+  SetConsoleCtrlHandler(nullptr, FALSE);
   SetConsoleCtrlHandler(OnConsoleControl, TRUE);
   return true;
 }
@@ -243,7 +246,7 @@ bool Watch::Spawn(Attempt& a) {
     if (h) SetHandleInformation(h, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
   const std::wstring program = WidePath(m_self);
   const BOOL ok = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                 CREATE_NO_WINDOW | CREATE_NEW_PROCESS_GROUP | CREATE_UNICODE_ENVIRONMENT, nullptr,
+                                 DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP | CREATE_UNICODE_ENVIRONMENT, nullptr,
                                  nullptr, &startup, &info);
   failure = ok ? 0 : GetLastError();
   for (HANDLE h : inherited)
