@@ -3,6 +3,8 @@
 
 #include <QSocketNotifier>
 
+#include "quorlex/messages.h"
+
 namespace quorlex {
 
 CDeviceMonitor::CDeviceMonitor(Handler handler, QObject* parent)
@@ -23,7 +25,14 @@ void CDeviceMonitor::OnActivated() {
   // Every event queued now, in its order; the handler may start work of
   // its own between them.
   for (const DeviceNotification& notification : m_events->TakePending()) {
-    if (m_handler) m_handler(notification);
+    if (!m_handler) continue;
+    m_handler(notification);
+    // A writer back under a new name is also announced under the name it
+    // had, which is the one the window remembers.
+    if (notification.event == DBT_DEVICEARRIVAL && !notification.formerPath.empty() &&
+        notification.formerPath != notification.path) {
+      m_handler(DeviceNotification{notification.event, notification.deviceType, notification.formerPath, {}});
+    }
   }
 }
 

@@ -3,7 +3,9 @@
 // writer. Connect; the writer pulls itself out (on request through its
 // control folder) and the window shows "Disconnected" and the hint picture;
 // it plugs itself back in and the window connects by itself; a transform
-// then succeeds. Message boxes are recorded and answered at once.
+// then succeeds. Pulled out once more while its node is held open, it
+// comes back under a new node name and the window connects to it again.
+// Message boxes are recorded and answered at once.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -161,6 +163,30 @@ void WindowOnUsbTest::pullOutPlugBackTransform() {
   QTRY_COMPARE_WITH_TIMEOUT(dialog->ProgressCtrl()->SendMessage(PBM_GETPOS), 100L, kWaitMs);
   QCOMPARE(prompter.boxes, QStringList({"Download success!"}));
   QTRY_VERIFY_WITH_TIMEOUT(Connected(), kWaitMs);
+  // What the writer received, kept before a plug-in starts its boot loader
+  // afresh; the scenario compares it with the image.
+  QCOMPARE(WriterCommand("save window.received"), QString("ok"));
+
+  // Pulled out while another program holds the writer's node open: the
+  // kernel names the returning writer afresh (hidraw0 comes back as
+  // hidraw1), and the window still knows it and connects by itself.
+  Step("hold the node open; pull out");
+  QString heldNode;
+  for (int n = 0; n < 16 && heldNode.isEmpty(); ++n) {
+    if (QFile::exists(QString("/dev/hidraw%1").arg(n))) heldNode = QString("/dev/hidraw%1").arg(n);
+  }
+  QVERIFY(!heldNode.isEmpty());
+  QFile held(heldNode);
+  QVERIFY(held.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+  QCOMPARE(WriterCommand("unplug"), QString("ok"));
+  QTRY_COMPARE_WITH_TIMEOUT(Text(IDC_STATIC_STATUS), QString("Disconnected"), kWaitMs);
+  Step("disconnected; plug back under a new name");
+  QCOMPARE(WriterCommand("plug"), QString("ok"));
+  QTRY_VERIFY_WITH_TIMEOUT(Connected(), kWaitMs);
+  QVERIFY2(!QFile::exists(heldNode), qPrintable(heldNode + " came back under its own name"));
+  held.close();
+  Step("connected under the new name");
+  QCOMPARE(prompter.boxes, QStringList({"Download success!"}));
 }
 
 QTEST_MAIN(WindowOnUsbTest)

@@ -58,6 +58,11 @@ class UdevDeviceEvents final : public IDeviceEvents {
       }
       std::optional<DeviceNotification> notification =
           ClassifyHidrawEvent(action != nullptr ? action : "", devnode, hidId);
+      if (notification) {
+        const char* devpath = udev_device_get_devpath(device);
+        const std::string place = HidrawPlace(devpath != nullptr ? devpath : "");
+        notification->formerPath = m_places.Note(action, place, notification->path);
+      }
       udev_device_unref(device);
       if (notification) pending.push_back(std::move(*notification));
     }
@@ -76,6 +81,7 @@ class UdevDeviceEvents final : public IDeviceEvents {
   udev* m_udev = nullptr;
   udev_monitor* m_monitor = nullptr;
   int m_fd = -1;
+  HidrawPlaceMemory m_places;
 };
 
 }  // namespace
@@ -104,12 +110,38 @@ std::optional<DeviceNotification> ClassifyHidrawEvent(std::string_view action, c
     uint16_t vendor = 0, product = 0;
     if (hidId == nullptr || !ParseHidId(hidId, &vendor, &product)) return std::nullopt;
     if (vendor != WRITER_VID || product != WRITER_PID) return std::nullopt;
-    return DeviceNotification{DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, devnode};
+    return DeviceNotification{DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, devnode, {}};
   }
   if (action == "remove") {
-    return DeviceNotification{DBT_DEVICEREMOVECOMPLETE, DBT_DEVTYP_DEVICEINTERFACE, devnode};
+    return DeviceNotification{DBT_DEVICEREMOVECOMPLETE, DBT_DEVTYP_DEVICEINTERFACE, devnode, {}};
   }
   return std::nullopt;
+}
+
+std::string HidrawPlace(std::string_view devpath) {
+  // .../<place>/<bus:vendor:product.instance>/hidraw/<node>; a virtual
+  // device (uhid) has no place on a bus.
+  if (devpath.substr(0, 17) == "/devices/virtual/") return {};
+  const size_t hidraw = devpath.rfind("/hidraw/");
+  if (hidraw == std::string_view::npos || hidraw == 0) return {};
+  if (devpath.find('/', hidraw + 8) != std::string_view::npos || hidraw + 8 == devpath.size()) return {};
+  const size_t hid = devpath.rfind('/', hidraw - 1);
+  if (hid == std::string_view::npos || hid == 0) return {};
+  return std::string(devpath.substr(0, hid));
+}
+
+std::string HidrawPlaceMemory::Note(std::string_view action, const std::string& place, const std::string& devnode) {
+  if (place.empty() || devnode.empty() || (action != "add" && action != "remove")) return {};
+  std::string former;
+  for (auto it = m_places.begin(); it != m_places.end(); ++it) {
+    if (it->first != place) continue;
+    former = it->second;
+    m_places.erase(it);
+    break;
+  }
+  m_places.emplace_back(place, devnode);
+  if (m_places.size() > kLimit) m_places.pop_front();
+  return action == "add" && former != devnode ? former : std::string();
 }
 
 std::unique_ptr<IDeviceEvents> OpenDeviceEvents() { return std::make_unique<UdevDeviceEvents>(); }

@@ -110,7 +110,7 @@ class WindowsDeviceEvents final : public IDeviceEvents {
     const std::wstring path(iface->dbcc_name, wcsnlen(iface->dbcc_name, room));
     if (event == DBT_DEVICEARRIVAL && !PathNamesWriter(path)) return;
     std::lock_guard lock(m_lock);
-    m_pending.push_back({unsigned(event), unsigned(DBT_DEVTYP_DEVICEINTERFACE), NarrowText(path)});
+    m_pending.push_back({unsigned(event), unsigned(DBT_DEVTYP_DEVICEINTERFACE), NarrowText(path), {}});
     SetEvent(m_ready);
   }
 

@@ -132,14 +132,85 @@ TEST(DeviceMonitor, HandsOnEveryPendingNotificationInOrder) {
   std::vector<DeviceNotification> seen;
   CDeviceMonitor monitor(std::move(owned), [&](const DeviceNotification& n) { seen.push_back(n); });
   ASSERT_TRUE(monitor.IsWatching());
-  events->Raise({{DBT_DEVICEREMOVECOMPLETE, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw3"},
-                 {DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw4"}});
+  events->Raise({{DBT_DEVICEREMOVECOMPLETE, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw3", {}},
+                 {DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw4", {}}});
   ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() >= 2; }, 10000));
   EXPECT_EQ(seen[0].event, unsigned(DBT_DEVICEREMOVECOMPLETE));
   EXPECT_EQ(seen[0].path, "/dev/hidraw3");
   EXPECT_EQ(seen[1].event, unsigned(DBT_DEVICEARRIVAL));
   EXPECT_EQ(seen[1].deviceType, unsigned(DBT_DEVTYP_DEVICEINTERFACE));
   EXPECT_EQ(seen[1].path, "/dev/hidraw4");
+}
+
+// A writer back under a new node name reaches the window under both names:
+// the new one, then the one the window remembers.
+TEST(DeviceMonitor, AnnouncesAReturningWriterUnderItsFormerNameToo) {
+  auto owned = std::make_unique<PipeEvents>();
+  PipeEvents* events = owned.get();
+  std::vector<DeviceNotification> seen;
+  CDeviceMonitor monitor(std::move(owned), [&](const DeviceNotification& n) { seen.push_back(n); });
+  ASSERT_TRUE(monitor.IsWatching());
+  events->Raise({{DBT_DEVICEREMOVECOMPLETE, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw0", {}},
+                 {DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw1", "/dev/hidraw0"},
+                 {DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw2", {}}});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() >= 4; }, 10000));
+  std::vector<std::pair<unsigned, std::string>> got;
+  for (const DeviceNotification& n : seen) got.emplace_back(n.event, n.path);
+  const std::vector<std::pair<unsigned, std::string>> want = {{DBT_DEVICEREMOVECOMPLETE, "/dev/hidraw0"},
+                                                              {DBT_DEVICEARRIVAL, "/dev/hidraw1"},
+                                                              {DBT_DEVICEARRIVAL, "/dev/hidraw0"},
+                                                              {DBT_DEVICEARRIVAL, "/dev/hidraw2"}};
+  EXPECT_EQ(got, want);
+}
+
+TEST(HidrawPlace, IsTheSysfsPathAboveTheHidDevice) {
+  const struct {
+    const char* devpath;
+    const char* place;
+  } cases[] = {
+      {"/devices/pci0000:00/0000:00:01.0/usb1/1-1/1-1:1.0/0003:0416:A316.0002/hidraw/hidraw1",
+       "/devices/pci0000:00/0000:00:01.0/usb1/1-1/1-1:1.0"},
+      {"/devices/virtual/misc/uhid/0003:0416:A316.0007/hidraw/hidraw12", ""},  // no bus
+      {"/devices/pci0000:00/usb1/1-1/1-1:1.0", ""},          // no hidraw node
+      {"/devices/pci0000:00/usb1/1-1/1-1:1.0/hidraw/", ""},  // no node name
+      {"/hidraw/hidraw0", ""},
+      {"x/hidraw/hidraw0", ""},
+      {"/devices/a/0003:0416:A316.0001/hidraw/hidraw0/extra", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HidrawPlace(c.devpath), c.place) << c.devpath;
+}
+
+TEST(HidrawPlaceMemory, KnowsAReturningWriterByItsFormerNode) {
+  const struct {
+    const char* action;
+    const char* place;
+    const char* node;
+    const char* former;
+  } steps[] = {
+      {"add", "P", "/dev/hidraw0", ""},        // first seen
+      {"remove", "P", "/dev/hidraw0", ""},     // pulled out
+      {"add", "P", "/dev/hidraw1", "/dev/hidraw0"},  // back while hidraw0 was still held open
+      {"add", "Q", "/dev/hidraw2", ""},        // another socket
+      {"remove", "P", "/dev/hidraw1", ""},
+      {"add", "P", "/dev/hidraw1", ""},        // back under the same name
+      {"change", "P", "/dev/hidraw5", ""},     // not an add or a remove: not noted
+      {"add", "P", "/dev/hidraw0", "/dev/hidraw1"},
+      {"add", "", "/dev/hidraw3", ""},         // no place known
+  };
+  HidrawPlaceMemory memory;
+  for (const auto& s : steps) {
+    EXPECT_EQ(memory.Note(s.action, s.place, s.node), s.former) << s.action << " " << s.place << " " << s.node;
+  }
+}
+
+TEST(HidrawPlaceMemory, ForgetsTheOldestPlaceBeyondItsLimit) {
+  HidrawPlaceMemory memory;
+  for (size_t i = 0; i <= HidrawPlaceMemory::kLimit; ++i) {
+    memory.Note("add", "place" + std::to_string(i), "/dev/hidraw" + std::to_string(i));
+  }
+  EXPECT_EQ(memory.Note("add", "place0", "/dev/hidraw99"), "");  // forgotten
+  EXPECT_EQ(memory.Note("add", "place2", "/dev/hidraw98"), "/dev/hidraw2");
 }
 
 class IdleEvents final : public IDeviceEvents {

@@ -77,7 +77,7 @@ if [ -n "$window_test" ]; then
   QT_QPA_PLATFORM=offscreen QUORLEX_UPDATE_SITE_BASE_URL=http://127.0.0.1:1/ \
     XDG_CONFIG_HOME=/tmp/home/config XDG_DATA_HOME=/tmp/home/data "$window_test"
   expect_eq "window test exit code" 0 $?
-  writer_ctl save "window.received"
+  # The test saved what the writer received after its transform.
   cmp -s "$source/res/firmware/zk37e.bin" "$ctl/window.received" &&
     pass "window: the writer received ZK37E byte for byte" || fail "window: received image differs"
 fi

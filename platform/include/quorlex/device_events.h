@@ -19,6 +19,12 @@ struct DeviceNotification {
   unsigned event = 0;
   unsigned deviceType = 0;
   std::string path;
+  // An arrival at a place on the bus where the interface had another path
+  // before: that earlier path, else empty. Linux names a returning writer's
+  // node afresh while its old node is still held open (hidraw0 comes back
+  // as hidraw1), and the window knows its writer by the path it last
+  // opened.
+  std::string formerPath;
 };
 
 class IDeviceEvents {
