@@ -116,6 +116,9 @@ int RunAttempt(const AttemptOptions& options) {
 #ifdef _WIN32
   SetConsoleCtrlHandler(nullptr, TRUE);
   ListenForGiveUp();
+  // Tells watch that this process has come up (see watch_wait_windows.cpp).
+  std::fputs("{\"event\":\"started\"}\n", stderr);
+  std::fflush(stderr);
 #else
   signal(SIGINT, SIG_IGN);
   struct sigaction term = {};

@@ -22,6 +22,8 @@ void Watch::TakeErrLines(Attempt& a) {
         ++a.lastDecile;
         if (m_options.json) Emit({{"event", "progress"}, {"path", a.path}, {"percent", a.lastDecile * 10}});
       }
+    } else if (value.is_object() && value.value("event", "") == "started") {
+      a.cameUp = true;
     } else if (!line.empty()) {
       const std::string prefix = "quorlex-cli: ";
       a.lastErrLine = line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : line;

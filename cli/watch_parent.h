@@ -43,6 +43,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int kChildSimFd = 3;
 #endif
 
+// How often a writer is started again when its attempt's process never
+// came up, before that counts as a failed attempt.
+constexpr int kStillbornRetries = 2;
+
 struct WatchOptions {
   int series = 0;
   std::string seriesName;
@@ -66,6 +70,7 @@ struct WriterState {
   bool running = false;
   bool queued = false;
   bool backAgain = false;  // removed and plugged back during its attempt
+  int stillborn = 0;       // attempts whose process never came up
   WriterPlace place;
 };
 
@@ -93,6 +98,8 @@ struct Attempt {
   Clock::time_point start;
   bool removed = false;  // pulled out while it ran
   bool termSent = false;
+  bool cameUp = false;     // its process said it has started (Windows)
+  bool stillborn = false;  // its process never came up and was ended
   std::thread server;
 };
 

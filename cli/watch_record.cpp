@@ -55,6 +55,18 @@ void Watch::DrawStatus() {
 
 void Watch::Finish(Attempt& a, const ChildEnd* end) {
   if (a.server.joinable()) a.server.join();
+  WriterState& state = m_writers[a.path];
+  if (a.stillborn && ++state.stillborn <= kStillbornRetries) {
+    // Its process never came up, so the writer was not touched: not an
+    // attempt; the writer is started again.
+    --m_started;
+    state.running = false;
+    if (state.present && !state.queued) {
+      state.queued = true;
+      m_queue.push_front(a.path);
+    }
+    return;
+  }
   const double endWall = WallNow();
   const double seconds = std::chrono::duration<double>(Clock::now() - a.start).count();
   AttemptOutcome outcome;
@@ -62,7 +74,9 @@ void Watch::Finish(Attempt& a, const ChildEnd* end) {
   if (!parsed) {
     outcome = AttemptOutcome();
     outcome.result = a.removed ? kResultUnplugged : kResultTransferFailed;
-    if (end != nullptr && !end->abnormal.empty())
+    if (a.stillborn)
+      outcome.error = "the attempt's process did not start";
+    else if (end != nullptr && !end->abnormal.empty())
       outcome.error = end->abnormal;
     else
       outcome.error = a.lastErrLine.empty() ? "the attempt's process ended without a report" : a.lastErrLine;

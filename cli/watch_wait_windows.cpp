@@ -4,6 +4,11 @@
 // and the writer source's own event; the loop waits on the three with
 // WaitForMultipleObjects.
 //
+// Under load Wine has been seen to leave a new process hung before its
+// first instruction; an attempt whose process has not said it came up
+// within kStartLimit is ended, and its writer started again (it was never
+// touched).
+//
 // An attempt's process is this program, started with CreateProcessW with
 // no console at all (Ctrl-C reaches watch alone, which decides what the
 // attempts do; and no console host is made for each). It inherits exactly its own ends: standard output and error pipes,
@@ -46,6 +51,8 @@ Inbox& TheInbox() {
   static Inbox* inbox = new Inbox;
   return *inbox;
 }
+
+constexpr std::chrono::seconds kStartLimit{15};
 
 std::atomic<int> g_interrupts{0};
 HANDLE g_interruptEvent = nullptr;
@@ -172,6 +179,12 @@ bool Watch::WaitOnce() {
       (c.isOut ? c.attempt->outOpen : c.attempt->errOpen) = false;
     else
       ChildOutput(*c.attempt, c.isOut, c.bytes.data(), c.bytes.size());
+  }
+  for (Attempt& a : m_running) {
+    if (!a.cameUp && !a.stillborn && a.process != nullptr && Clock::now() - a.start > kStartLimit) {
+      a.stillborn = true;
+      TerminateProcess(static_cast<HANDLE>(a.process), 1);
+    }
   }
   return true;
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -51,7 +52,17 @@ struct SessionCase {
   int exitCode;
   std::vector<std::string> rows;  // place:result, any order
   std::function<void(const std::vector<Record>&)> check;
+  bool earlierRecord = false;  // the record holds a row of an earlier session
 };
+
+// A record as an earlier session left it: the header and one row.
+std::string EarlierRecord() {
+  std::string text;
+  for (size_t i = 0; i < kColumns.size(); ++i) text += (i ? "," : "") + kColumns[i];
+  return text +
+         "\r\n2026-12-16T08:00:00.000+00:00,2026-12-16T08:00:01.000+00:00,\"/dev/hidraw-sim1\",\"sim-1\",\"\","
+         "0x40,0x00235100,0xFFFFFF7F,0x0001F000,\"ZK34A\",56268,0xC4DF,0xC4DF,success,1.000,\"\"\r\n";
+}
 
 const std::vector<SessionCase>& Cases() {
   static const std::vector<SessionCase> cases = {
@@ -88,12 +99,14 @@ const std::vector<SessionCase>& Cases() {
          EXPECT_EQ(second[0]->at("boot_loader_version"), "0x22");
          EXPECT_NE(second[0]->at("error").find("Verification failed"), std::string::npos);
        }},
-      {"CountReachedOneAtATime", "count=3", {"--count", "2", "--jobs", "1"}, 0, {"sim-1:success", "sim-2:success"},
+      {"CountReachedOneAtATimeAfterAnEarlierSession", "count=3", {"--count", "2", "--jobs", "1"}, 0,
+       {"sim-1:success", "sim-2:success"},
        [](const std::vector<Record>& rows) {
          // One at a time: the second started after the first ended.
          ASSERT_EQ(rows.size(), 2u);
          EXPECT_GE(DayTime(rows[1].at("start")), DayTime(rows[0].at("end")));
-       }},
+       },
+       true},
       {"LeftPluggedInNotFlashedTwice", "arrive=0:2,leave=1", {"--count", "2"}, 0,
        {"sim-1:success", "sim-2:success"}, nullptr},
   };
@@ -110,18 +123,29 @@ TEST_P(WatchWindowsTest, SimulatedSession) {
   const fs::path log = dir_.path() / "line.csv";
   std::vector<std::string> args = {"watch", "--series", "ZK34A", "--simulate=" + c.simulate, "--log", log.string()};
   args.insert(args.end(), c.extra.begin(), c.extra.end());
+  if (c.earlierRecord) {
+    std::ofstream(log, std::ios::binary) << EarlierRecord();
+  }
   const quorlex_test::CliResult run =
       quorlex_test::RunCli(QUORLEX_CLI, args, dir_.path(), {}, false, std::chrono::seconds(60));
   ASSERT_NE(run.status, -1) << "watch did not end; output:\n" << run.out << run.err;
   EXPECT_EQ(run.status, c.exitCode) << run.out << run.err;
 
-  const Csv csv = ParseCsv(quorlex_test::Slurp(log));
+  const std::string text = quorlex_test::Slurp(log);
+  const Csv csv = ParseCsv(text);
   EXPECT_TRUE(csv.complete) << "the record ends inside a row";
   EXPECT_TRUE(csv.wellFormed);
   ASSERT_FALSE(csv.rows.empty()) << "no header";
   EXPECT_EQ(csv.rows[0], kColumns);
   for (size_t r = 1; r < csv.rows.size(); ++r) EXPECT_EQ(csv.rows[r].size(), kColumns.size()) << "row " << r;
-  const std::vector<Record> rows = Records(csv);
+  std::vector<Record> rows = Records(csv);
+  if (c.earlierRecord) {
+    // The earlier rows stay as they were, the new ones follow with no
+    // second header.
+    EXPECT_EQ(text.substr(0, EarlierRecord().size()), EarlierRecord());
+    ASSERT_FALSE(rows.empty());
+    rows.erase(rows.begin());
+  }
 
   std::vector<std::string> summary;
   for (const Record& r : rows) summary.push_back(r.at("place") + ":" + r.at("result"));
@@ -146,24 +170,6 @@ TEST_P(WatchWindowsTest, SimulatedSession) {
 
 INSTANTIATE_TEST_SUITE_P(Sessions, WatchWindowsTest, ::testing::Range<size_t>(0, Cases().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) { return Cases()[info.param].name; });
-
-// A record already holding rows from an earlier session gets the new rows
-// after them, with no second header.
-TEST(WatchWindowsRecord, AppendsToAnEarlierRecord) {
-  quorlex_test::TempFolder dir("quorlex-watch-");
-  const fs::path log = dir.path() / "line.csv";
-  for (int session = 0; session < 2; ++session) {
-    const quorlex_test::CliResult run =
-        quorlex_test::RunCli(QUORLEX_CLI, {"watch", "--series", "ZK31A", "--simulate=count=1", "--count", "1", "--log",
-                                           log.string()},
-                             dir.path(), {}, false, std::chrono::seconds(60));
-    ASSERT_EQ(run.status, 0) << run.out << run.err;
-  }
-  const Csv csv = ParseCsv(quorlex_test::Slurp(log));
-  ASSERT_EQ(csv.rows.size(), 3u) << quorlex_test::Slurp(log);
-  EXPECT_EQ(csv.rows[0], kColumns);
-  EXPECT_EQ(Records(csv)[1].at("result"), "success");
-}
 
 // watch started in this test's own console (so that a console Ctrl-C
 // reaches it), its output in files, in a job object that ends it and its
