@@ -102,6 +102,7 @@ void Watch::Interrupted(int times) {
 }
 
 void Watch::ChildOutput(Attempt& a, bool isOut, const char* data, size_t length) {
+  a.cameUp = true;  // whatever it says, it has started
   if (isOut) {
     a.outText.append(data, length);
   } else {
