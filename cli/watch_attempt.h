@@ -2,7 +2,8 @@
 // (`quorlex-cli watch --attempt --device PATH --series N [--sim-fd FD]
 // [--firmware-dir DIR]`): connect to the one writer, re-flash it, and say
 // how it went as one JSON document on standard output, its progress as JSON
-// lines on standard error. SIGTERM gives the attempt up the safe way: the
+// lines on standard error. SIGTERM (on Windows a byte on standard input)
+// gives the attempt up the safe way: the
 // connection is taken down, which sends the farewell packet when the
 // writer is connected and aborts an exchange in progress.
 #pragma once

@@ -1,10 +1,18 @@
-// The CSV record of watch.
+// The CSV record of watch. Rows and times are the same on every system;
+// the locked, flushed append is flock, write and fdatasync on Linux and
+// LockFileEx, WriteFile and FlushFileBuffers on Windows.
 #include "watch_log.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include "wide_text.h"
+#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cmath>
@@ -79,19 +87,161 @@ std::string CsvRow(const AttemptRecord& r) {
   return row;
 }
 
+#ifdef _WIN32
+namespace {
+
+// Days since 1970-01-01 of a civil date.
+long long DaysFromCivil(long long y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const long long era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = unsigned(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + (long long)doe - 719468;
+}
+
+long long SecondsOf(const struct tm& t) {
+  return DaysFromCivil(t.tm_year + 1900LL, unsigned(t.tm_mon + 1), unsigned(t.tm_mday)) * 86400 +
+         t.tm_hour * 3600LL + t.tm_min * 60LL + t.tm_sec;
+}
+
+}  // namespace
+#endif
+
 std::string IsoTime(double unixSeconds) {
   const time_t whole = time_t(std::floor(unixSeconds));
   int millis = int((unixSeconds - double(whole)) * 1000);
   if (millis > 999) millis = 999;
   struct tm local;
-  localtime_r(&whole, &local);
   char base[32], zone[8];
-  std::strftime(base, sizeof base, "%Y-%m-%dT%H:%M:%S", &local);
+#ifdef _WIN32
+  // Windows' %z names the zone instead of giving its offset: the offset is
+  // the local time's distance from UTC.
+  struct tm utc;
+  localtime_s(&local, &whole);
+  gmtime_s(&utc, &whole);
+  const long long offset = (SecondsOf(local) - SecondsOf(utc)) / 60;
+  const long long magnitude = offset < 0 ? -offset : offset;
+  std::snprintf(zone, sizeof zone, "%c%02lld%02lld", offset < 0 ? '-' : '+', magnitude / 60 % 100, magnitude % 60);
+#else
+  localtime_r(&whole, &local);
   std::strftime(zone, sizeof zone, "%z", &local);  // +hhmm
+#endif
+  std::strftime(base, sizeof base, "%Y-%m-%dT%H:%M:%S", &local);
   char text[64];
   std::snprintf(text, sizeof text, "%s.%03d%.3s:%.2s", base, millis, zone, zone + 3);
   return text;
 }
+
+std::string AttemptLog::Header() {
+  std::string text;
+  const std::vector<std::string>& columns = LogColumns();
+  for (size_t i = 0; i < columns.size(); ++i) text += (i ? "," : "") + columns[i];
+  text += "\r\n";
+  return text;
+}
+
+#ifdef _WIN32
+namespace {
+
+std::string WindowsError(DWORD code) {
+  wchar_t* text = nullptr;
+  const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                     FORMAT_MESSAGE_IGNORE_INSERTS,
+                                 nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::string message = n > 0 ? NarrowText(std::wstring_view(text, n)) : "error " + std::to_string(code);
+  if (text) LocalFree(text);
+  while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == '.'))
+    message.pop_back();
+  return message;
+}
+
+// The lock covers one byte far past any real end, so that it orders the
+// sessions sharing the file without keeping readers out of its rows.
+constexpr DWORD kLockOffsetHigh = 0x7FFFFFFF;
+
+}  // namespace
+
+AttemptLog::~AttemptLog() {
+  if (m_handle != nullptr) CloseHandle(static_cast<HANDLE>(m_handle));
+}
+
+bool AttemptLog::Open(const std::string& path, std::string* error) {
+  m_path = path;
+  // Appending only (no FILE_WRITE_DATA): every write goes to the end, as
+  // O_APPEND does. Reading is asked for because LockFileEx wants it.
+  HANDLE h = CreateFileW(WidePath(path).c_str(), FILE_APPEND_DATA | GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                         nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    *error = "cannot write the log " + path + ": " + WindowsError(GetLastError());
+    return false;
+  }
+  if (GetFileType(h) != FILE_TYPE_DISK) {
+    CloseHandle(h);
+    *error = "cannot write the log " + path + ": not a file";
+    return false;
+  }
+  m_handle = h;
+  return WriteLocked({}, true, error);
+}
+
+bool AttemptLog::Append(const AttemptRecord& record, std::string* error) {
+  return WriteLocked(CsvRow(record), true, error);
+}
+
+bool AttemptLog::WriteLocked(const std::string& row, bool headerIfEmpty, std::string* error) {
+  HANDLE h = static_cast<HANDLE>(m_handle);
+  auto fail = [&](const char* what, DWORD code) {
+    *error = "cannot write the log " + m_path + " (" + what + "): " + WindowsError(code);
+    return false;
+  };
+  if (h == nullptr) return fail("not open", ERROR_INVALID_HANDLE);
+  OVERLAPPED at{};
+  at.OffsetHigh = kLockOffsetHigh;
+  if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at)) return fail("lock", GetLastError());
+  auto unlock = [&] {
+    OVERLAPPED same{};
+    same.OffsetHigh = kLockOffsetHigh;
+    UnlockFileEx(h, 0, 1, 0, &same);
+  };
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(h, &size)) {
+    const DWORD code = GetLastError();
+    unlock();
+    return fail("size", code);
+  }
+  std::string text;
+  if (headerIfEmpty && size.QuadPart == 0) text = Header();
+  text += row;
+  bool ok = true;
+  if (!text.empty()) {
+    // One write, so that rows of sessions sharing the file never mix; a
+    // short write (a full disk) is undone, so no half row stays behind.
+    DWORD written = 0;
+    const BOOL wrote = WriteFile(h, text.data(), DWORD(text.size()), &written, nullptr);
+    if (!wrote || written != text.size()) {
+      const DWORD code = wrote ? ERROR_DISK_FULL : GetLastError();
+      if (written > 0) CutBack(size.QuadPart);
+      ok = fail("write", code);
+    } else if (!FlushFileBuffers(h)) {
+      ok = fail("flush to disk", GetLastError());
+    }
+  }
+  unlock();
+  return ok;
+}
+
+void AttemptLog::CutBack(long long size) {
+  // The appending handle cannot set the end; a second one, for the moment.
+  HANDLE w = CreateFileW(WidePath(m_path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (w == INVALID_HANDLE_VALUE) return;
+  FILE_END_OF_FILE_INFO end{};
+  end.EndOfFile.QuadPart = size;
+  SetFileInformationByHandle(w, FileEndOfFileInfo, &end, sizeof end);
+  CloseHandle(w);
+}
+#else
 
 AttemptLog::~AttemptLog() {
   if (m_fd >= 0) close(m_fd);
@@ -129,11 +279,7 @@ bool AttemptLog::WriteLocked(const std::string& row, bool headerIfEmpty, std::st
     flock(m_fd, LOCK_UN);
     return fail("size");
   }
-  if (headerIfEmpty && info.st_size == 0) {
-    const std::vector<std::string>& columns = LogColumns();
-    for (size_t i = 0; i < columns.size(); ++i) text += (i ? "," : "") + columns[i];
-    text += "\r\n";
-  }
+  if (headerIfEmpty && info.st_size == 0) text = Header();
   text += row;
   bool ok = true;
   if (!text.empty()) {
@@ -154,5 +300,7 @@ bool AttemptLog::WriteLocked(const std::string& row, bool headerIfEmpty, std::st
   flock(m_fd, LOCK_UN);
   return ok;
 }
+
+#endif
 
 }  // namespace quorlex

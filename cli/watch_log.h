@@ -55,7 +55,13 @@ class AttemptLog {
 
  private:
   bool WriteLocked(const std::string& text, bool headerIfEmpty, std::string* error);
+  static std::string Header();
+#ifdef _WIN32
+  void CutBack(long long size);
+  void* m_handle = nullptr;
+#else
   int m_fd = -1;
+#endif
   std::string m_path;
 };
 

@@ -1,12 +1,7 @@
-// The session's loop: arrivals and removals, starting what may start,
-// Ctrl-C, and the pipes of the running attempts.
+// The session's course: arrivals and removals, starting what may start,
+// Ctrl-C, the attempts' output and their ends. The waiting itself differs
+// by system (watch_wait_posix.cpp, watch_wait_windows.cpp).
 #include "watch_parent.h"
-
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -21,16 +16,6 @@ namespace quorlex::watcher {
 namespace {
 
 constexpr int kExitInterrupted = 130;
-
-// Ctrl-C (and SIGTERM) reach the loop through a pipe.
-int g_signalPipe[2] = {-1, -1};
-void OnSignal(int) {
-  const int saved = errno;
-  const char byte = 1;
-  if (write(g_signalPipe[1], &byte, 1) < 0) {
-  }
-  errno = saved;
-}
 
 }  // namespace
 
@@ -54,7 +39,7 @@ void Watch::Start(const std::string& path) {
   if (!Spawn(a)) {
     const std::string reason = std::strerror(errno);
     a.lastErrLine = "cannot start a process: " + reason;
-    Finish(a, -1);
+    Finish(a, nullptr);
     m_running.pop_back();
   }
   DrawStatus();
@@ -104,6 +89,46 @@ void Watch::OnEvents(const std::vector<WriterEvent>& events) {
   }
 }
 
+void Watch::Interrupted(int times) {
+  m_interrupts += times;
+  if (m_interrupts > 1) {
+    for (Attempt& a : m_running)
+      if (!a.termSent) {
+        GiveUp(a);
+        a.termSent = true;
+      }
+  }
+  DrawStatus();
+}
+
+void Watch::ChildOutput(Attempt& a, bool isOut, const char* data, size_t length) {
+  a.cameUp = true;  // whatever it says, it has started
+  if (isOut) {
+    a.outText.append(data, length);
+  } else {
+    a.errPending.append(data, length);
+    TakeErrLines(a);
+  }
+}
+
+void Watch::EndAttempts() {
+  // An attempt whose streams have both ended has ended.
+  for (auto it = m_running.begin(); it != m_running.end();) {
+    if (StreamsOpen(*it)) {
+      ++it;
+      continue;
+    }
+    if (!it->errPending.empty()) {
+      it->errPending += '\n';
+      TakeErrLines(*it);
+    }
+    const ChildEnd end = Reap(*it);
+    Finish(*it, &end);
+    it = m_running.erase(it);
+    DrawStatus();
+  }
+}
+
 int Watch::Run() {
   m_self = CurrentProgramPath();
   if (m_self.empty()) {
@@ -132,21 +157,20 @@ int Watch::Run() {
     m_source = MakeSimSource(m_sim);
   } else {
     std::string error;
-    m_source = MakeUdevSource(&error);
+    m_source = MakeDeviceSource(&error);
     if (!m_source) {
       std::fprintf(stderr, "quorlex-cli: %s\n", error.c_str());
       return 1;
     }
   }
 
-  if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-    std::fprintf(stderr, "quorlex-cli: %s\n", std::strerror(errno));
-    return 1;
+  {
+    std::string error;
+    if (!PrepareWait(&error)) {
+      std::fprintf(stderr, "quorlex-cli: %s\n", error.c_str());
+      return 1;
+    }
   }
-  struct sigaction action = {};
-  action.sa_handler = OnSignal;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
   IgnoreBrokenPipes();
 
   m_live = !m_options.json && IsTerminal(stdout);
@@ -165,75 +189,10 @@ int Watch::Run() {
     }
     const bool countReached = m_options.count > 0 && m_ended >= m_options.count;
     if (m_running.empty() && (stopping || countReached)) break;
-
-    std::vector<pollfd> fds = {{g_signalPipe[0], POLLIN, 0}, {m_source->Fd(), POLLIN, 0}};
-    std::vector<std::pair<Attempt*, bool>> owners;  // attempt, is stdout
-    for (Attempt& a : m_running) {
-      if (a.out >= 0) {
-        fds.push_back({a.out, POLLIN, 0});
-        owners.push_back({&a, true});
-      }
-      if (a.err >= 0) {
-        fds.push_back({a.err, POLLIN, 0});
-        owners.push_back({&a, false});
-      }
-    }
-    if (poll(fds.data(), fds.size(), 1000) < 0) {
-      if (errno == EINTR) continue;
-      std::fprintf(stderr, "quorlex-cli: %s\n", std::strerror(errno));
-      break;
-    }
-    if (fds[0].revents) {
-      char buffer[16];
-      ssize_t n;
-      while ((n = read(g_signalPipe[0], buffer, sizeof buffer)) > 0) m_interrupts += int(n);
-      if (m_interrupts > 1) {
-        for (Attempt& a : m_running)
-          if (!a.termSent && a.pid > 0) {
-            kill(a.pid, SIGTERM);
-            a.termSent = true;
-          }
-      }
-      DrawStatus();
-    }
-    if (fds[1].revents) OnEvents(m_source->Take());
-    for (size_t k = 0; k < owners.size(); ++k) {
-      const pollfd& p = fds[k + 2];
-      if (p.revents == 0) continue;
-      Attempt& a = *owners[k].first;
-      char buffer[4096];
-      ssize_t n = read(p.fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        close(p.fd);
-        (owners[k].second ? a.out : a.err) = -1;
-        continue;
-      }
-      if (owners[k].second) {
-        a.outText.append(buffer, size_t(n));
-      } else {
-        a.errPending.append(buffer, size_t(n));
-        TakeErrLines(a);
-      }
-    }
-    // An attempt whose pipes are both closed has ended.
-    for (auto it = m_running.begin(); it != m_running.end();) {
-      if (it->out >= 0 || it->err >= 0) {
-        ++it;
-        continue;
-      }
-      if (!it->errPending.empty()) {
-        it->errPending += '\n';
-        TakeErrLines(*it);
-      }
-      int status = 0;
-      while (waitpid(it->pid, &status, 0) < 0 && errno == EINTR) {
-      }
-      Finish(*it, status);
-      it = m_running.erase(it);
-      DrawStatus();
-    }
+    if (!WaitOnce()) break;
+    EndAttempts();
   }
+  EndWait();
 
   if (m_live) std::printf("\r\x1b[K");
   if (!m_options.json) {

@@ -3,14 +3,21 @@
 // follows the writers' arrivals and removals, starts and follows one child
 // per attempt, records each attempt and keeps the terminal up to date.
 //
-// watch_loop.cpp: the event loop, arrivals and removals; watch_child.cpp:
-// starting an attempt's process and reading its progress; watch_record.cpp:
-// an attempt's end, its CSV row, JSON event and table line.
+// watch_loop.cpp: the session's course, arrivals and removals;
+// watch_child.cpp: an attempt's progress from its error output;
+// watch_record.cpp: an attempt's end, its CSV row, JSON event and table
+// line. What waits and starts processes differs by system:
+// watch_wait_posix.cpp (poll, signals, posix_spawn) and
+// watch_wait_windows.cpp (one event queue, the console's Ctrl-C,
+// CreateProcessW).
 #pragma once
 
+#ifndef _WIN32
 #include <sys/types.h>
+#endif
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <list>
 #include <map>
@@ -31,8 +38,14 @@ namespace quorlex::watcher {
 using json = nlohmann::ordered_json;
 using Clock = std::chrono::steady_clock;
 
+#ifndef _WIN32
 // The descriptor on which an attempt's process reaches the simulated bus.
 constexpr int kChildSimFd = 3;
+#endif
+
+// How often a writer is started again when its attempt's process never
+// came up, before that counts as a failed attempt.
+constexpr int kStillbornRetries = 2;
 
 struct WatchOptions {
   int series = 0;
@@ -57,14 +70,27 @@ struct WriterState {
   bool running = false;
   bool queued = false;
   bool backAgain = false;  // removed and plugged back during its attempt
+  int stillborn = 0;       // attempts whose process never came up
   WriterPlace place;
+};
+
+// How an attempt's process ended, as far as the record cares.
+struct ChildEnd {
+  int code = 0;         // the exit status when it ended by itself
+  std::string abnormal; // else what ended it, in words
 };
 
 struct Attempt {
   std::string path;
   WriterPlace place;
+#ifdef _WIN32
+  void* process = nullptr;  // the child's process handle
+  void* giveUp = nullptr;   // the write end of its standard input
+  bool outOpen = false, errOpen = false;
+#else
   pid_t pid = -1;
   int out = -1, err = -1;
+#endif
   std::string outText, errPending, lastErrLine;
   int percent = 0;
   int lastDecile = 0;
@@ -72,18 +98,33 @@ struct Attempt {
   Clock::time_point start;
   bool removed = false;  // pulled out while it ran
   bool termSent = false;
+  bool cameUp = false;     // its process said it has started (Windows)
+  bool stillborn = false;  // its process never came up and was ended
   std::thread server;
 };
 
 class Watch {
  public:
   explicit Watch(const WatchOptions& options) : m_options(options) {}
+  ~Watch();
   int Run();
 
  private:
-  bool Spawn(Attempt& a);
+  // Differ by system.
+  bool PrepareWait(std::string* error);  // Ctrl-C and the wake-ups
+  bool WaitOnce();                       // waits for and handles what comes; false on a fatal error
+  bool Spawn(Attempt& a);                // false with errno set
+  void GiveUp(Attempt& a);               // asks a running attempt to give up the safe way
+  bool StreamsOpen(const Attempt& a) const;
+  ChildEnd Reap(Attempt& a);             // after both streams ended
+  void EndWait();
+
+  // Shared.
+  void Interrupted(int times);
+  void ChildOutput(Attempt& a, bool isOut, const char* data, size_t length);
+  void EndAttempts();
   void Start(const std::string& path);
-  void Finish(Attempt& a, int status);
+  void Finish(Attempt& a, const ChildEnd* end);
   void OnEvents(const std::vector<WriterEvent>& events);
   void Arrived(const std::string& path);
   void TakeErrLines(Attempt& a);

@@ -2,8 +2,6 @@
 // its JSON event or table line, and the status line under the table.
 #include "watch_parent.h"
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -55,8 +53,20 @@ void Watch::DrawStatus() {
   std::fflush(stdout);
 }
 
-void Watch::Finish(Attempt& a, int status) {
+void Watch::Finish(Attempt& a, const ChildEnd* end) {
   if (a.server.joinable()) a.server.join();
+  WriterState& state = m_writers[a.path];
+  if (a.stillborn && ++state.stillborn <= kStillbornRetries) {
+    // Its process never came up, so the writer was not touched: not an
+    // attempt; the writer is started again.
+    --m_started;
+    state.running = false;
+    if (state.present && !state.queued) {
+      state.queued = true;
+      m_queue.push_front(a.path);
+    }
+    return;
+  }
   const double endWall = WallNow();
   const double seconds = std::chrono::duration<double>(Clock::now() - a.start).count();
   AttemptOutcome outcome;
@@ -64,8 +74,10 @@ void Watch::Finish(Attempt& a, int status) {
   if (!parsed) {
     outcome = AttemptOutcome();
     outcome.result = a.removed ? kResultUnplugged : kResultTransferFailed;
-    if (status >= 0 && WIFSIGNALED(status))
-      outcome.error = "the attempt's process ended by signal " + std::to_string(WTERMSIG(status));
+    if (a.stillborn)
+      outcome.error = "the attempt's process did not start";
+    else if (end != nullptr && !end->abnormal.empty())
+      outcome.error = end->abnormal;
     else
       outcome.error = a.lastErrLine.empty() ? "the attempt's process ended without a report" : a.lastErrLine;
   } else if (a.removed && outcome.result == kResultTransferFailed) {

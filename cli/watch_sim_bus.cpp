@@ -10,8 +10,12 @@
 //   'C' close the open device: result 0
 #include "watch_sim_bus.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdint>
@@ -25,10 +29,37 @@ namespace {
 
 constexpr uint32_t kMaxPayload = 4096;
 
-bool WriteAll(int fd, const void* data, size_t length) {
+#ifdef _WIN32
+HANDLE AsHandle(std::intptr_t fd) { return reinterpret_cast<HANDLE>(fd); }
+
+bool WriteAll(std::intptr_t fd, const void* data, size_t length) {
   const char* p = static_cast<const char*>(data);
   while (length > 0) {
-    ssize_t n = send(fd, p, length, MSG_NOSIGNAL);
+    DWORD n = 0;
+    if (!WriteFile(AsHandle(fd), p, DWORD(length), &n, nullptr) || n == 0) return false;
+    p += n;
+    length -= n;
+  }
+  return true;
+}
+
+bool ReadAll(std::intptr_t fd, void* data, size_t length) {
+  char* p = static_cast<char*>(data);
+  while (length > 0) {
+    DWORD n = 0;
+    if (!ReadFile(AsHandle(fd), p, DWORD(length), &n, nullptr) || n == 0) return false;
+    p += n;
+    length -= n;
+  }
+  return true;
+}
+
+void CloseBus(std::intptr_t fd) { CloseHandle(AsHandle(fd)); }
+#else
+bool WriteAll(std::intptr_t fd, const void* data, size_t length) {
+  const char* p = static_cast<const char*>(data);
+  while (length > 0) {
+    ssize_t n = send(int(fd), p, length, MSG_NOSIGNAL);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     p += n;
@@ -37,10 +68,10 @@ bool WriteAll(int fd, const void* data, size_t length) {
   return true;
 }
 
-bool ReadAll(int fd, void* data, size_t length) {
+bool ReadAll(std::intptr_t fd, void* data, size_t length) {
   char* p = static_cast<char*>(data);
   while (length > 0) {
-    ssize_t n = read(fd, p, length);
+    ssize_t n = read(int(fd), p, length);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     p += n;
@@ -48,6 +79,9 @@ bool ReadAll(int fd, void* data, size_t length) {
   }
   return true;
 }
+
+void CloseBus(std::intptr_t fd) { close(int(fd)); }
+#endif
 
 void Put32(std::string& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
@@ -91,10 +125,10 @@ class SimBusDevice final : public IHidDevice {
 
 }  // namespace
 
-SimBusBackend::SimBusBackend(int fd) : m_fd(fd) {}
+SimBusBackend::SimBusBackend(std::intptr_t fd) : m_fd(fd) {}
 
 SimBusBackend::~SimBusBackend() {
-  if (m_fd >= 0) close(m_fd);
+  if (m_fd >= 0) CloseBus(m_fd);
 }
 
 bool SimBusBackend::Call(char op, int32_t a, int32_t b, const std::string& payload, int32_t* result,
@@ -155,7 +189,7 @@ std::unique_ptr<IHidDevice> SimBusBackend::Open(const std::string& path, int* er
   return std::make_unique<SimBusDevice>(this);
 }
 
-void ServeSimBus(int fd, std::shared_ptr<SimulatedWriter> sim) {
+void ServeSimBus(std::intptr_t fd, std::shared_ptr<SimulatedWriter> sim) {
   std::unique_ptr<IHidDevice> device;
   for (;;) {
     unsigned char head[13];
@@ -199,7 +233,7 @@ void ServeSimBus(int fd, std::shared_ptr<SimulatedWriter> sim) {
     reply += answer;
     if (!WriteAll(fd, reply.data(), reply.size())) break;
   }
-  close(fd);
+  CloseBus(fd);
 }
 
 }  // namespace quorlex

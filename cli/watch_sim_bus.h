@@ -2,12 +2,13 @@
 // plugs them in and pulls them out on the session's timeline. Each attempt
 // still runs in a child process of its own (the writer core keeps
 // process-wide state), so a child reaches its simulated writer through a
-// socket: SimBusBackend is the HID backend the child's core runs on, and
+// socket (Windows: a duplex pipe the child inherits): SimBusBackend is the HID backend the child's core runs on, and
 // ServeSimBus answers its calls in the watch process against the one
 // SimulatedWriter. A writer pulled out in the watch process fails the
 // child's read in progress at once, as a real removal does.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -18,11 +19,11 @@ namespace quorlex {
 class SimulatedWriter;
 
 // Child side: every call is one request and one answer on `fd` (which it
-// owns). A broken connection reads as a writer gone: -1 from reads and
+// owns; a descriptor, or on Windows a pipe handle's value). A broken connection reads as a writer gone: -1 from reads and
 // writes, an empty enumeration.
 class SimBusBackend final : public IHidBackend {
  public:
-  explicit SimBusBackend(int fd);
+  explicit SimBusBackend(std::intptr_t fd);
   ~SimBusBackend() override;
   SimBusBackend(const SimBusBackend&) = delete;
   SimBusBackend& operator=(const SimBusBackend&) = delete;
@@ -36,12 +37,12 @@ class SimBusBackend final : public IHidBackend {
 
  private:
   std::mutex m_lock;
-  int m_fd;
+  std::intptr_t m_fd;
   bool m_broken = false;
 };
 
 // Watch side: answers the requests on `fd` until the child closes it, then
 // closes it. Runs on a thread of its own, one per child.
-void ServeSimBus(int fd, std::shared_ptr<SimulatedWriter> sim);
+void ServeSimBus(std::intptr_t fd, std::shared_ptr<SimulatedWriter> sim);
 
 }  // namespace quorlex

@@ -1,9 +1,12 @@
-// The two writer sources of watch.
+// The writer sources of watch: the simulated one, and udev's on Linux
+// (Windows: watch_sources_windows.cpp).
 #include "watch_sources.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <libudev.h>
 #include <unistd.h>
+#endif
 
 #include <mutex>
 
@@ -17,38 +20,61 @@ namespace quorlex {
 namespace {
 
 // Simulated writers: the simulator's hot-plug events, passed through a pipe
-// so that the watch loop can wait for them with everything else.
+// (Windows: an event) so that the watch loop can wait for them with
+// everything else.
 class SimSource final : public IWriterSource {
  public:
   explicit SimSource(std::shared_ptr<SimulatedWriter> sim) : m_sim(std::move(sim)) {
+#ifdef _WIN32
+    m_ready = MakeWakeEvent();
+#else
     if (pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) != 0) m_pipe[0] = m_pipe[1] = -1;
+#endif
     m_sim->SetHotplugListener([this](unsigned event, const std::string& path) {
       {
         std::lock_guard<std::mutex> lock(m_lock);
         m_events.push_back({event == DBT_DEVICEARRIVAL, path});
+#ifdef _WIN32
+        SetWakeEvent(m_ready, true);
+#endif
       }
+#ifndef _WIN32
       const char byte = 1;
       if (write(m_pipe[1], &byte, 1) < 0) {
         // The pipe is full: the loop has wake-ups waiting anyway.
       }
+#endif
     });
   }
   ~SimSource() override {
     m_sim->SetHotplugListener(nullptr);
+#ifdef _WIN32
+    CloseWakeEvent(m_ready);
+#else
     if (m_pipe[0] >= 0) close(m_pipe[0]);
     if (m_pipe[1] >= 0) close(m_pipe[1]);
+#endif
   }
-  int Fd() override { return m_pipe[0]; }
+#ifdef _WIN32
+  std::intptr_t WaitHandle() override { return m_ready; }
+#else
+  std::intptr_t WaitHandle() override { return m_pipe[0]; }
+#endif
   std::vector<std::string> Present() override {
     std::vector<std::string> paths;
     for (const HidDeviceInfo& info : FindWriters(*m_sim)) paths.push_back(info.path);
     return paths;
   }
   std::vector<WriterEvent> Take() override {
+#ifndef _WIN32
     char buffer[256];
     while (read(m_pipe[0], buffer, sizeof buffer) > 0) {
     }
+#endif
     std::lock_guard<std::mutex> lock(m_lock);
+#ifdef _WIN32
+    SetWakeEvent(m_ready, false);
+#endif
     std::vector<WriterEvent> out(m_events.begin(), m_events.end());
     m_events.clear();
     return out;
@@ -61,11 +87,16 @@ class SimSource final : public IWriterSource {
 
  private:
   std::shared_ptr<SimulatedWriter> m_sim;
+#ifdef _WIN32
+  std::intptr_t m_ready;
+#else
   int m_pipe[2];
+#endif
   std::mutex m_lock;
   std::vector<WriterEvent> m_events;
 };
 
+#ifndef _WIN32
 // Real writers: arrivals and removals from the platform's device events,
 // the writers present from the HID enumeration, and where each is plugged
 // in from udev (the USB device above the hidraw node).
@@ -73,7 +104,7 @@ class UdevSource final : public IWriterSource {
  public:
   UdevSource(std::unique_ptr<IDeviceEvents> events, udev* u) : m_events(std::move(events)), m_udev(u) {}
   ~UdevSource() override { udev_unref(m_udev); }
-  int Fd() override { return int(m_events->WaitHandle()); }
+  std::intptr_t WaitHandle() override { return m_events->WaitHandle(); }
 
   std::vector<std::string> Present() override {
     std::vector<std::string> paths;
@@ -111,6 +142,7 @@ class UdevSource final : public IWriterSource {
   udev* m_udev;
   HidapiBackend m_hid;
 };
+#endif
 
 }  // namespace
 
@@ -118,7 +150,8 @@ std::unique_ptr<IWriterSource> MakeSimSource(std::shared_ptr<SimulatedWriter> si
   return std::make_unique<SimSource>(std::move(sim));
 }
 
-std::unique_ptr<IWriterSource> MakeUdevSource(std::string* error) {
+#ifndef _WIN32
+std::unique_ptr<IWriterSource> MakeDeviceSource(std::string* error) {
   std::unique_ptr<IDeviceEvents> events = OpenDeviceEvents();
   if (!events || !events->IsWatching() || events->WaitHandle() < 0) {
     *error = "cannot follow device arrivals through udev";
@@ -131,5 +164,7 @@ std::unique_ptr<IWriterSource> MakeUdevSource(std::string* error) {
   }
   return std::make_unique<UdevSource>(std::move(events), u);
 }
+
+#endif
 
 }  // namespace quorlex

@@ -151,6 +151,8 @@ quorlex_windows_program(quorlex-cli)
 # UTF-8 arguments.
 set_source_files_properties(${src}/cli/main.cpp PROPERTIES COMPILE_DEFINITIONS "main=quorlex_cli_main")
 target_link_options(quorlex-cli PRIVATE -municode)
+include(${src}/cli/watch.cmake)
+quorlex_add_watch(quorlex-cli)
 
 # The window, quorlex.exe (app/win32).
 add_subdirectory(${src}/app/win32 ${CMAKE_BINARY_DIR}/app)

@@ -1,0 +1,79 @@
+// A reader of watch's CSV record as RFC 4180 writes it, for the tests on
+// Linux and on Windows alike.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace quorlex_test {
+
+// A CSV file as RFC 4180 has it: fields in double quotes may hold commas,
+// line ends and doubled quotes. `complete` is false when the text ends
+// inside a row (no line end after the last field).
+struct Csv {
+  std::vector<std::vector<std::string>> rows;
+  bool complete = true;
+  bool wellFormed = true;
+};
+
+inline Csv ParseCsv(const std::string& text) {
+  Csv csv;
+  std::vector<std::string> row;
+  std::string field;
+  bool quoted = false, inField = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"') {
+        if (i + 1 < text.size() && text[i + 1] == '"') {
+          field += '"';
+          ++i;
+        } else {
+          quoted = false;
+        }
+      } else {
+        field += c;
+      }
+      continue;
+    }
+    if (c == '"') {
+      if (!field.empty()) csv.wellFormed = false;
+      quoted = true;
+      inField = true;
+    } else if (c == ',') {
+      row.push_back(field);
+      field.clear();
+      inField = true;
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      continue;
+    } else if (c == '\n') {
+      row.push_back(field);
+      field.clear();
+      csv.rows.push_back(row);
+      row.clear();
+      inField = false;
+    } else {
+      field += c;
+      inField = true;
+    }
+  }
+  if (quoted) csv.wellFormed = false;
+  if (inField || !field.empty() || !row.empty()) csv.complete = false;
+  return csv;
+}
+
+// The data rows of a record as column name -> value.
+inline std::vector<std::map<std::string, std::string>> Records(const Csv& csv) {
+  std::vector<std::map<std::string, std::string>> out;
+  if (csv.rows.empty()) return out;
+  const std::vector<std::string>& header = csv.rows[0];
+  for (size_t r = 1; r < csv.rows.size(); ++r) {
+    std::map<std::string, std::string> record;
+    for (size_t c = 0; c < header.size() && c < csv.rows[r].size(); ++c) record[header[c]] = csv.rows[r][c];
+    out.push_back(std::move(record));
+  }
+  return out;
+}
+
+}  // namespace quorlex_test

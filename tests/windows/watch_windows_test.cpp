@@ -1,0 +1,319 @@
+// quorlex-cli.exe watch under Wine: simulated production sessions through
+// the real program, one session per case so that CTest can run them side
+// by side, each checked by its exit status, its lines and its CSV record
+// read back as CSV; and Ctrl-C delivered through a console shared with
+// watch.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cli/run_cli.h"
+#include "cli/watch_csv.h"
+#include "portable_test.h"
+
+namespace fs = std::filesystem;
+using quorlex_test::Csv;
+using quorlex_test::ParseCsv;
+using quorlex_test::Records;
+using Record = std::map<std::string, std::string>;
+
+namespace {
+
+const std::vector<std::string> kColumns = {
+    "start",     "end",     "node",    "place",      "serial",         "boot_loader_version",
+    "device_id", "config0", "config1", "series",     "image_size",     "image_checksum",
+    "writer_checksum", "result", "seconds", "error"};
+
+// Seconds of the day of an ISO 8601 time as the record writes it.
+double DayTime(const std::string& iso) {
+  if (iso.size() < 23) return -1;
+  return std::stoi(iso.substr(11, 2)) * 3600.0 + std::stoi(iso.substr(14, 2)) * 60.0 + std::stod(iso.substr(17, 6));
+}
+
+std::vector<const Record*> RowsOf(const std::vector<Record>& rows, const std::string& place) {
+  std::vector<const Record*> out;
+  for (const Record& r : rows)
+    if (r.at("place") == place) out.push_back(&r);
+  return out;
+}
+
+struct SessionCase {
+  const char* name;
+  std::string simulate;
+  std::vector<std::string> extra;
+  int exitCode;
+  std::vector<std::string> rows;  // place:result, any order
+  std::function<void(const std::vector<Record>&)> check;
+  bool earlierRecord = false;  // the record holds a row of an earlier session
+};
+
+// A record as an earlier session left it: the header and one row.
+std::string EarlierRecord() {
+  std::string text;
+  for (size_t i = 0; i < kColumns.size(); ++i) text += (i ? "," : "") + kColumns[i];
+  return text +
+         "\r\n2026-12-16T08:00:00.000+00:00,2026-12-16T08:00:01.000+00:00,\"/dev/hidraw-sim1\",\"sim-1\",\"\","
+         "0x40,0x00235100,0xFFFFFF7F,0x0001F000,\"ZK34A\",56268,0xC4DF,0xC4DF,success,1.000,\"\"\r\n";
+}
+
+const std::vector<SessionCase>& Cases() {
+  static const std::vector<SessionCase> cases = {
+      {"OneAfterAnother", "arrive=0:1.5", {"--count", "2"}, 0, {"sim-1:success", "sim-2:success"},
+       [](const std::vector<Record>& rows) {
+         // Each is flashed when it arrives, not both at the start.
+         ASSERT_EQ(RowsOf(rows, "sim-2").size(), 1u);
+         EXPECT_GE(DayTime(RowsOf(rows, "sim-2")[0]->at("start")) - DayTime(RowsOf(rows, "sim-1")[0]->at("start")),
+                   1.3);
+       }},
+      {"TwoAtOnce", "arrive=0.3:0.3,delay=1", {"--count", "2"}, 0, {"sim-1:success", "sim-2:success"},
+       [](const std::vector<Record>& rows) {
+         // Side by side: each started before the other ended.
+         ASSERT_EQ(rows.size(), 2u);
+         EXPECT_LT(DayTime(rows[0].at("start")), DayTime(rows[1].at("end")));
+         EXPECT_LT(DayTime(rows[1].at("start")), DayTime(rows[0].at("end")));
+       }},
+      {"PulledOutAndBack", "count=1,unplug=41,replug=0.5", {"--count", "2"}, 1,
+       {"sim-1:unplugged", "sim-1:success"},
+       [](const std::vector<Record>& rows) {
+         ASSERT_EQ(rows.size(), 2u);
+         EXPECT_EQ(rows[0].at("result"), "unplugged");
+         EXPECT_EQ(rows[0].at("writer_checksum"), "");
+         // Ended by the removal itself, not by a reply time-out.
+         EXPECT_EQ(rows[0].at("error").find("Time out"), std::string::npos) << rows[0].at("error");
+         EXPECT_EQ(rows[1].at("result"), "success");
+         EXPECT_EQ(rows[1].at("writer_checksum"), rows[1].at("image_checksum"));
+       }},
+      {"SpoiledChecksum", "count=2,writer=2,version=34,spoil=2013", {"--count", "2"}, 1,
+       {"sim-1:success", "sim-2:verify-failed"},
+       [](const std::vector<Record>& rows) {
+         const auto second = RowsOf(rows, "sim-2");
+         ASSERT_EQ(second.size(), 1u);
+         EXPECT_EQ(second[0]->at("boot_loader_version"), "0x22");
+         EXPECT_NE(second[0]->at("error").find("Verification failed"), std::string::npos);
+       }},
+      {"CountReachedOneAtATimeAfterAnEarlierSession", "count=3", {"--count", "2", "--jobs", "1"}, 0,
+       {"sim-1:success", "sim-2:success"},
+       [](const std::vector<Record>& rows) {
+         // One at a time: the second started after the first ended.
+         ASSERT_EQ(rows.size(), 2u);
+         EXPECT_GE(DayTime(rows[1].at("start")), DayTime(rows[0].at("end")));
+       },
+       true},
+      {"LeftPluggedInNotFlashedTwice", "arrive=0:2,leave=1", {"--count", "2"}, 0,
+       {"sim-1:success", "sim-2:success"}, nullptr},
+  };
+  return cases;
+}
+
+class WatchWindowsTest : public ::testing::TestWithParam<size_t> {
+ protected:
+  quorlex_test::TempFolder dir_{"quorlex-watch-"};
+};
+
+TEST_P(WatchWindowsTest, SimulatedSession) {
+  const SessionCase& c = Cases()[GetParam()];
+  const fs::path log = dir_.path() / "line.csv";
+  std::vector<std::string> args = {"watch", "--series", "ZK34A", "--simulate=" + c.simulate, "--log", log.string()};
+  args.insert(args.end(), c.extra.begin(), c.extra.end());
+  if (c.earlierRecord) {
+    std::ofstream(log, std::ios::binary) << EarlierRecord();
+  }
+  const quorlex_test::CliResult run =
+      quorlex_test::RunCli(QUORLEX_CLI, args, dir_.path(), {}, false, std::chrono::seconds(60));
+  ASSERT_NE(run.status, -1) << "watch did not end; output:\n" << run.out << run.err;
+  EXPECT_EQ(run.status, c.exitCode) << run.out << run.err;
+
+  const std::string text = quorlex_test::Slurp(log);
+  const Csv csv = ParseCsv(text);
+  EXPECT_TRUE(csv.complete) << "the record ends inside a row";
+  EXPECT_TRUE(csv.wellFormed);
+  ASSERT_FALSE(csv.rows.empty()) << "no header";
+  EXPECT_EQ(csv.rows[0], kColumns);
+  for (size_t r = 1; r < csv.rows.size(); ++r) EXPECT_EQ(csv.rows[r].size(), kColumns.size()) << "row " << r;
+  std::vector<Record> rows = Records(csv);
+  if (c.earlierRecord) {
+    // The earlier rows stay as they were, the new ones follow with no
+    // second header.
+    EXPECT_EQ(text.substr(0, EarlierRecord().size()), EarlierRecord());
+    ASSERT_FALSE(rows.empty());
+    rows.erase(rows.begin());
+  }
+
+  std::vector<std::string> summary;
+  for (const Record& r : rows) summary.push_back(r.at("place") + ":" + r.at("result"));
+  std::vector<std::string> expected = c.rows;
+  std::sort(summary.begin(), summary.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(summary, expected);
+  for (const Record& r : rows) {
+    EXPECT_EQ(r.at("series"), "ZK34A");
+    EXPECT_EQ(r.at("device_id"), "0x00235100");
+    EXPECT_EQ(r.at("node"), "/dev/hidraw-sim" + r.at("place").substr(4));
+    EXPECT_LE(r.at("start"), r.at("end"));
+    // The time carries its zone as +hh:mm or -hh:mm.
+    ASSERT_GE(r.at("start").size(), 29u) << r.at("start");
+    EXPECT_TRUE(r.at("start")[23] == '+' || r.at("start")[23] == '-') << r.at("start");
+    EXPECT_EQ(r.at("start")[26], ':') << r.at("start");
+  }
+  if (c.check) c.check(rows);
+  // One line per attempt on standard output, then the summary.
+  EXPECT_NE(run.out.find(std::to_string(c.rows.size()) + " attempts"), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, WatchWindowsTest, ::testing::Range<size_t>(0, Cases().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) { return Cases()[info.param].name; });
+
+// watch started in this test's own console (so that a console Ctrl-C
+// reaches it), its output in files, in a job object that ends it and its
+// attempts on every way out.
+class ConsoleWatch {
+ public:
+  ConsoleWatch(const fs::path& dir, const std::vector<std::string>& args) : out_(dir / "out.txt") {
+    std::wstring commandLine = L"\"" + fs::path(QUORLEX_CLI).wstring() + L"\" watch";
+    for (const std::string& a : args) commandLine += L" \"" + fs::path(a).wstring() + L"\"";
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE out = CreateFileW(out_.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                             CREATE_ALWAYS, 0, nullptr);
+    HANDLE err = CreateFileW((dir / "err.txt").wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                             &inherit, CREATE_ALWAYS, 0, nullptr);
+    HANDLE in = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
+                            nullptr);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in;
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    PROCESS_INFORMATION info{};
+    job_ = CreateJobObjectW(nullptr, nullptr);
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (job_ != nullptr)
+      SetInformationJobObject(job_, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr, nullptr,
+                       &startup, &info)) {
+      if (job_ != nullptr) AssignProcessToJobObject(job_, info.hProcess);
+      ResumeThread(info.hThread);
+      CloseHandle(info.hThread);
+      process_ = info.hProcess;
+    }
+    for (HANDLE h : {in, out, err})
+      if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+  }
+  ~ConsoleWatch() {
+    if (job_ != nullptr) {
+      TerminateJobObject(job_, 1);
+      CloseHandle(job_);
+    }
+    if (process_ == nullptr) return;
+    if (WaitForSingleObject(process_, 0) != WAIT_OBJECT_0) {
+      TerminateProcess(process_, 1);
+      WaitForSingleObject(process_, 10000);
+    }
+    CloseHandle(process_);
+  }
+  bool Started() const { return process_ != nullptr; }
+  std::string Out() const { return quorlex_test::Slurp(out_); }
+  bool WaitForOutput(const std::function<bool(const std::string&)>& ready, double seconds) const {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      if (ready(Out())) return true;
+      Sleep(20);
+    }
+    return false;
+  }
+  // The exit status, or -1 when watch has not ended within `seconds`.
+  int Wait(double seconds) {
+    if (WaitForSingleObject(process_, DWORD(seconds * 1000)) != WAIT_OBJECT_0) return -1;
+    DWORD code = 0;
+    GetExitCodeProcess(process_, &code);
+    return int(code);
+  }
+
+ private:
+  fs::path out_;
+  HANDLE job_ = nullptr;
+  HANDLE process_ = nullptr;
+};
+
+// This program lets a console Ctrl-C pass; only watch acts on it.
+BOOL WINAPI LetCtrlCPass(DWORD type) { return type == CTRL_C_EVENT ? TRUE : FALSE; }
+
+class WatchWindowsInterrupt : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A console of this test's own, shared with the watch it starts.
+    FreeConsole();
+    if (!AllocConsole()) GTEST_SKIP() << "no console to deliver Ctrl-C through (error " << GetLastError() << ")";
+    SetConsoleCtrlHandler(LetCtrlCPass, TRUE);
+  }
+  void TearDown() override {
+    SetConsoleCtrlHandler(LetCtrlCPass, FALSE);
+    FreeConsole();
+  }
+  std::vector<Record> Rows() {
+    const Csv csv = ParseCsv(quorlex_test::Slurp(log_));
+    EXPECT_TRUE(csv.complete) << "the record ends inside a row";
+    EXPECT_TRUE(csv.wellFormed);
+    return Records(csv);
+  }
+  quorlex_test::TempFolder dir_{"quorlex-watch-"};
+  fs::path log_ = dir_.path() / "line.csv";
+};
+
+size_t Occurrences(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The first Ctrl-C: no new attempt starts, the running ones finish and are
+// recorded, and the session ends as interrupted.
+TEST_F(WatchWindowsInterrupt, FirstCtrlCLetsRunningAttemptsFinish) {
+  ConsoleWatch run(dir_.path(), {"--series", "ZK34A", "--simulate=count=3,delay=2", "--jobs", "2", "--json",
+                                 "--log", log_.string()});
+  ASSERT_TRUE(run.Started());
+  ASSERT_TRUE(run.WaitForOutput([](const std::string& out) { return Occurrences(out, "\"event\":\"start\"") == 2; },
+                                30))
+      << run.Out();
+  ASSERT_TRUE(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0));
+  const int status = run.Wait(60);
+  ASSERT_NE(status, -1) << "watch did not end: " << run.Out();
+  EXPECT_EQ(status, 130);
+  const std::vector<Record> rows = Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  for (const Record& r : rows) EXPECT_EQ(r.at("result"), "success") << r.at("error");
+  // The third writer, waiting for a free job, got no attempt.
+  EXPECT_EQ(Occurrences(run.Out(), "\"event\":\"start\""), 2u);
+  EXPECT_NE(run.Out().find("\"interrupted\":true"), std::string::npos);
+}
+
+// A second Ctrl-C gives the running attempt up at once and says so.
+TEST_F(WatchWindowsInterrupt, SecondCtrlCGivesUp) {
+  ConsoleWatch run(dir_.path(), {"--series", "ZK34A", "--simulate=count=1,delay=20", "--json", "--log",
+                                 log_.string()});
+  ASSERT_TRUE(run.Started());
+  ASSERT_TRUE(run.WaitForOutput([](const std::string& out) { return out.find("\"percent\":10") != std::string::npos; },
+                                30))
+      << run.Out();
+  ASSERT_TRUE(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0));
+  Sleep(300);
+  ASSERT_TRUE(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0));
+  const int status = run.Wait(30);
+  ASSERT_NE(status, -1) << "watch did not end: " << run.Out();
+  EXPECT_EQ(status, 130);
+  const std::vector<Record> rows = Rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].at("result"), "transfer-failed");
+  EXPECT_NE(rows[0].at("error").find("given up"), std::string::npos) << rows[0].at("error");
+}
+
+}  // namespace
