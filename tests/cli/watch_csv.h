@@ -76,4 +76,16 @@ inline std::vector<std::map<std::string, std::string>> Records(const Csv& csv) {
   return out;
 }
 
+// The record's columns, in their order.
+inline const std::vector<std::string> kRecordColumns = {
+    "start",     "end",     "node",    "place",      "serial",         "boot_loader_version",
+    "device_id", "config0", "config1", "series",     "image_size",     "image_checksum",
+    "writer_checksum", "result", "seconds", "error"};
+
+// Seconds of the day of an ISO 8601 time as the record writes it.
+inline double DayTime(const std::string& iso) {
+  if (iso.size() < 23) return -1;
+  return std::stoi(iso.substr(11, 2)) * 3600.0 + std::stoi(iso.substr(14, 2)) * 60.0 + std::stod(iso.substr(17, 6));
+}
+
 }  // namespace quorlex_test

@@ -19,24 +19,15 @@
 
 namespace fs = std::filesystem;
 using quorlex_test::Csv;
+using quorlex_test::DayTime;
 using quorlex_test::ParseCsv;
 using quorlex_test::ReadFile;
 using quorlex_test::Records;
 using quorlex_test::WatchRun;
 using Record = std::map<std::string, std::string>;
+const std::vector<std::string>& kColumns = quorlex_test::kRecordColumns;
 
 namespace {
-
-const std::vector<std::string> kColumns = {
-    "start",   "end",    "node",       "place",          "serial",          "boot_loader_version",
-    "device_id", "config0", "config1", "series",         "image_size",      "image_checksum",
-    "writer_checksum", "result", "seconds", "error"};
-
-// Seconds of the day of an ISO 8601 time as the record writes it.
-double DayTime(const std::string& iso) {
-  if (iso.size() < 23) return -1;
-  return std::stoi(iso.substr(11, 2)) * 3600.0 + std::stoi(iso.substr(14, 2)) * 60.0 + std::stod(iso.substr(17, 6));
-}
 
 class WatchTest : public ::testing::Test {
  protected:
