@@ -3,6 +3,7 @@
 // + 1, the command's payload), then apply whatever fault is aimed at it.
 #include "quorlex/boot_loader.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -51,6 +52,15 @@ FaultBudget FaultBudget::From(const SimOptions& options) {
 
 bool FaultBudget::Empty() const {
   return spoil.empty() && shortReply.empty() && stale.empty() && silent.empty() && unplug.empty();
+}
+
+AnswerBytes::AnswerBytes(const uint8_t* from, const uint8_t* to) {
+  m_size = std::min(size_t(to - from), m_bytes.size());
+  std::copy(from, from + m_size, m_bytes.begin());
+}
+
+void ReportAnswers::Add(const uint8_t* from, const uint8_t* to) {
+  if (m_count < kMost) m_answers[m_count++] = AnswerBytes(from, to);
 }
 
 void BootLoader::ResetBootLoader() {
@@ -219,11 +229,11 @@ BootLoader::Result BootLoader::HandleReport(const uint8_t* report, const SimOpti
     // A late answer to the previous packet arrives first.
     std::array<uint8_t, REPORT_SIZE> old = answer;
     AnswerView(old.data()).SetNumber(number - 1);
-    result.answers.emplace_back(old.begin(), old.end());
+    result.answers.Add(old.data(), old.data() + old.size());
   }
   const uint8_t* from = shortened ? answer.data() + 1 : answer.data();
   const uint8_t* end = answer.data() + REPORT_SIZE;
-  result.answers.emplace_back(from, end);
+  result.answers.Add(from, end);
   return result;
 }
 

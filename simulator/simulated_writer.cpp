@@ -32,7 +32,7 @@ constexpr uint16_t UNRELATED_PID = 0x0001;
 constexpr size_t kQueuedAnswers = 64;
 
 struct Answer {
-  std::vector<uint8_t> bytes;  // as delivered: 65 bytes, or 64 for a short one
+  AnswerBytes bytes;
   // From when it may be read; the earliest time point for an answer that
   // comes at once, so that neither its packet nor its read reads the clock
   // (under Wine a clock read is a system call that costs more than the rest
@@ -168,11 +168,11 @@ void State::HandleReport(Device& d, const uint8_t* report) {
   }
   const Clock::time_point ready =
       options.delayMs > 0 ? Clock::now() + std::chrono::milliseconds(options.delayMs) : Clock::time_point::min();
-  for (std::vector<uint8_t>& bytes : result.answers) {
+  for (const AnswerBytes& bytes : result.answers) {
     // The kernel keeps a bounded number of unread input reports and drops
     // the oldest when more come.
     if (d.pending.size() >= kQueuedAnswers) d.pending.pop_front();
-    d.pending.push_back({std::move(bytes), ready});
+    d.pending.push_back({bytes, ready});
   }
   if (!result.answers.empty()) changed.notify_all();
 }
@@ -217,7 +217,7 @@ class SimDevice : public IHidDevice {
         std::deque<Answer>& pending = state_->devices[index_].pending;
         if (!pending.empty() &&
             (pending.front().ready == Clock::time_point::min() || pending.front().ready <= Clock::now())) {
-          const std::vector<uint8_t>& bytes = pending.front().bytes;
+          const AnswerBytes& bytes = pending.front().bytes;
           size_t n = bytes.size() < capacity ? bytes.size() : capacity;
           std::memcpy(buffer, bytes.data(), n);
           state_->trace.Write("IN ", buffer, n);

@@ -66,7 +66,7 @@ void EmulatedWriter::OnOutReport(const uint8_t* data, int length) {
     return;
   }
   const Clock::time_point ready = Clock::now() + std::chrono::milliseconds(options_.delayMs);
-  for (std::vector<uint8_t>& bytes : result.answers) {
+  for (const AnswerBytes& bytes : result.answers) {
     // On the bus an answer carries no report id: a full answer (65 bytes
     // with the id) is the 64-byte packet; a short one (64 bytes, no id) is
     // one byte short of it, its first 63 bytes.

@@ -38,13 +38,45 @@ struct FaultBudget {
   bool Empty() const;
 };
 
+// One answer as it is read: 65 bytes (report id 0 first), or 64 for a
+// short one. Held in place, so that an exchange allocates nothing.
+class AnswerBytes {
+ public:
+  AnswerBytes() = default;
+  AnswerBytes(const uint8_t* from, const uint8_t* to);
+  const uint8_t* data() const { return m_bytes.data(); }
+  size_t size() const { return m_size; }
+  bool empty() const { return m_size == 0; }
+  const uint8_t* begin() const { return data(); }
+  const uint8_t* end() const { return data() + m_size; }
+
+ private:
+  std::array<uint8_t, REPORT_SIZE> m_bytes{};
+  size_t m_size = 0;
+};
+
+// The answers to one report: none, its own, or a late answer to the
+// previous packet before its own.
+class ReportAnswers {
+ public:
+  static constexpr size_t kMost = 2;
+  void Add(const uint8_t* from, const uint8_t* to);
+  size_t size() const { return m_count; }
+  bool empty() const { return m_count == 0; }
+  const AnswerBytes* begin() const { return m_answers.data(); }
+  const AnswerBytes* end() const { return m_answers.data() + m_count; }
+
+ private:
+  std::array<AnswerBytes, kMost> m_answers{};
+  size_t m_count = 0;
+};
+
 class BootLoader {
  public:
   // What one OUT report leads to.
   struct Result {
-    // Answers in the order they can be read: each one is 65 bytes (report
-    // id 0 first), or 64 for a short answer.
-    std::vector<std::vector<uint8_t>> answers;
+    // Answers in the order they can be read.
+    ReportAnswers answers;
     // The writer pulls itself out instead of answering.
     bool pullOut = false;
     // Why the report was refused, empty when it was taken. A refused report
