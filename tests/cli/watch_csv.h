@@ -88,4 +88,13 @@ inline double DayTime(const std::string& iso) {
   return std::stoi(iso.substr(11, 2)) * 3600.0 + std::stoi(iso.substr(14, 2)) * 60.0 + std::stod(iso.substr(17, 6));
 }
 
+// The rows of one place on the bus, in the record's order.
+inline std::vector<const std::map<std::string, std::string>*> RowsOf(
+    const std::vector<std::map<std::string, std::string>>& rows, const std::string& place) {
+  std::vector<const std::map<std::string, std::string>*> out;
+  for (const auto& r : rows)
+    if (r.at("place") == place) out.push_back(&r);
+  return out;
+}
+
 }  // namespace quorlex_test

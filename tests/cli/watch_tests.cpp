@@ -20,6 +20,7 @@
 namespace fs = std::filesystem;
 using quorlex_test::Csv;
 using quorlex_test::DayTime;
+using quorlex_test::RowsOf;
 using quorlex_test::ParseCsv;
 using quorlex_test::ReadFile;
 using quorlex_test::Records;
@@ -74,13 +75,6 @@ std::vector<std::string> Summary(const std::vector<Record>& rows) {
 std::vector<std::string> Sorted(std::vector<std::string> v) {
   std::sort(v.begin(), v.end());
   return v;
-}
-
-std::vector<const Record*> RowsOf(const std::vector<Record>& rows, const std::string& place) {
-  std::vector<const Record*> out;
-  for (const Record& r : rows)
-    if (r.at("place") == place) out.push_back(&r);
-  return out;
 }
 
 struct SessionCase {

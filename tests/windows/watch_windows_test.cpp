@@ -22,19 +22,13 @@
 namespace fs = std::filesystem;
 using quorlex_test::Csv;
 using quorlex_test::DayTime;
+using quorlex_test::RowsOf;
 using quorlex_test::ParseCsv;
 using quorlex_test::Records;
 using Record = std::map<std::string, std::string>;
 const std::vector<std::string>& kColumns = quorlex_test::kRecordColumns;
 
 namespace {
-
-std::vector<const Record*> RowsOf(const std::vector<Record>& rows, const std::string& place) {
-  std::vector<const Record*> out;
-  for (const Record& r : rows)
-    if (r.at("place") == place) out.push_back(&r);
-  return out;
-}
 
 struct SessionCase {
   const char* name;
