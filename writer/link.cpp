@@ -1,8 +1,9 @@
 // The HID link: finding and opening the writer's boot loader, sending one
 // numbered, checksummed packet and waiting for its answer.
 //
-// Every wait is cut into slices of at most 10 ms that block on the backend,
-// so nothing spins and a stop or disconnect request is seen within a slice.
+// A wait for an answer starts with a look that does not block; after that
+// it is cut into slices of at most 10 ms that block on the backend, so
+// nothing spins and a stop or disconnect request is seen within a slice.
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -17,8 +18,8 @@ std::atomic<int> g_nTransferStatus{TRANSFER_OK};
 
 namespace {
 constexpr int kSliceMs = 10;
-constexpr int kPulseStart = 500;
-constexpr int kPulseLimit = 2000;
+constexpr uint64_t kPulseStart = 5;  // percent, where the sync leaves the bar
+constexpr uint64_t kPulseTop = 20;
 }  // namespace
 
 IspLink::IspLink(std::shared_ptr<IHidBackend> backend, IClock& clock, ICommandContext& context)
@@ -78,15 +79,13 @@ int IspLink::SendPacket() {
   return 1;
 }
 
-void IspLink::PulseTick(int* counter) {
+void IspLink::Pulse(uint64_t waitedMs) {
   // Only while the header packet of a download awaits its answer: the bar
-  // climbs from 5 to 20 percent over 15 seconds and stays there. The
-  // counter moves by one per 10 ms tick; the pause of each tick is the
-  // read slice, which the receive loop keeps up even for a backend whose
-  // reads return at once.
+  // climbs from 5 to 20 percent over 15 seconds and stays there. It follows
+  // the time waited, not the number of slices, so a system whose timer
+  // oversleeps every slice does not slow the climb down.
   if (m_nCurrentCommand.load() != CMD_UPDATE_APROM || g_nPacketNo.load() != 4) return;
-  m_context.SetProgress(*counter / 100);
-  if (*counter < kPulseLimit) ++*counter;
+  m_context.SetProgress(int(std::min<uint64_t>(kPulseTop, kPulseStart + waitedMs / 1000)));
 }
 
 int IspLink::ReceiveReply() {
@@ -94,31 +93,37 @@ int IspLink::ReceiveReply() {
   g_nTransferStatus.store(TRANSFER_OK);
   const bool download = m_nCurrentCommand.load() == CMD_UPDATE_APROM;
   const uint64_t timeout = download ? DOWNLOAD_REPLY_TIMEOUT_MS : REPLY_TIMEOUT_MS;
-  int counter = kPulseStart;
-  const uint64_t start = m_clock.NowMs();
-  // The first read starts when the wait does; only a read after a pause
-  // reads the clock again (a clock read is a system call under Wine).
-  uint64_t readStart = start;
-  bool firstRead = true;
+  // The first read only looks: an answer that is already there costs no
+  // clock read (a clock read is a system call under Wine, dearer than the
+  // rest of the exchange). The time limit starts when that look comes back
+  // without the answer; from then on each read waits one slice.
+  bool waiting = false;
+  uint64_t start = 0;
+  uint64_t readStart = 0;
 
   uint8_t reply[REPORT_SIZE + 1];
   for (;;) {
     if (!m_hDevice || m_context.Aborted()) return 0;
     std::memset(reply, 0, sizeof reply);
-    if (!firstRead) readStart = m_clock.NowMs();
-    firstRead = false;
+    if (waiting) readStart = m_clock.NowMs();
     // One byte more than a report, so that an overlong answer is seen as
     // such and never overruns the reply buffer.
-    int got = m_hDevice->Read(reply, sizeof reply, kSliceMs);
+    const int got = m_hDevice->Read(reply, sizeof reply, waiting ? kSliceMs : 0);
     if (got < 0) return 0;  // the device failed or went away
+    if (got == 0 && !waiting) {
+      waiting = true;
+      start = m_clock.NowMs();
+      continue;
+    }
     if (got == 0) {
       // Still pending (or a completion of 0 bytes): read again within the
-      // same time-out. The slice is the pause of the tick; a read that came
-      // back early is made up for, so the loop never spins.
+      // same time-out. A read that came back early is made up for, so the
+      // loop never spins.
       const uint64_t took = m_clock.NowMs() - readStart;
       if (took < uint64_t(kSliceMs)) m_clock.SleepMs(int(uint64_t(kSliceMs) - took));
-      PulseTick(&counter);
-      if (m_clock.NowMs() - start > timeout) break;
+      const uint64_t waited = m_clock.NowMs() - start;
+      Pulse(waited);
+      if (waited > timeout) break;
       continue;
     }
     if (got != int(REPORT_SIZE)) {
@@ -133,8 +138,13 @@ int IspLink::ReceiveReply() {
     if (int(In().Number()) != g_nPacketNo.load()) {
       // A late answer to an earlier packet: skipped, never ends the wait.
       std::memset(m_byInReport, 0, sizeof m_byInReport);
-      PulseTick(&counter);
-      if (m_clock.NowMs() - start > timeout) break;
+      const uint64_t now = m_clock.NowMs();
+      if (!waiting) {
+        waiting = true;
+        start = now;
+      }
+      Pulse(now - start);
+      if (now - start > timeout) break;
       continue;
     }
     g_nPacketNo.fetch_add(1);

@@ -108,8 +108,8 @@ TEST_F(LinkTest, EchoIsComparedOnSixteenBitsOnly) {
 
 // Under Wine a clock read is a system call that costs more than the rest
 // of an exchange: an answer that is already there when the wait begins
-// costs one read of the clock (the wait's start), whatever the command.
-TEST_F(LinkTest, AnAnswerAlreadyThereReadsTheClockOnce) {
+// costs no read of the clock, whatever the command.
+TEST_F(LinkTest, AnAnswerAlreadyThereReadsNoClock) {
   ASSERT_EQ(core->FindWriterDevice(), 1);
   for (int command : {CMD_GET_FWVER, CMD_UPDATE_APROM}) {
     SCOPED_TRACE(command);
@@ -119,7 +119,7 @@ TEST_F(LinkTest, AnAnswerAlreadyThereReadsTheClockOnce) {
     ASSERT_EQ(core->SendPacket(), 1);
     clock.reads = 0;
     EXPECT_EQ(core->ReceiveReply(), 1);
-    EXPECT_EQ(clock.reads.load(), 1);
+    EXPECT_EQ(clock.reads.load(), 0);
   }
 }
 
@@ -139,22 +139,29 @@ TEST_F(LinkTest, ReplyWaitsAndPulses) {
     uint64_t minMs, maxMs;  // fake time the exchange took
     int barMin, barMax;     // the bar afterwards
     int maxReads;           // reads made; 0: not counted
+    bool coarseTimer;       // every sleep lasts twice what was asked
   } cases[] = {
       {"header answered after 3 s", false, CMD_UPDATE_APROM, 3, {Reply{Reply::Answer, 3000}}, 1, TRANSFER_OK,
-       3000, 3100, 7, 8, 0},
+       3000, 3100, 7, 8, 0, false},
       {"header answered after 3 s, reads return at once", true, CMD_UPDATE_APROM, 3,
-       {Reply{Reply::Answer, 3000}}, 1, TRANSFER_OK, 3000, 3100, 7, 8, 0},
-      {"header answered at once", false, CMD_UPDATE_APROM, 3, {Reply{}}, 1, TRANSFER_OK, 0, 20, 5, 5, 0},
+       {Reply{Reply::Answer, 3000}}, 1, TRANSFER_OK, 3000, 3100, 7, 8, 0, false},
+      // The bar follows the time waited, not the number of slices.
+      {"header answered after 3 s of slices that each oversleep twice", false, CMD_UPDATE_APROM, 3,
+       {Reply{Reply::Answer, 3000}}, 1, TRANSFER_OK, 6000, 6100, 10, 11, 0, true},
+      {"header never answered", false, CMD_UPDATE_APROM, 3, {Reply{Reply::Silent}}, 0, TRANSFER_TIMEOUT,
+       20001, 20100, 20, 20, 0, false},
+      {"header answered at once", false, CMD_UPDATE_APROM, 3, {Reply{}}, 1, TRANSFER_OK, 0, 20, 5, 5, 0, false},
       {"continuation answered only late, for 20 s", false, CMD_UPDATE_APROM, 5, {Reply{Reply::StaleStream}}, 0,
-       TRANSFER_TIMEOUT, 20001, 20100, 5, 5, 0},
+       TRANSFER_TIMEOUT, 20001, 20100, 5, 5, 0, false},
       {"handshake packet never answered, reads return at once", true, CMD_GET_FWVER, 1, {}, 0, TRANSFER_TIMEOUT,
-       5001, 5100, 5, 5, 520},
+       5001, 5100, 5, 5, 520, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(core->FindWriterDevice(), 1);
     device->instantReads = c.instantReads;
     device->reads = 0;
+    clock.sleepScale = c.coarseTimer ? 2 : 1;
     device->script[c.number] = c.replies;
     {
       std::lock_guard<std::mutex> lock(port->m);

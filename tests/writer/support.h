@@ -27,8 +27,9 @@ class FakeClock final : public IClock {
     ++reads;
     return now.load();
   }
-  void SleepMs(int ms) override { now += uint64_t(ms); }
+  void SleepMs(int ms) override { now += uint64_t(ms) * sleepScale.load(); }
   std::atomic<uint64_t> now{1000000};
+  std::atomic<uint64_t> sleepScale{1};  // 2: every sleep lasts twice as long, as with a coarse timer
   std::atomic<int> reads{0};  // NowMs calls
 };
 

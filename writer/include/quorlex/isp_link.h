@@ -69,7 +69,7 @@ class IspLink {
   uint16_t m_wLastChecksum = 0;
 
  private:
-  void PulseTick(int* counter);
+  void Pulse(uint64_t waitedMs);
 
   std::shared_ptr<IHidBackend> m_backend;
   IClock& m_clock;
