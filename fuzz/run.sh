@@ -31,12 +31,19 @@ if command -v ccache >/dev/null; then
 fi
 # Every library the targets link carries the coverage and the checks.
 flags="-g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
+[ "${QUORLEX_UNITY_BUILD:-0}" = 1 ] && launcher+=(-DCMAKE_UNITY_BUILD=ON) || launcher+=(-DCMAKE_UNITY_BUILD=OFF)
+# One build at a time in the build folder (CI builds it ahead, in the background).
+exec 9>"$out/.build-lock"
+flock 9
 cmake -S "$here" -B "$out" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
   "${launcher[@]}" -DQUORLEX_BUILD_FUZZ=ON -DQUORLEX_BUILD_GUI=OFF -DQUORLEX_BUILD_TESTS=OFF \
   -DQUORLEX_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >"$out/configure.log" 2>&1 ||
   { cat "$out/configure.log" >&2; echo "fuzz/run.sh: configuring $out failed" >&2; exit 1; }
 cmake --build "$out" -j"$(nproc)" --target "${targets[@]}"
+exec 9>&-
+# QUORLEX_FUZZ_BUILD_ONLY=1: build the targets, run none.
+[ "${QUORLEX_FUZZ_BUILD_ONLY:-0}" = 1 ] && exit 0
 
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

@@ -11,6 +11,9 @@ linux_build="${QUORLEX_BUILD_DIR:-$here/build}"
 bash "$here/scripts/install-windows-deps.sh"
 
 mkdir -p "$build"
+# One build at a time in a build folder (CI builds some ahead, in the background).
+exec 9>"$build/.build-lock"
+flock 9
 log="$build/build.log"
 : >"$log"
 fail() {
@@ -27,6 +30,7 @@ if command -v ccache >/dev/null 2>&1; then
   export CCACHE_BASEDIR="$here"
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
+[ "${QUORLEX_UNITY_BUILD:-0}" = 1 ] && launcher+=(-DCMAKE_UNITY_BUILD=ON) || launcher+=(-DCMAKE_UNITY_BUILD=OFF)
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
   -DQUORLEX_HIDAPI_SOURCE="$hidapi" -DQUORLEX_LINUX_BUILD="$linux_build" \

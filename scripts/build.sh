@@ -11,6 +11,9 @@ bash "$here/scripts/install-deps.sh"
 
 echo "Building (the first build takes a few minutes)…"
 mkdir -p "$build"
+# One build at a time in a build folder (CI builds some ahead, in the background).
+exec 9>"$build/.build-lock"
+flock 9
 log="$build/build.log"
 fail() {
   echo "The build failed; the end of $log:" >&2
@@ -24,6 +27,10 @@ if command -v ccache >/dev/null 2>&1; then
   export CCACHE_BASEDIR="$here"
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
+# QUORLEX_UNITY_BUILD=1 compiles a target's sources a few at a time as one
+# unit: much less work for a build from scratch (CI), more for a change to
+# one file, so it is off by default.
+[ "${QUORLEX_UNITY_BUILD:-0}" = 1 ] && launcher+=(-DCMAKE_UNITY_BUILD=ON) || launcher+=(-DCMAKE_UNITY_BUILD=OFF)
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >"$log" 2>&1 || fail
 if [ -t 1 ]; then
   # "[ 42%] Building ..." (make) or "[12/345] ..." (ninja) becomes "  42%".

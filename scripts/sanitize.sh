@@ -6,6 +6,8 @@
 #   scripts/sanitize.sh            both builds
 #   scripts/sanitize.sh asan|tsan  one of them
 # Build trees: ./build-asan and ./build-tsan (or $QUORLEX_SANITIZE_DIR/...).
+# QUORLEX_SANITIZE_BUILD_ONLY=1 builds without running the tests;
+# QUORLEX_UNITY_BUILD=1 as in scripts/build.sh.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 root="${QUORLEX_SANITIZE_DIR:-$here}"
@@ -43,13 +45,28 @@ run_kind() {
   if "${CXX:-c++}" --version 2>/dev/null | grep -q "Free Software Foundation"; then
     flags="$flags -fno-lifetime-dse"
   fi
-  local dir="$root/build-$kind" start=$SECONDS
-  cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DQUORLEX_BUILD_GUI=OFF -DQUORLEX_BUILD_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="-O1 -g -fno-omit-frame-pointer $flags" \
-    -DCMAKE_C_FLAGS="-O1 -g -fno-omit-frame-pointer $flags" \
-    -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null || return 1
-  cmake --build "$dir" -j"$(nproc)" --target "${targets[@]}" || return 1
+  local dir="$root/build-$kind" start=$SECONDS unity=OFF
+  [ "${QUORLEX_UNITY_BUILD:-0}" = 1 ] && unity=ON
+  mkdir -p "$dir"
+  # One build at a time in a build folder (CI builds these ahead, in the
+  # background); the lock is let go when this function's subshell ends.
+  (
+    exec 9>"$dir/.build-lock"
+    flock 9
+    # Line tables (-g1) are all a sanitizer's report needs, and cost far
+    # less to compile than full debug information.
+    cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DQUORLEX_BUILD_GUI=OFF -DQUORLEX_BUILD_BENCH=OFF \
+      -DCMAKE_UNITY_BUILD=$unity \
+      -DCMAKE_CXX_FLAGS="-O1 -g1 -fno-omit-frame-pointer $flags" \
+      -DCMAKE_C_FLAGS="-O1 -g1 -fno-omit-frame-pointer $flags" \
+      -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null || exit 1
+    cmake --build "$dir" -j"$(nproc)" --target "${targets[@]}" || exit 1
+  ) || return 1
   local built=$SECONDS
+  if [ "${QUORLEX_SANITIZE_BUILD_ONLY:-0}" = 1 ]; then
+    echo "sanitize.sh: $kind: built in $((built - start)) s"
+    return 0
+  fi
   export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"

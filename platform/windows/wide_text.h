@@ -15,5 +15,8 @@ std::string NarrowText(std::wstring_view text);
 // backslashes, and an absolute path longer than MAX_PATH - 12 characters
 // gets the "\\?\" prefix, which lifts the 260-character limit.
 std::wstring WidePath(std::string_view path);
+// The system's text for an error code (GetLastError), without its closing
+// full stop and line end; "error N" when the system has none.
+std::string SystemMessage(unsigned long code);
 
 }  // namespace quorlex
