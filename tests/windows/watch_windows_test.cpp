@@ -38,7 +38,7 @@ namespace {
 // its debugger).
 enum class FirstAttempt {
   kLeftAlone,
-  kHeld,        // never let run, as Wine has been seen to leave a new process
+  kHeld,        // its thread suspended for good, as Wine has been seen to leave a new process
   kReportLost,  // its standard output taken away: its report never comes
 };
 
@@ -134,7 +134,11 @@ bool TakeStandardOutput(DWORD pid) {
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess")));
   HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | PROCESS_VM_WRITE | PROCESS_VM_OPERATION,
                                FALSE, pid);
-  if (query == nullptr || process == nullptr) return false;
+  if (process == nullptr) return false;
+  if (query == nullptr) {
+    CloseHandle(process);
+    return false;
+  }
   PROCESS_BASIC_INFORMATION basic{};
   PVOID parameters = nullptr;
   bool ok = query(process, ProcessBasicInformation, &basic, sizeof basic, nullptr) >= 0 &&
