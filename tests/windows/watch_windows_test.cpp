@@ -1,13 +1,16 @@
 // quorlex-cli.exe watch under Wine: simulated production sessions through
 // the real program, one session per case so that CTest can run them side
 // by side, each checked by its exit status, its lines and its CSV record
-// read back as CSV; and Ctrl-C delivered through a console shared with
-// watch.
+// read back as CSV; cases whose first attempt's process this test holds
+// before its first instruction or robs of its report, as watch's debugger;
+// and Ctrl-C delivered through a console shared with watch.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <winternl.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,6 +33,15 @@ const std::vector<std::string>& kColumns = quorlex_test::kRecordColumns;
 
 namespace {
 
+// What a case does to the first attempt's process, which this test sees
+// made before it runs its first instruction (watch runs under this test as
+// its debugger).
+enum class FirstAttempt {
+  kLeftAlone,
+  kHeld,        // its thread suspended for good, as Wine has been seen to leave a new process
+  kReportLost,  // its standard output taken away: its report never comes
+};
+
 struct SessionCase {
   const char* name;
   std::string simulate;
@@ -38,6 +50,7 @@ struct SessionCase {
   std::vector<std::string> rows;  // place:result, any order
   std::function<void(const std::vector<Record>&)> check;
   bool earlierRecord = false;  // the record holds a row of an earlier session
+  FirstAttempt firstAttempt = FirstAttempt::kLeftAlone;
 };
 
 // A record as an earlier session left it: the header and one row.
@@ -94,8 +107,160 @@ const std::vector<SessionCase>& Cases() {
        true},
       {"LeftPluggedInNotFlashedTwice", "arrive=0:2,leave=1", {"--count", "2"}, 0,
        {"sim-1:success", "sim-2:success"}, nullptr},
+      // Ended when it has not come up within watch's limit (15 s), and the
+      // writer, never touched, started again: one attempt, a success.
+      {"AttemptThatNeverComesUpIsStartedAgain", "count=1", {"--count", "1"}, 0, {"sim-1:success"}, nullptr, false,
+       FirstAttempt::kHeld},
+      // No report: the error is the last line the attempt printed, without
+      // the CR of its line end.
+      {"ReportLostErrorFromTheAttemptsLastLine", "count=1,version=34,spoil=2013", {"--count", "1"}, 1,
+       {"sim-1:transfer-failed"},
+       [](const std::vector<Record>& rows) {
+         ASSERT_EQ(rows.size(), 1u);
+         EXPECT_EQ(rows[0].at("error").rfind("Verification failed: ", 0), 0u)
+             << rows[0].at("error");
+         EXPECT_EQ(rows[0].at("error").back(), '.') << rows[0].at("error");
+       },
+       false, FirstAttempt::kReportLost},
   };
   return cases;
+}
+
+// Changes the standard output the process `pid`, stopped before its first
+// instruction, will find: none, so its report goes nowhere.
+bool TakeStandardOutput(DWORD pid) {
+  using QueryProcess = NTSTATUS(NTAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
+  const auto query = reinterpret_cast<QueryProcess>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess")));
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | PROCESS_VM_WRITE | PROCESS_VM_OPERATION,
+                               FALSE, pid);
+  if (process == nullptr) return false;
+  if (query == nullptr) {
+    CloseHandle(process);
+    return false;
+  }
+  PROCESS_BASIC_INFORMATION basic{};
+  PVOID parameters = nullptr;
+  bool ok = query(process, ProcessBasicInformation, &basic, sizeof basic, nullptr) >= 0 &&
+            ReadProcessMemory(process, reinterpret_cast<char*>(basic.PebBaseAddress) + offsetof(PEB, ProcessParameters),
+                              &parameters, sizeof parameters, nullptr) &&
+            parameters != nullptr;
+  if (ok) {
+    // The standard handles follow the console's handle and flags:
+    // input, output, error.
+    const HANDLE none = nullptr;
+    char* output = static_cast<char*>(parameters) + offsetof(RTL_USER_PROCESS_PARAMETERS, Reserved2) + 3 * sizeof(PVOID);
+    ok = WriteProcessMemory(process, output, &none, sizeof none, nullptr);
+  }
+  CloseHandle(process);
+  return ok;
+}
+
+bool IsQuorlexCli(HANDLE process) {
+  wchar_t name[MAX_PATH];
+  DWORD size = MAX_PATH;
+  if (!QueryFullProcessImageNameW(process, 0, name, &size)) return false;
+  return fs::path(std::wstring(name, size)).filename() == fs::path(QUORLEX_CLI).filename();
+}
+
+// Runs quorlex-cli `args` with this test as its debugger, its output in
+// files in `dir`, and does to the first process it starts what `what` says.
+// Every process it starts is in a job that ends them all on the way out.
+quorlex_test::CliResult RunDebugged(const std::vector<std::string>& args, const fs::path& dir, FirstAttempt what,
+                                    std::chrono::seconds limit) {
+  quorlex_test::CliResult result;
+  std::wstring commandLine = L"\"" + fs::path(QUORLEX_CLI).wstring() + L"\"";
+  for (const std::string& a : args) commandLine += L" \"" + fs::path(a).wstring() + L"\"";
+  SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  const fs::path outPath = dir / "out.txt", errPath = dir / "err.txt";
+  HANDLE out = CreateFileW(outPath.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                           CREATE_ALWAYS, 0, nullptr);
+  HANDLE err = CreateFileW(errPath.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                           CREATE_ALWAYS, 0, nullptr);
+  HANDLE in = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
+                          nullptr);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = in;
+  startup.hStdOutput = out;
+  startup.hStdError = err;
+  PROCESS_INFORMATION info{};
+  HANDLE job = CreateJobObjectW(nullptr, nullptr);
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  if (job != nullptr) SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+  const BOOL started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE,
+                                      DEBUG_PROCESS | CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr, nullptr,
+                                      &startup, &info);
+  for (HANDLE h : {in, out, err})
+    if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+  if (!started) {
+    ADD_FAILURE() << "quorlex-cli did not start under this test (error " << GetLastError() << ")";
+    if (job != nullptr) CloseHandle(job);
+    return result;
+  }
+  if (job != nullptr) AssignProcessToJobObject(job, info.hProcess);
+  ResumeThread(info.hThread);
+  CloseHandle(info.hThread);
+
+  DWORD firstAttempt = 0;
+  bool held = false;
+  bool watchEnded = false;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!watchEnded && std::chrono::steady_clock::now() < deadline) {
+    DEBUG_EVENT event{};
+    if (!WaitForDebugEvent(&event, 200)) continue;
+    DWORD how = DBG_CONTINUE;
+    switch (event.dwDebugEventCode) {
+      case CREATE_PROCESS_DEBUG_EVENT:
+        if (event.u.CreateProcessInfo.hFile != nullptr) CloseHandle(event.u.CreateProcessInfo.hFile);
+        // Watch's processes also include Wine's console host: an attempt
+        // is quorlex-cli.exe.
+        if (event.dwProcessId != info.dwProcessId && firstAttempt == 0 &&
+            IsQuorlexCli(event.u.CreateProcessInfo.hProcess)) {
+          firstAttempt = event.dwProcessId;
+          // Its one thread stopped before it runs the program's code; the
+          // event itself is let go, since the debugger hears of no other
+          // process while one waits.
+          if (what == FirstAttempt::kHeld) held = SuspendThread(event.u.CreateProcessInfo.hThread) != DWORD(-1);
+          if (what == FirstAttempt::kReportLost) {
+            EXPECT_TRUE(TakeStandardOutput(event.dwProcessId)) << "error " << GetLastError();
+          }
+        }
+        break;
+      case LOAD_DLL_DEBUG_EVENT:
+        if (event.u.LoadDll.hFile != nullptr) CloseHandle(event.u.LoadDll.hFile);
+        break;
+      case EXCEPTION_DEBUG_EVENT:
+        // The programs' own exceptions are theirs to handle.
+        if (event.u.Exception.ExceptionRecord.ExceptionCode != EXCEPTION_BREAKPOINT) how = DBG_EXCEPTION_NOT_HANDLED;
+        break;
+      case EXIT_PROCESS_DEBUG_EVENT:
+        watchEnded = event.dwProcessId == info.dwProcessId;
+        break;
+      default:
+        break;
+    }
+    ContinueDebugEvent(event.dwProcessId, event.dwThreadId, how);
+  }
+  EXPECT_NE(firstAttempt, 0u) << "watch started no attempt";
+  if (what == FirstAttempt::kHeld) {
+    EXPECT_TRUE(held) << "the first attempt could not be held";
+  }
+  DWORD code = 0;
+  if (watchEnded && WaitForSingleObject(info.hProcess, 10000) == WAIT_OBJECT_0 &&
+      GetExitCodeProcess(info.hProcess, &code))
+    result.status = int(code);
+  if (job != nullptr) {
+    TerminateJobObject(job, 1);
+    CloseHandle(job);
+  }
+  DebugActiveProcessStop(info.dwProcessId);
+  CloseHandle(info.hProcess);
+  result.out = quorlex_test::TextOutput(quorlex_test::Slurp(outPath));
+  result.err = quorlex_test::TextOutput(quorlex_test::Slurp(errPath));
+  return result;
 }
 
 class WatchWindowsTest : public ::testing::TestWithParam<size_t> {
@@ -112,7 +277,9 @@ TEST_P(WatchWindowsTest, SimulatedSession) {
     std::ofstream(log, std::ios::binary) << EarlierRecord();
   }
   const quorlex_test::CliResult run =
-      quorlex_test::RunCli(QUORLEX_CLI, args, dir_.path(), {}, false, std::chrono::seconds(60));
+      c.firstAttempt == FirstAttempt::kLeftAlone
+          ? quorlex_test::RunCli(QUORLEX_CLI, args, dir_.path(), {}, false, std::chrono::seconds(60))
+          : RunDebugged(args, dir_.path(), c.firstAttempt, std::chrono::seconds(60));
   ASSERT_NE(run.status, -1) << "watch did not end; output:\n" << run.out << run.err;
   EXPECT_EQ(run.status, c.exitCode) << run.out << run.err;
 
@@ -140,7 +307,15 @@ TEST_P(WatchWindowsTest, SimulatedSession) {
   EXPECT_EQ(summary, expected);
   for (const Record& r : rows) {
     EXPECT_EQ(r.at("series"), "ZK34A");
-    EXPECT_EQ(r.at("device_id"), "0x00235100");
+    if (r.at("result") != "transfer-failed") {
+      EXPECT_EQ(r.at("device_id"), "0x00235100");
+    }
+    // The error as recorded and as shown ends its line: no CR of the
+    // attempt's own line ends in it.
+    EXPECT_EQ(r.at("error").find('\r'), std::string::npos) << r.at("error");
+    if (!r.at("error").empty()) {
+      EXPECT_NE(run.out.find("  " + r.at("error") + "\n"), std::string::npos) << run.out;
+    }
     EXPECT_EQ(r.at("node"), "/dev/hidraw-sim" + r.at("place").substr(4));
     EXPECT_LE(r.at("start"), r.at("end"));
     // The time carries its zone as +hh:mm or -hh:mm.
