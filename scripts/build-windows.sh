@@ -30,7 +30,10 @@ if command -v ccache >/dev/null 2>&1; then
   export CCACHE_BASEDIR="$here"
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-[ "${QUORLEX_UNITY_BUILD:-0}" = 1 ] && launcher+=(-DCMAKE_UNITY_BUILD=ON) || launcher+=(-DCMAKE_UNITY_BUILD=OFF)
+# Never a unity build here (whatever QUORLEX_UNITY_BUILD says): <windows.h>
+# defines macros (MessageBox, MB_OK, ...) that would reach the sources
+# compiled after it in the same unit.
+launcher+=(-DCMAKE_UNITY_BUILD=OFF)
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
   -DQUORLEX_HIDAPI_SOURCE="$hidapi" -DQUORLEX_LINUX_BUILD="$linux_build" \
