@@ -195,7 +195,12 @@ class SilentServer {
         if (!FD_ISSET(client, &readable)) continue;
         char buffer[1024];
         const int n = recv(client, buffer, sizeof buffer, 0);
-        if (n <= 0) continue;
+        if (n <= 0) {
+          // Gone: closed here and left out of the next select.
+          closesocket(client);
+          client = INVALID_SOCKET;
+          continue;
+        }
         const bool before = received.find("\r\n\r\n") != std::string::npos;
         received.append(buffer, size_t(n));
         if (!before && received.find("\r\n\r\n") != std::string::npos) {
@@ -204,6 +209,7 @@ class SilentServer {
           requestIn_.notify_all();
         }
       }
+      std::erase_if(clients, [](const auto& client) { return client.first == INVALID_SOCKET; });
     }
     for (const auto& client : clients) closesocket(client.first);
     closesocket(listener_);
