@@ -3,10 +3,9 @@
 #include "quorlex/product_scan.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 
 #include "quorlex/page_scan.h"
+#include "quorlex/stop_wait.h"
 #include "quorlex/update_ids.h"
 
 namespace quorlex {
@@ -28,22 +27,6 @@ constexpr ProductRow kProducts[] = {
     {"ZK34 IDE Software", "page2-ZK34A.html", "attachments/MSP/ZK34A_IDE", "attachments/MSP/ZK34A IDE",
      IDC_STATIC_ZK34_IDE_VER, IDC_LINK_ZK34_IDE},
 };
-
-// Sleeps for `pause` or until the token is raised, whichever comes first.
-void PauseUnlessStopped(std::stop_token stop, std::chrono::milliseconds pause) {
-  std::mutex mutex;
-  std::condition_variable_any wake;
-  std::unique_lock lock(mutex);
-  wake.wait_for(lock, stop, pause, [] { return false; });
-}
-
-// Waits, without waking, until the token is raised.
-void WaitUntilStopped(std::stop_token stop) {
-  std::mutex mutex;
-  std::condition_variable_any wake;
-  std::unique_lock lock(mutex);
-  wake.wait(lock, stop, [] { return false; });
-}
 
 }  // namespace
 
@@ -91,10 +74,10 @@ void RunScanLoop(const ScanContext& context, const std::function<void()>& onComp
       if (onComplete) onComplete();
       break;
     }
-    PauseUnlessStopped(context.stop, backoff.Next());
+    SleepUnlessStopped(context.stop, backoff.Next());
   }
   // Done: there is nothing more to scan; stay, asleep, until the owner lets go.
-  WaitUntilStopped(context.stop);
+  SleepUntilStopped(context.stop);
 }
 
 }  // namespace quorlex

@@ -20,7 +20,8 @@
 // to wait for the network returns at once as pending, and its end comes to
 // a status callback, which wakes the fetching thread. So the thread never
 // blocks inside WinINet: it waits for the callback, the stop token and the
-// limits together, and a raised stop ends the wait at once. A call given
+// limits together, and a raised stop ends the wait within one kStopSlice
+// (the wait looks at the token itself; stop_wait.h says why). A call given
 // up that way is still pending inside WinINet; its handles are closed, and
 // what it may still write to (the byte count, the buffer) belongs to the
 // call's heap state, which lives until the call has ended.
@@ -38,6 +39,7 @@
 #include <vector>
 
 #include "quorlex/page_fetch.h"
+#include "quorlex/stop_wait.h"
 
 namespace quorlex {
 namespace {
@@ -79,7 +81,7 @@ bool IsWebAddress(const std::wstring& address) {
 // long as a call it gave up on is still pending inside WinINet.
 struct CallState {
   std::mutex mutex;
-  std::condition_variable_any ended;
+  std::condition_variable ended;
   bool pending = false;
   bool done = false;
   bool abandoned = false;
@@ -174,12 +176,15 @@ CallEnd RunCall(CallState& state, Call call, std::stop_token stop, std::chrono::
     state.pending = false;
     return ok ? CallEnd::kOk : CallEnd::kFailed;
   }
-  const auto ended = [&] { return state.done; };
-  const bool done = deadline == std::chrono::steady_clock::time_point::max()
-                        ? state.ended.wait(lock, stop, ended)
-                        : state.ended.wait_until(lock, stop, deadline, ended);
-  if (!done) return stop.stop_requested() ? CallEnd::kStopped : CallEnd::kTimedOut;
-  return state.succeeded ? CallEnd::kOk : CallEnd::kFailed;
+  switch (WaitUnlessStopped(state.ended, lock, stop, deadline, [&] { return state.done; })) {
+    case WaitEnd::kDone:
+      return state.succeeded ? CallEnd::kOk : CallEnd::kFailed;
+    case WaitEnd::kStopped:
+      return CallEnd::kStopped;
+    case WaitEnd::kTimedOut:
+      break;
+  }
+  return CallEnd::kTimedOut;
 }
 
 // The earlier of two deadlines, max() standing for none.

@@ -13,6 +13,7 @@
 #include <future>
 #include <stop_token>
 
+#include "fetch_cases.h"
 #include "http_test_server.h"
 #include "update_fixtures.h"
 #include <fstream>
@@ -88,16 +89,7 @@ TEST_F(FetchOverHttp, ProbeThenReadBothReachTheServer) {
   EXPECT_NE(log[1].headers.find("User-Agent: quorlex-test-agent\r\n"), std::string::npos);
 }
 
-struct AnswerCase {
-  const char* name;
-  int status;
-  std::string body;
-  size_t maxBodyBytes;
-  FetchStatus expected;
-  std::string text;
-};
-
-std::ostream& operator<<(std::ostream& os, const AnswerCase& c) { return os << c.name; }
+using test::AnswerCase;
 
 class FetchAnswers : public FetchOverHttp, public ::testing::WithParamInterface<AnswerCase> {};
 
@@ -111,18 +103,8 @@ TEST_P(FetchAnswers, StatusAndText) {
   EXPECT_EQ(r.text, c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, FetchAnswers,
-    ::testing::Values(
-        AnswerCase{"error_status_still_opens", 404, "missing\n", kMaxPageBytes, FetchStatus::kOk, "\r\nmissing"},
-        AnswerCase{"server_error_still_opens", 500, "oops", kMaxPageBytes, FetchStatus::kOk, "\r\noops"},
-        AnswerCase{"empty_body", 200, "", kMaxPageBytes, FetchStatus::kOk, ""},
-        AnswerCase{"body_at_the_limit", 200, std::string(99, 'x') + "\n", 100, FetchStatus::kOk,
-                   "\r\n" + std::string(99, 'x')},
-        AnswerCase{"body_past_the_limit", 200, std::string(101, 'x'), 100, FetchStatus::kTooLarge, ""},
-        AnswerCase{"body_past_sixteen_mebibytes", 200, std::string(kMaxPageBytes + 1, 'y'), kMaxPageBytes,
-                   FetchStatus::kTooLarge, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, FetchAnswers, ::testing::ValuesIn(test::AnswerCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FetchRefused, ProbeFailsAndNothingIsRead) {
   const std::string address = "http://127.0.0.1:" + std::to_string(TestHttpServer::RefusedPort()) + "/p.html";
@@ -212,17 +194,8 @@ TEST_F(FetchOverHttp, RedirectsStopAfterTen) {
   EXPECT_EQ(ten.text, "\r\nend");
 }
 
-// A site can hold a read open in two ways: send nothing, or send a byte
-// now and then, slowly enough to take for ever and quickly enough to pass
-// the stall rule. Each ends the read at its own limit.
-struct SlowSiteCase {
-  const char* name;
-  TestHttpServer::Page page;
-  long requestSeconds;
-  long stallSeconds;
-};
-
-std::ostream& operator<<(std::ostream& os, const SlowSiteCase& c) { return os << c.name; }
+// Each slow site ends the read at its own limit (the cases: fetch_cases.h).
+using test::SlowSiteCase;
 
 class SlowSite : public ::testing::TestWithParam<SlowSiteCase> {};
 
@@ -248,13 +221,8 @@ TEST_P(SlowSite, ReadFailsAtItsLimit) {
   server.ReleaseHeld();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, SlowSite,
-    ::testing::Values(
-        SlowSiteCase{"trickle_passes_the_stall_rule", {200, "<a href=x>", false, {}, std::chrono::milliseconds(100)},
-                     2, 1},
-        SlowSiteCase{"nothing_after_the_headers", {200, "late", true, {}, {}}, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Limits, SlowSite, ::testing::ValuesIn(test::SlowSiteCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FetchScheme, OnlyWebAddressesAreFetched) {
   test::TempDir dir;

@@ -2,6 +2,9 @@
 // and `quorlex-cli updates`, against a site served on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <future>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -136,19 +139,43 @@ TEST(ScanBackoffTest, DoublesFromTenMillisecondsUpToFiveMinutes) {
   EXPECT_EQ(pauses, expected);
 }
 
+// The scan loop on a thread of its own. Leaving, it stops the loop and
+// gives it 20 s to end; a loop that goes on cannot be waited for (its
+// thread would be waited for for ever), so the program reports it and ends
+// at once.
+class RunningLoop {
+ public:
+  RunningLoop(ScanContext context, std::function<void()> onComplete) {
+    context.stop = stop_.get_token();
+    loop_ = std::async(std::launch::async, [context = std::move(context), onComplete = std::move(onComplete)] {
+      RunScanLoop(context, onComplete);
+    });
+  }
+  ~RunningLoop() { Stop(); }
+  RunningLoop(const RunningLoop&) = delete;
+  RunningLoop& operator=(const RunningLoop&) = delete;
+
+  bool Ended() const { return loop_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+  // Raises the stop and waits for the loop to end.
+  void Stop() {
+    stop_.request_stop();
+    if (loop_.wait_for(std::chrono::seconds(20)) == std::future_status::ready) return;
+    ADD_FAILURE() << "the scan loop went on for 20 s after its stop";
+    std::fflush(nullptr);
+    std::_Exit(1);
+  }
+
+ private:
+  std::stop_source stop_;
+  std::future<void> loop_;
+};
+
 TEST_F(ScanSite, LoopRetriesUntilEveryRowIsFilledThenScansNoMore) {
-  // Under Wine the loop has been seen to go on past its stop for longer than
-  // the test waits (a fetch that Wine's WinINet does not give back); the
-  // fetcher's own stop tests cover a stop there.
-  if (quorlex_test::RunningUnderWine()) GTEST_SKIP() << "a stop may not reach the loop in time under Wine";
   // At first the site lacks row 5's page.
   test::ServeFullSite(server_);
   server_.SetPage("/page2-ZK33A.html", "<html></html>");
-  std::stop_source stop;
-  ScanContext context = Context();
-  context.stop = stop.get_token();
   std::promise<void> completed;
-  auto loop = std::async(std::launch::async, [&] { RunScanLoop(context, [&] { completed.set_value(); }); });
+  RunningLoop loop(Context(), [&] { completed.set_value(); });
 
   ASSERT_TRUE(server_.WaitUntil([&] { return server_.Requests("/page2-ZK33A.html") >= 8; }));  // two passes
   EXPECT_EQ(server_.Requests("/page2-ZK34A.html"), 0u);
@@ -156,11 +183,10 @@ TEST_F(ScanSite, LoopRetriesUntilEveryRowIsFilledThenScansNoMore) {
   ASSERT_EQ(completed.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
   EXPECT_EQ(target_.Last(IDC_STATIC_ZK34_IDE_VER), "Ver 4.0");
 
-  // Done: the loop only waits for the stop now.
+  // Done: the loop only waits for the stop now, and a stop ends it.
   const size_t requestsWhenDone = server_.Log().size();
-  EXPECT_EQ(loop.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
-  stop.request_stop();
-  ASSERT_EQ(loop.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  EXPECT_FALSE(loop.Ended());
+  loop.Stop();
   EXPECT_EQ(server_.Log().size(), requestsWhenDone);
 }
 
@@ -169,22 +195,15 @@ TEST(ScanLoopRefused, StopEndsTheLoopDuringItsPause) {
   context.baseUrl = "http://127.0.0.1:" + std::to_string(TestHttpServer::RefusedPort()) + "/";
   std::atomic<unsigned> requests{0};
   context.fetch.requestCounter = &requests;
-  std::stop_source stop;
-  context.stop = stop.get_token();
-  bool completed = false;
-  auto loop = std::async(std::launch::async, [&] { RunScanLoop(context, [&] { completed = true; }); });
+  std::atomic<bool> completed{false};
+  RunningLoop loop(context, [&] { completed = true; });
   // Five failing passes of two refused probes each.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (requests.load() < 10) {
-    if (std::chrono::steady_clock::now() >= deadline) {
-      stop.request_stop();
-      loop.wait();
-      FAIL() << "five passes were not made within 20 s";
-    }
+    if (std::chrono::steady_clock::now() >= deadline) FAIL() << "five passes were not made within 20 s";
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  stop.request_stop();
-  ASSERT_EQ(loop.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  loop.Stop();
   EXPECT_FALSE(completed);
 }
 

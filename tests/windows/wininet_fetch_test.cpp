@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "fetch_cases.h"
 #include "hostile_pages.h"
 #include "http_test_server.h"
 #include "quorlex/page_fetch.h"
@@ -55,25 +56,7 @@ TEST_F(FetchOverWinInet, ProbeThenReadBothReachTheServer) {
   EXPECT_NE(log[1].headers.find("User-Agent: quorlex-test-agent\r\n"), std::string::npos) << log[1].headers;
 }
 
-struct AnswerCase {
-  const char* name;
-  int status;
-  std::string body;
-  size_t maxBodyBytes;
-  FetchStatus expected;
-  std::string text;
-};
-
-std::ostream& operator<<(std::ostream& os, const AnswerCase& c) { return os << c.name; }
-
-const AnswerCase kAnswerCases[] = {
-    {"error_page_still_opens", 404, "gone\n", kMaxPageBytes, FetchStatus::kOk, "\r\ngone"},
-    {"server_error_still_opens", 500, "oops", kMaxPageBytes, FetchStatus::kOk, "\r\noops"},
-    {"empty_body", 200, "", kMaxPageBytes, FetchStatus::kOk, ""},
-    {"body_at_the_cap", 200, std::string(100, 'a'), 100, FetchStatus::kOk, "\r\n" + std::string(100, 'a')},
-    {"body_past_the_cap", 200, std::string(101, 'a'), 100, FetchStatus::kTooLarge, ""},
-    {"bytes_kept_as_they_came", 200, "\x1b[2J\xc3\x28z", kMaxPageBytes, FetchStatus::kOk, "\r\n\x1b[2J\xc3\x28z"},
-};
+using test::AnswerCase;
 
 class FetchAnswers : public FetchOverWinInet, public ::testing::WithParamInterface<AnswerCase> {};
 
@@ -87,7 +70,7 @@ TEST_P(FetchAnswers, StatusAndText) {
   EXPECT_EQ(r.text, c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, FetchAnswers, ::testing::ValuesIn(kAnswerCases),
+INSTANTIATE_TEST_SUITE_P(Answers, FetchAnswers, ::testing::ValuesIn(test::AnswerCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FetchWinInetRefused, ProbeFailsAndNothingIsRead) {
@@ -195,7 +178,12 @@ class SilentServer {
         if (!FD_ISSET(client, &readable)) continue;
         char buffer[1024];
         const int n = recv(client, buffer, sizeof buffer, 0);
-        if (n <= 0) continue;
+        if (n <= 0) {
+          // Gone: closed here and left out of the next select.
+          closesocket(client);
+          client = INVALID_SOCKET;
+          continue;
+        }
         const bool before = received.find("\r\n\r\n") != std::string::npos;
         received.append(buffer, size_t(n));
         if (!before && received.find("\r\n\r\n") != std::string::npos) {
@@ -204,6 +192,7 @@ class SilentServer {
           requestIn_.notify_all();
         }
       }
+      std::erase_if(clients, [](const auto& client) { return client.first == INVALID_SOCKET; });
     }
     for (const auto& client : clients) closesocket(client.first);
     closesocket(listener_);
@@ -258,17 +247,8 @@ TEST_F(FetchOverWinInet, StopAbandonsABodyInProgress) {
   EXPECT_TRUE(server_.WaitUntil([&] { return server_.AbandonedHolds() == 2; }));
 }
 
-// A site can hold a read open in two ways: send nothing, or send a byte
-// now and then, slowly enough to take for ever and quickly enough to pass
-// the stall rule. Each ends the read at its own limit.
-struct SlowSiteCase {
-  const char* name;
-  TestHttpServer::Page page;
-  long requestSeconds;
-  long stallSeconds;
-};
-
-std::ostream& operator<<(std::ostream& os, const SlowSiteCase& c) { return os << c.name; }
+// Each slow site ends the read at its own limit (the cases: fetch_cases.h).
+using test::SlowSiteCase;
 
 class SlowSiteOverWinInet : public ::testing::TestWithParam<SlowSiteCase> {};
 
@@ -294,14 +274,8 @@ TEST_P(SlowSiteOverWinInet, ReadEndsAtItsLimit) {
   server.ReleaseHeld();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, SlowSiteOverWinInet,
-    ::testing::Values(
-        SlowSiteCase{"trickle_passes_the_stall_rule_not_the_overall_one",
-                     {200, "<a href=x>", false, {}, std::chrono::milliseconds(100)}, 2, 1},
-        SlowSiteCase{"nothing_after_the_headers", {200, "late", true, {}, {}}, 0, 1},
-        SlowSiteCase{"nothing_after_the_headers_overall_limit", {200, "late", true, {}, {}}, 2, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Limits, SlowSiteOverWinInet, ::testing::ValuesIn(test::SlowSiteCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A body that comes after a pause longer than one read's slice and shorter
 // than the stall limit is waited for and read whole.

@@ -80,8 +80,8 @@ class ScanBackoff {
 
 // The update page's scan: passes until one fills every row (then onComplete
 // is called), pausing by ScanBackoff between failing passes; afterwards it
-// only waits for the stop token. Returns when the token is raised; every
-// pause ends at once then.
+// only waits for the stop token. Returns when the token is raised; a pause
+// or that wait sees the stop within kStopSlice (stop_wait.h).
 void RunScanLoop(const ScanContext& context, const std::function<void()>& onComplete);
 
 }  // namespace quorlex
