@@ -67,6 +67,26 @@ pgrep -x plugplay.exe >/dev/null || timeout 60 wine net start plugplay </dev/nul
 pgrep -x plugplay.exe >/dev/null && pass "the plug-and-play service runs" || fail "plugplay.exe is not running"
 stamp "Wine is up"
 
+# The probe's window listens from here on; it comes up while list and info
+# run. Its registration for device events is done before watch makes its
+# own: two made at once were seen to fail under Wine ("not watching").
+events="$rundir/events.out"
+rm -f "$rundir/stop" "$events"
+timeout 230 wine "$probe" "Z:$rundir/stop" 220 > "$events" 2>&1 </dev/null &
+probe_pid=$!
+# wait_event SECONDS PATTERN: until a line of the probe's output matches.
+wait_event() {
+  local end=$(($(date +%s) + $1))
+  while [ "$(date +%s)" -lt "$end" ]; do
+    grep -q "$2" "$events" 2>/dev/null && return 0
+    kill -0 "$probe_pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  grep -q "$2" "$events" 2>/dev/null
+}
+# event_paths KIND: the paths of the probe's KIND lines, in lower case.
+event_paths() { tr -d '\r' < "$events" | awk -v kind="$1" '$1 == kind { print tolower($2) }'; }
+
 wait_listed 30 || finish
 expect_eq "list exit code" 0 "$rc"
 path="$(listed_path)"
@@ -88,39 +108,28 @@ stamp "info done"
 # started by watch on the writer's interface path.
 image="$source/res/firmware/zk37e.bin"
 log="$rundir/line.csv"
-events="$rundir/events.out"
-rm -f "$log" "$rundir/stop" "$events"
+rm -f "$log"
+if wait_event 60 '^watching'; then
+  pass "the probe's window is registered for device events"
+else
+  fail "the probe did not start watching: $(cat "$events")"
+fi
+stamp "probe watching"
 writer_ctl reset "trace=zk37e.trace"
 timeout 200 wine "$cli" watch --series ZK37E --count 2 --log "Z:$log" > "$rundir/watch.out" 2>&1 </dev/null &
 watch_pid=$!
-# The probe comes up while the first attempt runs.
-timeout 230 wine "$probe" "Z:$rundir/stop" 220 > "$events" 2>&1 </dev/null &
-probe_pid=$!
-# wait_event SECONDS PATTERN: until a line of the probe's output matches.
-wait_event() {
-  local end=$(($(date +%s) + $1))
-  while [ "$(date +%s)" -lt "$end" ]; do
-    grep -q "$2" "$events" 2>/dev/null && return 0
-    kill -0 "$probe_pid" 2>/dev/null || break
-    sleep 0.2
-  done
-  grep -q "$2" "$events" 2>/dev/null
-}
-# event_paths KIND: the paths of the probe's KIND lines, in lower case.
-event_paths() { tr -d '\r' < "$events" | awk -v kind="$1" '$1 == kind { print tolower($2) }'; }
-
+for _ in $(seq 600); do
+  [ -e "$log" ] && break
+  kill -0 "$watch_pid" 2>/dev/null || break
+  sleep 0.1
+done
+stamp "watch has opened its record"
 wait_record_rows "$log" 1 "$watch_pid" 120 "$rundir/watch.out"
 writer_ctl save "watch1.received"
 cmp -s "$image" "$ctl/watch1.received" && pass "ZK37E (writer present at the start): the writer received the image byte for byte" ||
   fail "ZK37E (writer present at the start): the received image differs from zk37e.bin"
 stamp "first attempt done"
 
-if wait_event 30 '^watching'; then
-  pass "the probe's window is registered for device events"
-else
-  fail "the probe did not start watching: $(cat "$events")"
-fi
-stamp "probe watching"
 writer_ctl unplug
 wait_writer_gone 15
 # The system may name the device in another case than the enumeration did.
