@@ -145,6 +145,11 @@ record_rows() {
 record_column() {
   python3 -c 'import csv,sys; [print(r[sys.argv[2]]) for r in csv.DictReader(open(sys.argv[1], newline=""))]' "$1" "$2"
 }
+# record_columns FILE COLUMN...: those columns of every row, a row a line,
+# separated by tabs (one Python start for many checks: slow in the guest).
+record_columns() {
+  python3 -c 'import csv,sys; [print("\t".join(r[c] for c in sys.argv[2:])) for r in csv.DictReader(open(sys.argv[1], newline=""))]' "$@"
+}
 # wait_record_rows FILE N PID SECONDS: until FILE has N rows, while the
 # watch process PID runs, at most SECONDS. A failed check (with OUTPUT, the
 # file of watch's output, shown) when it does not get there.

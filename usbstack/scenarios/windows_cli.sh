@@ -165,30 +165,26 @@ cmp -s "$image" "$ctl/watch2.received" && pass "ZK37E (writer plugged back): the
   fail "ZK37E (writer plugged back): the received image differs from zk37e.bin"
 stamp "second attempt done"
 
-# The record: two successes of ZK37E on the path list shows,
-# with what info reads and the image's own checksum from both sides.
+# The record: two successes of ZK37E on the path list shows, with what
+# info reads and the image's own checksum from both sides.
 checksum="$(python3 -c 'import sys; print("0x%04X" % (sum(open(sys.argv[1], "rb").read()) & 0xFFFF))' "$image")"
 size="$(stat -c %s "$image")"
-for check in "result:success" "series:ZK37E" "boot_loader_version:0x40" "device_id:0x00235100" \
-             "config0:0xFFFFFF7F" "config1:0x0001F000" "image_size:$size" "image_checksum:$checksum" \
-             "writer_checksum:$checksum" "node:$path"; do
-  column="${check%%:*}"
-  expect_eq "the record's $column column" "${check#*:}
-${check#*:}" "$(record_column "$log" "$column")"
-done
-if event_paths arrival | grep -qxF -- "$(record_column "$log" node | sed -n 2p | tr '[:upper:]' '[:lower:]')"; then
-  pass "the window's arrival names the path of watch's second attempt"
-else
-  fail "no arrival names the path of watch's second attempt: $(cat "$events")"
-fi
-cat "$events"
-
 # The place comes from the configuration manager (the location of the
 # device node above the HID interface). Wine 8's CM_Get_Parent and
 # CM_Get_DevNode_Registry_PropertyW are stubs that always fail, so here
 # the place is empty, and each line of watch names the writer by its
 # interface path instead, as list shows it.
-expect_eq "the record's place (Wine's configuration manager gives none)" "" "$(record_column "$log" place | tr -d '\n')"
+columns="result series boot_loader_version device_id config0 config1 image_size image_checksum writer_checksum node place"
+row="$(printf '%s\t' success ZK37E 0x40 0x00235100 0xFFFFFF7F 0x0001F000 "$size" "$checksum" "$checksum" "$path")"
+# shellcheck disable=SC2086
+expect_eq "the record's rows ($columns)" "$row
+$row" "$(record_columns "$log" $columns)"
 expect_eq "watch's lines name the writer by its interface path" 2 "$(tr -d '\r' < "$rundir/watch.out" | grep -cF -- "  $path  ")"
+if event_paths arrival | grep -qxF -- "${path,,}"; then
+  pass "the window's arrival names the path of watch's second attempt"
+else
+  fail "no arrival names the path of watch's second attempt: $(cat "$events")"
+fi
+cat "$events"
 stamp "done"
 finish
