@@ -133,3 +133,55 @@ restore_links() {
     ln -sfn "$target" "$dir/$path" || { fail "cannot make the link $dir/$path"; return 1; }
   done < "$dir.links"
 }
+
+# The CSV record of quorlex-cli watch (--log FILE), read with Python's csv
+# module (quoted fields, CR LF line ends). record_rows FILE: how many data
+# rows it has (0 while it is missing). record_column FILE COLUMN: that
+# column of every row, one a line, in order.
+record_rows() {
+  [ -e "$1" ] || { echo 0; return 0; }
+  python3 -c 'import csv,sys; print(len(list(csv.DictReader(open(sys.argv[1], newline="")))))' "$1"
+}
+record_column() {
+  python3 -c 'import csv,sys; [print(r[sys.argv[2]]) for r in csv.DictReader(open(sys.argv[1], newline=""))]' "$1" "$2"
+}
+# record_columns FILE COLUMN...: those columns of every row, a row a line,
+# separated by tabs (one Python start for many checks: slow in the guest).
+record_columns() {
+  python3 -c 'import csv,sys; [print("\t".join(r[c] for c in sys.argv[2:])) for r in csv.DictReader(open(sys.argv[1], newline=""))]' "$@"
+}
+# wait_record_rows FILE N PID SECONDS: until FILE has N rows, while the
+# watch process PID runs, at most SECONDS. A failed check (with OUTPUT, the
+# file of watch's output, shown) when it does not get there.
+wait_record_rows() {
+  local file="$1" want="$2" pid="$3" limit="$4" output="${5:-}"
+  local end=$(($(date +%s) + limit))
+  while [ "$(date +%s)" -lt "$end" ]; do
+    [ "$(record_rows "$file")" -ge "$want" ] && return 0
+    # watch may write its last row and end between the two looks: count
+    # once more after it has ended.
+    if ! kill -0 "$pid" 2>/dev/null; then
+      [ "$(record_rows "$file")" -ge "$want" ] && return 0
+      break
+    fi
+    sleep 0.2
+  done
+  fail "the record did not reach $want rows within ${limit}s: $([ -n "$output" ] && tr -d '\r' < "$output")"
+  return 1
+}
+# wait_ended PID SECONDS: until the process PID (a child of this shell)
+# has ended, at most SECONDS; its exit status in $ended_rc, which is empty
+# when it is still running.
+wait_ended() {
+  local pid="$1" end=$(($(date +%s) + $2))
+  ended_rc=""
+  while [ "$(date +%s)" -lt "$end" ]; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      ended_rc=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}

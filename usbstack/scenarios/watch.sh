@@ -27,24 +27,8 @@ rm -f "$log"
 "$cli" watch --series ZK37E --count 4 --log "$log" > "$rundir/watch.out" 2>&1 &
 watch_pid=$!
 
-# rows: the record's data rows so far.
-rows() { [ -e "$log" ] && python3 -c 'import csv,sys; print(len(list(csv.DictReader(open(sys.argv[1], newline="")))))' "$log" || echo 0; }
 # wait_rows N: until the record has N rows (at most 90 s).
-wait_rows() {
-  local i
-  for i in $(seq 900); do
-    [ "$(rows)" -ge "$1" ] && return 0
-    # watch may write its last row and end between the two looks: count
-    # once more after it has ended.
-    if ! kill -0 $watch_pid 2>/dev/null; then
-      [ "$(rows)" -ge "$1" ] && return 0
-      break
-    fi
-    sleep 0.1
-  done
-  fail "the record did not reach $1 rows: $(cat "$rundir/watch.out")"
-  return 1
-}
+wait_rows() { wait_record_rows "$log" "$1" "$watch_pid" 90 "$rundir/watch.out"; }
 
 wait_rows 1
 # Writer 2 arrives, armed to pull itself out at packet 41 of the download.
@@ -61,26 +45,19 @@ wait_rows 3
 writer_ctl_to 3 plug
 wait_rows 4
 
-rc=""
-for _ in $(seq 300); do
-  kill -0 $watch_pid 2>/dev/null || { wait $watch_pid; rc=$?; break; }
-  sleep 0.1
-done
-if [ -z "$rc" ]; then
-  kill $watch_pid 2>/dev/null
-  wait $watch_pid 2>/dev/null
+if ! wait_ended "$watch_pid" 30; then
+  kill "$watch_pid" 2>/dev/null
+  wait "$watch_pid" 2>/dev/null
   fail "watch did not end after four attempts"
 fi
 cat "$rundir/watch.out"
 cat "$log"
-expect_eq "watch: exit status (one attempt unplugged)" 1 "$rc"
+expect_eq "watch: exit status (one attempt unplugged)" 1 "$ended_rc"
 
-results="$(python3 -c 'import csv,sys; print(" ".join(r["result"] for r in csv.DictReader(open(sys.argv[1], newline=""))))' "$log")"
-expect_eq "the record's results in order" "success unplugged success success" "$results"
-places="$(python3 -c 'import csv,sys; print(len({r["place"] for r in csv.DictReader(open(sys.argv[1], newline="")) if r["place"]}))' "$log")"
-expect_eq "three distinct physical places" 3 "$places"
-second="$(python3 -c 'import csv,sys; r=list(csv.DictReader(open(sys.argv[1], newline=""))); print(r[1]["place"] == r[2]["place"])' "$log")"
-expect_eq "the unplugged writer came back at the same place" True "$second"
+expect_eq "the record's results in order" "success unplugged success success" "$(record_column "$log" result | paste -sd' ')"
+expect_eq "three distinct physical places" 3 "$(record_column "$log" place | grep -v '^$' | sort -u | wc -l)"
+places="$(record_column "$log" place)"
+expect_eq "the unplugged writer came back at the same place" "$(sed -n 2p <<< "$places")" "$(sed -n 3p <<< "$places")"
 
 for k in 1 2 3; do
   writer_ctl_to $k save "watch$k.received"
