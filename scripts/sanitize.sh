@@ -31,7 +31,7 @@ if command -v ccache >/dev/null; then
 fi
 
 # Lean: -O1, no window, no benchmarks, only the targets above.
-run_kind() {
+build_kind() {
   local kind="$1" flags targets tests
   case "$kind" in
     asan) flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
@@ -62,11 +62,17 @@ run_kind() {
       -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null || exit 1
     cmake --build "$dir" -j"$(nproc)" --target "${targets[@]}" || exit 1
   ) || return 1
-  local built=$SECONDS
-  if [ "${QUORLEX_SANITIZE_BUILD_ONLY:-0}" = 1 ]; then
-    echo "sanitize.sh: $kind: built in $((built - start)) s"
-    return 0
-  fi
+  echo "sanitize.sh: $kind: built in $((SECONDS - start)) s"
+}
+
+# Runs the test programs of one kind (built by build_kind).
+test_kind() {
+  local kind="$1" tests start=$SECONDS
+  case "$kind" in
+    asan) tests=("${asan_tests[@]}") ;;
+    tsan) tests=("${tsan_tests[@]}") ;;
+  esac
+  local dir="$root/build-$kind"
   export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
@@ -78,12 +84,25 @@ run_kind() {
       failed=1
     fi
   done
-  echo "sanitize.sh: $kind: build $((built - start)) s, tests $((SECONDS - built)) s"
+  echo "sanitize.sh: $kind: tests $((SECONDS - start)) s"
   return $failed
 }
 
 status=0
+built=()
 for kind in "${kinds[@]}"; do
-  run_kind "$kind" || status=1
+  if build_kind "$kind"; then built+=("$kind"); else status=1; fi
+done
+[ "${QUORLEX_SANITIZE_BUILD_ONLY:-0}" = 1 ] && exit $status
+# The kinds' test programs run side by side, one kind per processor; each
+# kind's output is shown when it has ended.
+pids=()
+for kind in "${built[@]}"; do
+  test_kind "$kind" >"$root/build-$kind/sanitize-tests.log" 2>&1 &
+  pids+=($!)
+done
+for i in "${!built[@]}"; do
+  wait "${pids[$i]}" || status=1
+  cat "$root/build-${built[$i]}/sanitize-tests.log"
 done
 exit $status

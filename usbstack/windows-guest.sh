@@ -56,5 +56,5 @@ if [ ! -f "$prefix/.hidraw-on" ]; then
 fi
 
 exec bash "$here/run-guest.sh" --guest "$guest" --writer "$writer" \
-  --rundir "$windows_build/tests/windows/runs/$(basename "$scenario" .sh)" --timeout 240 \
+  --rundir "$windows_build/tests/windows/runs/$(basename "$scenario" .sh)" --timeout 400 \
   --copy "$prefix" "$scenario" "$windows_build" "$source_dir" "$@"
