@@ -34,6 +34,12 @@ fi
 # defines macros (MessageBox, MB_OK, ...) that would reach the sources
 # compiled after it in the same unit.
 launcher+=(-DCMAKE_UNITY_BUILD=OFF)
+# QUORLEX_LINE_TABLES=1 as in scripts/build.sh.
+if [ "${QUORLEX_LINE_TABLES:-0}" = 1 ]; then
+  launcher+=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
+else
+  launcher+=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG")
+fi
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
   -DQUORLEX_HIDAPI_SOURCE="$hidapi" -DQUORLEX_LINUX_BUILD="$linux_build" \

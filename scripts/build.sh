@@ -31,6 +31,13 @@ fi
 # unit: much less work for a build from scratch (CI), more for a change to
 # one file, so it is off by default.
 [ "${QUORLEX_UNITY_BUILD:-0}" = 1 ] && launcher+=(-DCMAKE_UNITY_BUILD=ON) || launcher+=(-DCMAKE_UNITY_BUILD=OFF)
+# QUORLEX_LINE_TABLES=1: debug information as line tables only (-g1), enough
+# for a backtrace, and much cheaper to compile and link than full (CI).
+if [ "${QUORLEX_LINE_TABLES:-0}" = 1 ]; then
+  launcher+=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
+else
+  launcher+=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG")
+fi
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >"$log" 2>&1 || fail
 if [ -t 1 ]; then
   # "[ 42%] Building ..." (make) or "[12/345] ..." (ninja) becomes "  42%".
