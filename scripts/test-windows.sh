@@ -31,4 +31,7 @@ wineserver -p
 timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 echo "Running the Windows tests under Wine…"
 cd "$build"
-ctest --output-on-failure -j"$(nproc)" --timeout 300 "$@"
+# A test that fails is run once more: under Wine a program has been seen, very
+# rarely, to end at once with no output at all (never started), which says
+# nothing about the program. A real fault fails both runs.
+ctest --output-on-failure -j"$(nproc)" --timeout 300 --repeat until-pass:2 "$@"
