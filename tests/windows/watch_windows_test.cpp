@@ -163,16 +163,13 @@ bool IsQuorlexCli(HANDLE process) {
   return fs::path(std::wstring(name, size)).filename() == fs::path(QUORLEX_CLI).filename();
 }
 
-// Runs quorlex-cli `args` with this test as its debugger, its output in
-// files in `dir`, and does to the first process it starts what `what` says.
-// Every process it starts is in a job that ends them all on the way out.
-quorlex_test::CliResult RunDebugged(const std::vector<std::string>& args, const fs::path& dir, FirstAttempt what,
-                                    std::chrono::seconds limit) {
-  quorlex_test::CliResult result;
-  std::wstring commandLine = L"\"" + fs::path(QUORLEX_CLI).wstring() + L"\"";
-  for (const std::string& a : args) commandLine += L" \"" + fs::path(a).wstring() + L"\"";
+// Starts `commandLine` with `flags`, its input from NUL and its output and
+// error in the files named, in a new job (*job) that ends it and every
+// process it starts when the job's handle is closed or terminated. Returns
+// the process, or null when it could not be started.
+HANDLE StartInJob(std::wstring commandLine, const fs::path& outPath, const fs::path& errPath, DWORD flags,
+                  HANDLE* job) {
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-  const fs::path outPath = dir / "out.txt", errPath = dir / "err.txt";
   HANDLE out = CreateFileW(outPath.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
                            CREATE_ALWAYS, 0, nullptr);
   HANDLE err = CreateFileW(errPath.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
@@ -186,23 +183,38 @@ quorlex_test::CliResult RunDebugged(const std::vector<std::string>& args, const 
   startup.hStdOutput = out;
   startup.hStdError = err;
   PROCESS_INFORMATION info{};
-  HANDLE job = CreateJobObjectW(nullptr, nullptr);
+  *job = CreateJobObjectW(nullptr, nullptr);
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
   limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-  if (job != nullptr) SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
-  const BOOL started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE,
-                                      DEBUG_PROCESS | CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr, nullptr,
-                                      &startup, &info);
+  if (*job != nullptr) SetInformationJobObject(*job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+  const BOOL started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, flags | CREATE_SUSPENDED,
+                                      nullptr, nullptr, &startup, &info);
   for (HANDLE h : {in, out, err})
     if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
-  if (!started) {
+  if (!started) return nullptr;
+  if (*job != nullptr) AssignProcessToJobObject(*job, info.hProcess);
+  ResumeThread(info.hThread);
+  CloseHandle(info.hThread);
+  return info.hProcess;
+}
+
+// Runs quorlex-cli `args` with this test as its debugger, its output in
+// files in `dir`, and does to the first process it starts what `what` says.
+// Every process it starts is in a job that ends them all on the way out.
+quorlex_test::CliResult RunDebugged(const std::vector<std::string>& args, const fs::path& dir, FirstAttempt what,
+                                    std::chrono::seconds limit) {
+  quorlex_test::CliResult result;
+  std::wstring commandLine = L"\"" + fs::path(QUORLEX_CLI).wstring() + L"\"";
+  for (const std::string& a : args) commandLine += L" \"" + fs::path(a).wstring() + L"\"";
+  const fs::path outPath = dir / "out.txt", errPath = dir / "err.txt";
+  HANDLE job = nullptr;
+  const HANDLE process = StartInJob(commandLine, outPath, errPath, DEBUG_PROCESS | CREATE_NO_WINDOW, &job);
+  if (process == nullptr) {
     ADD_FAILURE() << "quorlex-cli did not start under this test (error " << GetLastError() << ")";
     if (job != nullptr) CloseHandle(job);
     return result;
   }
-  if (job != nullptr) AssignProcessToJobObject(job, info.hProcess);
-  ResumeThread(info.hThread);
-  CloseHandle(info.hThread);
+  const DWORD watchId = GetProcessId(process);
 
   DWORD firstAttempt = 0;
   bool held = false;
@@ -217,7 +229,7 @@ quorlex_test::CliResult RunDebugged(const std::vector<std::string>& args, const 
         if (event.u.CreateProcessInfo.hFile != nullptr) CloseHandle(event.u.CreateProcessInfo.hFile);
         // Watch's processes also include Wine's console host: an attempt
         // is quorlex-cli.exe.
-        if (event.dwProcessId != info.dwProcessId && firstAttempt == 0 &&
+        if (event.dwProcessId != watchId && firstAttempt == 0 &&
             IsQuorlexCli(event.u.CreateProcessInfo.hProcess)) {
           firstAttempt = event.dwProcessId;
           // Its one thread stopped before it runs the program's code; the
@@ -237,7 +249,7 @@ quorlex_test::CliResult RunDebugged(const std::vector<std::string>& args, const 
         if (event.u.Exception.ExceptionRecord.ExceptionCode != EXCEPTION_BREAKPOINT) how = DBG_EXCEPTION_NOT_HANDLED;
         break;
       case EXIT_PROCESS_DEBUG_EVENT:
-        watchEnded = event.dwProcessId == info.dwProcessId;
+        watchEnded = event.dwProcessId == watchId;
         break;
       default:
         break;
@@ -249,15 +261,15 @@ quorlex_test::CliResult RunDebugged(const std::vector<std::string>& args, const 
     EXPECT_TRUE(held) << "the first attempt could not be held";
   }
   DWORD code = 0;
-  if (watchEnded && WaitForSingleObject(info.hProcess, 10000) == WAIT_OBJECT_0 &&
-      GetExitCodeProcess(info.hProcess, &code))
+  if (watchEnded && WaitForSingleObject(process, 10000) == WAIT_OBJECT_0 &&
+      GetExitCodeProcess(process, &code))
     result.status = int(code);
   if (job != nullptr) {
     TerminateJobObject(job, 1);
     CloseHandle(job);
   }
-  DebugActiveProcessStop(info.dwProcessId);
-  CloseHandle(info.hProcess);
+  DebugActiveProcessStop(watchId);
+  CloseHandle(process);
   result.out = quorlex_test::TextOutput(quorlex_test::Slurp(outPath));
   result.err = quorlex_test::TextOutput(quorlex_test::Slurp(errPath));
   return result;
@@ -339,34 +351,7 @@ class ConsoleWatch {
   ConsoleWatch(const fs::path& dir, const std::vector<std::string>& args) : out_(dir / "out.txt") {
     std::wstring commandLine = L"\"" + fs::path(QUORLEX_CLI).wstring() + L"\" watch";
     for (const std::string& a : args) commandLine += L" \"" + fs::path(a).wstring() + L"\"";
-    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    HANDLE out = CreateFileW(out_.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                             CREATE_ALWAYS, 0, nullptr);
-    HANDLE err = CreateFileW((dir / "err.txt").wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                             &inherit, CREATE_ALWAYS, 0, nullptr);
-    HANDLE in = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
-                            nullptr);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = in;
-    startup.hStdOutput = out;
-    startup.hStdError = err;
-    PROCESS_INFORMATION info{};
-    job_ = CreateJobObjectW(nullptr, nullptr);
-    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-    if (job_ != nullptr)
-      SetInformationJobObject(job_, JobObjectExtendedLimitInformation, &limits, sizeof limits);
-    if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr, nullptr,
-                       &startup, &info)) {
-      if (job_ != nullptr) AssignProcessToJobObject(job_, info.hProcess);
-      ResumeThread(info.hThread);
-      CloseHandle(info.hThread);
-      process_ = info.hProcess;
-    }
-    for (HANDLE h : {in, out, err})
-      if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    process_ = StartInJob(commandLine, out_, dir / "err.txt", 0, &job_);
   }
   ~ConsoleWatch() {
     if (job_ != nullptr) {
