@@ -10,6 +10,7 @@
 #include "quorlex/simulated_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -40,10 +41,38 @@ struct Answer {
   Clock::time_point ready = Clock::time_point::min();
 };
 
+// The answers waiting to be read, oldest first, in place: a full queue
+// drops its oldest answer for a new one, as the kernel does with input
+// reports nobody reads. Holding them in place keeps an exchange free of
+// heap traffic, which under Wine costs more than the rest of the exchange.
+class AnswerQueue {
+ public:
+  bool empty() const { return count_ == 0; }
+  size_t size() const { return count_; }
+  const Answer& front() const { return slots_[head_]; }
+  void pop_front() {
+    head_ = (head_ + 1) % kQueuedAnswers;
+    --count_;
+  }
+  void push_back(const AnswerBytes& bytes, Clock::time_point ready) {
+    if (count_ == kQueuedAnswers) pop_front();
+    Answer& slot = slots_[(head_ + count_) % kQueuedAnswers];
+    slot.bytes = bytes;
+    slot.ready = ready;
+    ++count_;
+  }
+  void clear() { head_ = count_ = 0; }
+
+ private:
+  std::array<Answer, kQueuedAnswers> slots_{};
+  size_t head_ = 0;
+  size_t count_ = 0;
+};
+
 // One writer: its boot loader and the answers waiting to be read.
 struct Device {
   BootLoader loader;
-  std::deque<Answer> pending;
+  AnswerQueue pending;
   // Plugged in on its own (a writer of several pulled out alone), and the
   // count of its own removals, which ends the handles opened before.
   bool present = true;
@@ -83,6 +112,8 @@ struct State {
   // Not reset by plugging in again, so that a fault fires only as often as
   // it was asked.
   FaultBudget faults;
+  // Stays empty: the budget of a writer the faults are not aimed at.
+  FaultBudget noFaults;
   std::deque<Event> events;  // removals to report from the notification thread
   std::function<void(unsigned, const std::string&)> listener;
   ReportTrace trace;
@@ -148,8 +179,7 @@ struct State {
 void State::HandleReport(Device& d, const uint8_t* report) {
   // Faults aimed at one writer leave the others alone (and unspent).
   const int index = int(&d - devices.data());
-  FaultBudget none;
-  FaultBudget& budget = options.faultWriter == 0 || options.faultWriter == index + 1 ? faults : none;
+  FaultBudget& budget = options.faultWriter == 0 || options.faultWriter == index + 1 ? faults : noFaults;
   BootLoader::Result result = d.loader.HandleReport(report, options, budget);
   if (!result.violation.empty()) {
     trace.Note("VIOLATION " + result.violation);
@@ -169,10 +199,7 @@ void State::HandleReport(Device& d, const uint8_t* report) {
   const Clock::time_point ready =
       options.delayMs > 0 ? Clock::now() + std::chrono::milliseconds(options.delayMs) : Clock::time_point::min();
   for (const AnswerBytes& bytes : result.answers) {
-    // The kernel keeps a bounded number of unread input reports and drops
-    // the oldest when more come.
-    if (d.pending.size() >= kQueuedAnswers) d.pending.pop_front();
-    d.pending.push_back({bytes, ready});
+    d.pending.push_back(bytes, ready);
   }
   if (!result.answers.empty()) changed.notify_all();
 }
@@ -214,12 +241,18 @@ class SimDevice : public IHidDevice {
         if (state_->closing) return -1;
       } else {
         if (!Alive()) return -1;
-        std::deque<Answer>& pending = state_->devices[index_].pending;
+        AnswerQueue& pending = state_->devices[index_].pending;
         if (!pending.empty() &&
             (pending.front().ready == Clock::time_point::min() || pending.front().ready <= Clock::now())) {
           const AnswerBytes& bytes = pending.front().bytes;
           size_t n = bytes.size() < capacity ? bytes.size() : capacity;
-          std::memcpy(buffer, bytes.data(), n);
+          // A whole report, the usual answer, is copied by a copy of
+          // fixed size, which the compiler does in place.
+          if (n == REPORT_SIZE) {
+            std::memcpy(buffer, bytes.data(), REPORT_SIZE);
+          } else {
+            std::memcpy(buffer, bytes.data(), n);
+          }
           state_->trace.Write("IN ", buffer, n);
           pending.pop_front();
           return int(n);

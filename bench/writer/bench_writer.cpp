@@ -6,6 +6,8 @@
 //  3. the CPU the worker uses while a reply is awaited and while it idles.
 //
 //   bench_writer [--quick]
+//   bench_writer --exchanges N   only the exchange through the link, N times
+//                                in one run (for a profiler)
 #ifdef _WIN32
 // The process's CPU time in seconds (bench/windows/process_cpu.cpp).
 double ProcessCpuSeconds();
@@ -16,6 +18,7 @@ double ProcessCpuSeconds();
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -170,6 +173,15 @@ void WorkerCpu(int seconds) {
 
 int main(int argc, char** argv) {
   const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+  if (argc > 2 && std::strcmp(argv[1], "--exchanges") == 0) {
+    const int n = std::atoi(argv[2]);
+    if (n < 1) {
+      std::fprintf(stderr, "--exchanges wants a count of 1 or more\n");
+      return 2;
+    }
+    std::printf("one exchange through the link: %.2f us\n", LinkExchangeMicros(n));
+    return 0;
+  }
 #ifndef _WIN32
   setenv("XDG_DATA_HOME", "/tmp/quorlex-bench-data", 0);
 #endif

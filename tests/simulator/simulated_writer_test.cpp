@@ -319,6 +319,28 @@ TEST_F(SimulatedWriterTest, AnswersNeverReadStayQueued) {
   }
 }
 
+// The queue of unread answers is bounded like the kernel's: past 64, the
+// oldest go and the newest 64 stay in order, also once the queue has gone
+// round its storage.
+TEST_F(SimulatedWriterTest, UnreadAnswersPastSixtyFourDropTheOldest) {
+  Start("");
+  Send(Packet(CMD_SYNC_PACKNO, 1, 1));
+  ASSERT_EQ(Receive(0).length, 65);
+  uint32_t number = 3;
+  for (int count : {70, 50, 50, 50, 100, 64, 1}) {
+    SCOPED_TRACE(count);
+    std::vector<uint32_t> expected;
+    for (int i = 0; i < count; ++i, number += 2) {
+      Send(Packet(CMD_GET_FWVER, number));
+      expected.push_back(number + 1);
+    }
+    if (expected.size() > 64) expected.erase(expected.begin(), expected.end() - 64);
+    std::vector<uint32_t> numbers;
+    for (Reply r = Receive(0); r.length > 0; r = Receive(0)) numbers.push_back(r.Number());
+    EXPECT_EQ(numbers, expected);
+  }
+}
+
 TEST_F(SimulatedWriterTest, AnswerIsTruncatedToTheReadersCapacity) {
   Start("version=0x23");
   Send(Packet(CMD_SYNC_PACKNO, 1, 1));
