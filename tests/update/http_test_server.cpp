@@ -6,6 +6,7 @@
 #include <ws2tcpip.h>
 #else
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -13,6 +14,7 @@
 #endif
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -33,14 +35,33 @@ struct Winsock {
 int poll(pollfd* fds, unsigned long count, int timeoutMs) { return WSAPoll(fds, count, timeoutMs); }
 int close(int fd) { return closesocket(SOCKET(fd)); }
 int accept4(int fd, sockaddr* address, socklen_t* length, int) { return int(accept(SOCKET(fd), address, length)); }
+void MakeNonBlocking(int fd) {
+  u_long on = 1;
+  ioctlsocket(SOCKET(fd), FIONBIO, &on);
+}
+bool WouldBlock() { return WSAGetLastError() == WSAEWOULDBLOCK; }
+#else
+void MakeNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
+bool WouldBlock() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
 #endif
 
-bool SendAll(int fd, const std::string& data) {
+// Sends all of `data` on a non-blocking socket, waiting for room in slices,
+// so that a client that neither reads nor closes holds a connection's
+// thread only until the server stops (a blocking send would hold it, and
+// the server's destructor with it, for good).
+bool SendAll(int fd, const std::string& data, const std::atomic<bool>& stopping) {
+  constexpr size_t kChunk = 64 * 1024;
   size_t sent = 0;
   while (sent < data.size()) {
-    const ssize_t n = send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-    if (n <= 0) return false;
-    sent += static_cast<size_t>(n);
+    if (stopping) return false;
+    const ssize_t n = send(fd, data.data() + sent, std::min(data.size() - sent, kChunk), MSG_NOSIGNAL);
+    if (n > 0) {
+      sent += static_cast<size_t>(n);
+      continue;
+    }
+    if (n == 0 || !WouldBlock()) return false;
+    pollfd p{fd, POLLOUT, 0};
+    if (poll(&p, 1, 20) < 0) return false;
   }
   return true;
 }
@@ -145,6 +166,7 @@ void TestHttpServer::AcceptLoop() {
     if (poll(&p, 1, 20) <= 0) continue;
     const int fd = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) continue;
+    MakeNonBlocking(fd);
     connections_.emplace_back([this, fd] { Serve(fd); });
   }
 }
@@ -156,6 +178,7 @@ void TestHttpServer::Serve(int fd) {
     pollfd p{fd, POLLIN, 0};
     if (poll(&p, 1, 20) <= 0) continue;
     const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+    if (n < 0 && WouldBlock()) continue;
     if (n <= 0) break;
     request.append(buffer, static_cast<size_t>(n));
   }
@@ -185,7 +208,7 @@ void TestHttpServer::Serve(int fd) {
                                                           : "\r\nContent-Length: " + std::to_string(page.body.size())) +
                            (page.location.empty() ? "" : "\r\nLocation: " + page.location) +
                            "\r\nConnection: close\r\n\r\n";
-  bool ok = SendAll(fd, head);
+  bool ok = SendAll(fd, head, stopping_);
   if (ok && page.holdBody) {
     std::unique_lock lock(mutex_);
     ++heldNow_;
@@ -203,12 +226,12 @@ void TestHttpServer::Serve(int fd) {
   }
   if (ok && page.trickleEvery.count() > 0) {
     for (size_t at = 0; !stopping_ && !PeerGone(fd); at = (at + 1) % std::max<size_t>(page.body.size(), 1)) {
-      if (!SendAll(fd, page.body.empty() ? std::string(" ") : page.body.substr(at, 1))) break;
+      if (!SendAll(fd, page.body.empty() ? std::string(" ") : page.body.substr(at, 1), stopping_)) break;
       std::this_thread::sleep_for(page.trickleEvery);
     }
     ok = false;
   }
-  if (ok) SendAll(fd, page.body);
+  if (ok) SendAll(fd, page.body, stopping_);
   shutdown(fd, SHUT_WR);
   close(fd);
 }
