@@ -147,6 +147,8 @@ add_executable(quorlex-cli
 target_link_libraries(quorlex-cli PRIVATE quorlex_cli_session quorlex_writer quorlex_hidapi quorlex_simulator
                       quorlex_update_scan quorlex_platform nlohmann_json::nlohmann_json)
 quorlex_windows_program(quorlex-cli)
+# Beside the window's app/quorlex.exe, as cli/quorlex-cli.exe.
+set_target_properties(quorlex-cli PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/cli)
 # The shared main runs behind a wide-character entry point that hands it
 # UTF-8 arguments.
 set_source_files_properties(${src}/cli/main.cpp PROPERTIES COMPILE_DEFINITIONS "main=quorlex_cli_main")
