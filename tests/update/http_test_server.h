@@ -43,6 +43,7 @@ class TestHttpServer {
 
   // "http://127.0.0.1:<port>/"
   std::string BaseUrl() const;
+  int Port() const { return port_; }
   void SetPage(const std::string& path, Page page);
   void SetPage(const std::string& path, const std::string& body) { SetPage(path, Page{200, body, false, {}}); }
   // Answers `path` with "302 Found" and Location: `target`.

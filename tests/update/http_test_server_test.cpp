@@ -47,16 +47,11 @@ Socket SendRequestAndNeverRead(int port, const std::string& path) {
   return s;
 }
 
-int PortOf(const TestHttpServer& server) {
-  const std::string base = server.BaseUrl();  // http://127.0.0.1:PORT/
-  return std::atoi(base.c_str() + base.rfind(':') + 1);
-}
-
 TEST(TestHttpServerTest, EndsWhileAClientNeverReadsItsAnswer) {
   auto server = std::make_unique<TestHttpServer>();
   // Far more than the sockets' buffers on both sides hold.
   server->SetPage("/big", std::string(64u << 20, 'z'));
-  const Socket client = SendRequestAndNeverRead(PortOf(*server), "/big");
+  const Socket client = SendRequestAndNeverRead(server->Port(), "/big");
   ASSERT_TRUE(server->WaitUntil([&] { return server->Requests("/big") == 1; }));
   // Long enough for the answer to fill the buffers and the send to wait.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
