@@ -20,6 +20,8 @@ const char* OutcomeName(Outcome outcome) {
     case Outcome::TransferFailed: return "transfer failed";
     case Outcome::NoChecksum: return "no checksum";
     case Outcome::ChecksumMismatch: return "checksum mismatch";
+    case Outcome::StandInImage: return "stand-in-image";
+    case Outcome::ImageRefused: return "image-refused";
   }
   return "?";
 }

@@ -1,9 +1,10 @@
-// The update scan's one setting, UpdateSiteBaseUrl: the base address of the
-// maker's web site. Read from the environment variable
-// QUORLEX_UPDATE_SITE_BASE_URL when it is set, else from the key
-// UpdateSiteBaseUrl of the INI file that QSettings keeps for Quorlex
-// ($XDG_CONFIG_HOME or ~/.config, then Quorlex/Quorlex.conf), else the
-// default. Read without Qt so the command line shares it.
+// Quorlex's settings, read and written without Qt so the command line
+// shares them, in the INI file that QSettings keeps for Quorlex
+// ($XDG_CONFIG_HOME or ~/.config, then Quorlex/Quorlex.conf; the Windows
+// build keeps the same file in its own settings folder). The update scan's
+// UpdateSiteBaseUrl, the base address of the maker's web site, is read from
+// the environment variable QUORLEX_UPDATE_SITE_BASE_URL when it is set,
+// else from the file, else the default. The firmware settings follow below.
 #pragma once
 
 #include <optional>
@@ -41,5 +42,29 @@ std::string UpdateSiteBaseUrl();
 
 // Adds the "/" a base address must end in, when it lacks one.
 std::string WithTrailingSlash(std::string address);
+
+// The firmware settings, in the same file: the folder holding the maker's
+// images, and the public key (minisign's format) their SHA256SUMS must be
+// signed with.
+constexpr const char* kFirmwareFolderKey = "FirmwareFolder";
+constexpr const char* kFirmwareTrustedPublicKeyKey = "FirmwareTrustedPublicKey";
+
+// The FirmwareFolder setting; empty when unset.
+std::string ReadFirmwareFolderSetting();
+// Makes `folder` the FirmwareFolder setting (empty removes it), rewriting
+// the file in QSettings' INI format and keeping every other key as it was.
+// False with *error set when the file cannot be written.
+bool WriteFirmwareFolderSetting(const std::string& folder, std::string* error);
+
+// The public key images must be signed with: the one the build was made
+// with (QUORLEX_TRUSTED_PUBLIC_KEY; the setting is then ignored, so a
+// distributor's build trusts only its own key), else the
+// FirmwareTrustedPublicKey setting, else none (empty).
+std::string TrustedPublicKey();
+
+// The firmware folder a session uses: `commandLineDir` (--firmware-dir),
+// else QUORLEX_FIRMWARE_DIR, else the FirmwareFolder setting, else empty
+// (the built-in images).
+std::string ResolveFirmwareFolder(const std::optional<std::string>& commandLineDir);
 
 }  // namespace quorlex

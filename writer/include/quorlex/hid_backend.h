@@ -40,6 +40,11 @@ class IHidBackend {
   // errorCode is given, stores an errno value there (EACCES when the
   // interface exists but the user may not open it).
   virtual std::unique_ptr<IHidDevice> Open(const std::string& path, int* errorCode) = 0;
+  // Whether the writers this backend reaches may be real ones, reached
+  // through the system's HID. Only a backend that knows it talks to no real
+  // device (the simulated writer) answers false; stand-in images are never
+  // sent through one that answers true. Wrappers forward it.
+  virtual bool ReachesRealWriters() const { return true; }
 };
 
 }  // namespace quorlex

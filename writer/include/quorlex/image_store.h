@@ -8,20 +8,26 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "quorlex/command_context.h"
+#include "quorlex/image_info.h"
 #include "quorlex/resources.h"
 
 namespace quorlex {
 
 constexpr uint32_t IMAGE_BUFFER_SIZE = 0x1FC000;
-// The image buffer and its valid length (0: no image loaded). Written by the
-// series selection and read by the download, always under ImageLock(); the
-// download copies the image at its start, so a new selection never changes
-// the bytes of a running download.
+// The image buffer and its valid length (0: no image loaded), with what is
+// known of the loaded image (LoadedImage()). Written by the series
+// selection and read by the download, always under ImageLock(); the
+// download copies the bytes and their description together at its start,
+// so a new selection never changes the bytes of a running download.
 extern uint8_t g_byImage[IMAGE_BUFFER_SIZE];
 extern std::atomic<uint32_t> g_nImageLength;
 std::mutex& ImageLock();
+// The description of the bytes in g_byImage; read and written under
+// ImageLock(). Its sha256 is empty while no image is loaded.
+extern ImageInfo g_imageInfo;
 
 struct SeriesEntry {
   const char* name;  // combo box text
@@ -40,8 +46,17 @@ class ImageStore {
 
   // Loads the image of the series at combo position `selection` through
   // temp.bin in `folder` (empty: the folder is not there); on any failure
-  // no image is loaded and ImageError() says why.
+  // no image is loaded and ImageError() says why. The image's SHA-256, sum
+  // and stand-in state are computed on the bytes read back (the bytes the
+  // download sends), its source and state taken from the table's Info().
+  // An image the table refused loads nothing; its reason is the error.
   void Select(const std::string& folder, int selection);
+  // Loads bytes already prepared and checked elsewhere (by the parent of a
+  // child process), without temp.bin. Their SHA-256 is computed again and
+  // must equal info.sha256, else nothing is loaded. True when loaded.
+  bool LoadPrepared(std::vector<uint8_t> bytes, ImageInfo info);
+  // The description of the loaded image (sha256 empty when none).
+  ImageInfo LoadedImage() const;
   // Writes resource `resourceId` of `module` to `path`; 1 when it did.
   int Extract(const IResourceTable& module, int resourceId, const std::string& path);
   // Why the last selection loaded no image, in one line; empty after one

@@ -25,6 +25,8 @@ enum class Outcome {
   TransferFailed,    // a packet could not be written, or its answers kept failing
   NoChecksum,        // the image went down but the writer reported no checksum
   ChecksumMismatch,  // the writer's checksum differs from the image's
+  StandInImage,      // refused before any packet: the image is a stand-in and the writer may be real
+  ImageRefused,      // refused before any packet: the chosen image failed its checks
 };
 
 // A stable lower-case name, for JSON documents and traces.

@@ -125,6 +125,10 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   // before the writer reported one).
   int LastImageChecksum() const;
   int LastDeviceChecksum() const;
+  // What is known of the loaded image (sha256 empty when none is loaded).
+  ImageInfo LoadedImageInfo() const;
+  // The SHA-256 of the image of the last download; empty when none.
+  std::string LastImageSha256() const;
 
   // Front ends that wait (the command line, tests) use these: the number of
   // commands ended so far, the result of the last one (1 success, 0

@@ -21,6 +21,9 @@ struct WriterOptions {
   // How long a series selection waits for another process's lock on the
   // application-data folder before it gives up.
   int imageLockTimeoutMs = 5000;
+  // Lets stand-in images go to a backend that reaches real writers. For
+  // test benches whose "real" writer is an emulated one; never a default.
+  bool allowStandInImages = false;
 };
 
 }  // namespace quorlex
