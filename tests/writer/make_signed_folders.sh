@@ -10,13 +10,18 @@
 #   comment-changed/  the trusted comment changed after signing
 #   other-key/        signed with the other key
 #   unsigned/         SHA256SUMS without a signature
-# The trusted key is keys/trusted.pub. Exits 77 when minisign is missing.
+# The trusted key is keys/trusted.pub. When minisign is missing it leaves
+# OUT/minisign-missing and exits 77.
 #
 #   make_signed_folders.sh OUT
 set -euo pipefail
 out="$1"
-command -v minisign >/dev/null 2>&1 || { echo "minisign is not installed" >&2; exit 77; }
 rm -rf "$out"
+if ! command -v minisign >/dev/null 2>&1; then
+  mkdir -p "$out" && touch "$out/minisign-missing"
+  echo "minisign is not installed" >&2
+  exit 77
+fi
 mkdir -p "$out/keys"
 minisign -G -W -p "$out/keys/trusted.pub" -s "$out/keys/trusted.sec" >/dev/null
 minisign -G -W -p "$out/keys/other.pub" -s "$out/keys/other.sec" >/dev/null
