@@ -123,7 +123,8 @@ add_library(quorlex_update_scan STATIC
   ${src}/update/updates_command.cpp
   ${src}/update/terminal_text.cpp
 )
-target_include_directories(quorlex_update_scan PUBLIC ${src}/update/include)
+target_include_directories(quorlex_update_scan PUBLIC ${src}/update/include PRIVATE ${src}/writer/include)
+target_compile_definitions(quorlex_update_scan PRIVATE QUORLEX_TRUSTED_PUBLIC_KEY="${QUORLEX_TRUSTED_PUBLIC_KEY}")
 target_link_libraries(quorlex_update_scan PUBLIC quorlex_common quorlex_platform Threads::Threads
                       PRIVATE nlohmann_json::nlohmann_json)
 
