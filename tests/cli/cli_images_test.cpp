@@ -93,7 +93,7 @@ std::vector<uint8_t> ImageFromTrace(const fs::path& trace) {
 }
 
 class CliImagesTest : public ::testing::Test {
- protected:
+ public:  // the cases of a table build their folders through it
   void SetUp() override {
     dir = fs::temp_directory_path() / ("quorlex-cli-images-" + std::to_string(quorlex_test::ProcessId()));
     fs::remove_all(dir);
@@ -212,7 +212,7 @@ TEST_F(CliImagesTest, FoldersThroughImagesAndTransform) {
          t.Sums({0, 2});
          Write(t.folder / "zk34a.bin", OwnImage(4296, 7));  // changed after listing
        },
-       2, "refused", "that " , true},
+       2, "refused", "lists", true},
       {"SHA256SUMS malformed",
        [](CliImagesTest& t) {
          t.OwnFolder({0, 2});

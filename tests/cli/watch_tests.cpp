@@ -10,11 +10,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "quorlex/image_info.h"
 #include "watch_session.h"
 
 namespace fs = std::filesystem;
@@ -153,8 +155,12 @@ TEST_F(WatchTest, SimulatedSessions) {
     EXPECT_EQ(*status, c.exitCode) << run.Out() << run.Err();
     const std::vector<Record> rows = Log();
     EXPECT_EQ(Sorted(Summary(rows)), Sorted(c.rows));
+    // Every attempt that reached its writer sent the session's image.
+    const std::string image = ReadFile(fs::path(QUORLEX_FIRMWARE_SOURCE) / "zk34a.bin");
+    const std::string sha256 = quorlex::Sha256Hex(std::span(reinterpret_cast<const uint8_t*>(image.data()), image.size()));
     for (const Record& r : rows) {
       EXPECT_EQ(r.at("series"), "ZK34A");
+      if (!r.at("boot_loader_version").empty()) EXPECT_EQ(r.at("image_sha256"), sha256) << r.at("place");
       if (r.at("result") != "transfer-failed") {
         EXPECT_EQ(r.at("device_id"), "0x00235100");
         EXPECT_EQ(r.at("config0"), "0xFFFFFF7F");
@@ -272,6 +278,42 @@ TEST_F(WatchTest, UnwritableRecordStopsTheSession) {
     EXPECT_EQ(*status, 1);
     EXPECT_NE(run.Err().find("cannot write the log"), std::string::npos) << run.Err();
     EXPECT_EQ(run.Out().find("sim-3"), std::string::npos) << run.Out();
+  }
+}
+
+// A record that starts with another header (an older version's, without
+// image_sha256, or anything else) is not appended to: watch says so in one
+// line naming the file and stops before its first attempt.
+TEST_F(WatchTest, RecordWithAnotherHeaderIsNotAppendedTo) {
+  std::string oldHeader;
+  for (size_t i = 0; i + 1 < kColumns.size(); ++i) oldHeader += (i ? "," : "") + kColumns[i];
+  const std::string oldRecord = oldHeader + "\r\n" +
+      "2026-12-16T08:26:35.066+00:00,2026-12-16T08:26:35.466+00:00,\"/dev/hidraw3\",\"1-1.2\",\"\",0x40,0x00235100,"
+      "0xFFFFFF7F,0x0001F000,\"ZK34A\",56268,0xC4DF,0xC4DF,success,0.400,\"\"\r\n";
+  for (const std::string& before : {oldRecord, std::string("not,our,header\r\n"), std::string("x")}) {
+    SCOPED_TRACE(before.substr(0, 20));
+    {
+      std::ofstream f(log_, std::ios::binary | std::ios::trunc);
+      f << before;
+    }
+    WatchRun run(QUORLEX_CLI, Args("count=2", {"--json"}), dir_);
+    const std::optional<int> status = run.Wait(20);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(*status, 1);
+    EXPECT_EQ(run.Err(), "quorlex-cli: the record " + log_.string() +
+                             " starts with another header than this version's (an older record?); nothing is "
+                             "appended to it: name a new file\n");
+    EXPECT_EQ(run.Out().find("\"start\""), std::string::npos) << run.Out();  // no attempt started
+    EXPECT_EQ(ReadFile(log_), before);
+  }
+  // This version's header: appended to.
+  {
+    fs::remove(log_);
+    WatchRun first(QUORLEX_CLI, Args("count=1", {"--count", "1"}), dir_);
+    ASSERT_EQ(first.Wait(20), std::optional<int>(0)) << first.Err();
+    WatchRun second(QUORLEX_CLI, Args("count=1", {"--count", "1"}), dir_);
+    ASSERT_EQ(second.Wait(20), std::optional<int>(0)) << second.Err();
+    EXPECT_EQ(Log().size(), 2u);
   }
 }
 
