@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "quorlex/image_file.h"
+#include "quorlex/image_info.h"
 #include "run_cli.h"
 
 namespace {
@@ -273,6 +275,54 @@ TEST_F(CliScriptTest, TransformAllNeverReadsAHalfWrittenScratchFile) {
       EXPECT_EQ(writer["result"], "success") << writer.dump();
     }
   }
+}
+
+// One image per session: the parent checks it once and hands each writer's
+// process the checked bytes, so the processes take no lock on the
+// application-data folder and never wait on each other. Here another
+// program holds that lock for the whole session, and all 16 still succeed
+// with the very image that was checked.
+TEST_F(CliScriptTest, TransformAllTakesNoLockOnTheDataFolder) {
+  const fs::path data = dir / "data";
+  fs::create_directories(data);
+  std::string error;
+  std::unique_ptr<quorlex::FolderLock> held = quorlex::LockFolder(data.string(), 0, &error);
+  ASSERT_TRUE(held) << error;
+  const std::vector<uint8_t> zk37e = Bytes(Slurp(fs::path(QUORLEX_FIRMWARE_SOURCE) / "zk37e.bin"));
+  fs::create_directories(dir / "tmp");
+  Result r = Run({"transform", "--all", "--simulate=count=16", "--series", "ZK37E", "--json"},
+                 {{"TMPDIR", (dir / "tmp").string()}});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const json all = json::parse(r.out);
+  ASSERT_EQ(all.size(), 16u);
+  for (const json& writer : all) {
+    EXPECT_EQ(writer["result"], "success") << writer.dump();
+    EXPECT_EQ(writer["image_sha256"], quorlex::Sha256Hex(zk37e)) << writer.dump();
+  }
+  // The private copy is gone with the session.
+  EXPECT_TRUE(fs::is_empty(dir / "tmp"));
+}
+
+// A writer's process refuses bytes that are not the ones its parent checked,
+// before anything is sent.
+TEST_F(CliScriptTest, APreparedImageWithAnotherHashIsRefused) {
+  const fs::path prepared = dir / "prepared.bin";
+  const std::vector<uint8_t> zk34a = Bytes(Slurp(fs::path(QUORLEX_FIRMWARE_SOURCE) / "zk34a.bin"));
+  Write(prepared, zk34a);
+  std::string other = quorlex::Sha256Hex(zk34a);
+  other[0] = other[0] == '0' ? '1' : '0';
+  const fs::path trace = dir / "trace.txt";
+  Result r = Run({"transform", "--simulate", "--device", "/dev/hidraw-sim1", "--series", "ZK34A", "--prepared-image",
+                  prepared.string(), "--prepared-sha256", other, "--json", "--trace", trace.string()});
+  EXPECT_EQ(r.status, 5) << r.err;
+  EXPECT_EQ(json::parse(r.out)["result"], "image-refused");
+  EXPECT_NE(r.err.find(prepared.string()), std::string::npos) << r.err;
+  EXPECT_EQ(Slurp(trace).find("OUT "), std::string::npos);
+  // With its own hash it goes down.
+  r = Run({"transform", "--simulate", "--device", "/dev/hidraw-sim1", "--series", "ZK34A", "--prepared-image",
+           prepared.string(), "--prepared-sha256", quorlex::Sha256Hex(zk34a), "--json", "--trace", trace.string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ImageFromTrace(trace), zk34a);
 }
 
 TEST_F(CliScriptTest, NewOptionsInTheWrongPlace) {

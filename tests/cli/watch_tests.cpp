@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "quorlex/image_file.h"
 #include "quorlex/image_info.h"
 #include "watch_session.h"
 
@@ -315,6 +316,46 @@ TEST_F(WatchTest, RecordWithAnotherHeaderIsNotAppendedTo) {
     ASSERT_EQ(second.Wait(20), std::optional<int>(0)) << second.Err();
     EXPECT_EQ(Log().size(), 2u);
   }
+}
+
+// One image per session: the attempts load the image watch checked, from
+// a private file, and take no lock on the application-data folder; with
+// another program holding that lock for the whole session, 16 attempts at
+// once all succeed.
+TEST_F(WatchTest, AttemptsTakeNoLockOnTheDataFolder) {
+  std::string error;
+  std::unique_ptr<quorlex::FolderLock> held = quorlex::LockFolder((dir_ / "data").string(), 0, &error);
+  ASSERT_TRUE(held) << error;
+  WatchRun run(QUORLEX_CLI, Args("count=16", {"--count", "16"}), dir_);
+  const std::optional<int> status = run.Wait(60);
+  ASSERT_TRUE(status) << run.Out() << run.Err();
+  EXPECT_EQ(*status, 0) << run.Out() << run.Err();
+  const std::vector<Record> rows = Log();
+  ASSERT_EQ(rows.size(), 16u);
+  for (const Record& r : rows) EXPECT_EQ(r.at("result"), "success") << r.at("place") << ": " << r.at("error");
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));  // the private copy is gone
+}
+
+// While a session runs, its image lies in a folder only this user may
+// enter, in a file only this user may read.
+TEST_F(WatchTest, TheSessionsImageIsPrivate) {
+  WatchRun run(QUORLEX_CLI, Args("count=1,delay=2", {"--count", "1", "--json"}), dir_);
+  ASSERT_TRUE(run.WaitForOutput([](const std::string& out) { return out.find("\"start\"") != std::string::npos; }, 20))
+      << run.Out() << run.Err();
+  std::vector<fs::path> folders;
+  for (const auto& entry : fs::directory_iterator(dir_ / "tmp")) folders.push_back(entry.path());
+  ASSERT_EQ(folders.size(), 1u);
+  struct stat folder, file;
+  ASSERT_EQ(lstat(folders[0].c_str(), &folder), 0);
+  ASSERT_EQ(lstat((folders[0] / "image.bin").c_str(), &file), 0);
+  EXPECT_TRUE(S_ISDIR(folder.st_mode));
+  EXPECT_EQ(folder.st_mode & 0777, 0700u);
+  EXPECT_TRUE(S_ISREG(file.st_mode));
+  EXPECT_EQ(file.st_mode & 0777, 0600u);
+  const std::string image = ReadFile(fs::path(QUORLEX_FIRMWARE_SOURCE) / "zk34a.bin");
+  EXPECT_EQ(ReadFile(folders[0] / "image.bin"), image);
+  ASSERT_EQ(run.Wait(30), std::optional<int>(0)) << run.Err();
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
 }
 
 TEST(WatchUsage, BadArgumentsAreUsageErrors) {
