@@ -161,6 +161,8 @@ TEST_F(CliScriptTest, ProgressLinesOnStandardError) {
     ASSERT_TRUE(step.is_object()) << line;
     EXPECT_EQ(step["event"], "progress");
     EXPECT_EQ(step["path"], "/dev/hidraw-sim1");
+    // Each step names the image it sends.
+    EXPECT_EQ(step["image_sha256"], quorlex::Sha256Hex(Bytes(Slurp(fs::path(QUORLEX_FIRMWARE_SOURCE) / "zk37e.bin"))));
     steps.push_back(step["percent"].get<int>());
   }
   ASSERT_GE(steps.size(), 3u);
