@@ -358,6 +358,37 @@ TEST_F(WatchTest, TheSessionsImageIsPrivate) {
   EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
 }
 
+// The session's image is checked before the first attempt: a refused
+// image, and a stand-in for writers reached through HID (no writer needs
+// to be plugged in for that), end the session with their own codes and
+// the reason, before the record is opened.
+TEST_F(WatchTest, ImagesThatMayNotGoEndTheSessionBeforeItsFirstAttempt) {
+  fs::create_directories(dir_ / "images");
+  std::ofstream(dir_ / "images" / "zk34a.bin") << "\x7f" "ELF and more";
+  struct {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{"--series", "ZK34A", "--simulate=count=2", "--log", log_.string(), "--firmware-dir", (dir_ / "images").string()},
+       5, "quorlex-cli: " + (dir_ / "images" / "zk34a.bin").string() + " is an ELF file: give the raw binary image\n"},
+      {{"--series", "ZK37E", "--log", log_.string()}, 4,
+       "quorlex-cli: This build carries no firmware for ZK37E: its built-in image is a stand-in. Give the maker's "
+       "images: choose their folder with \"Firmware folder...\" in the window menu, or name it with --firmware-dir "
+       "or QUORLEX_FIRMWARE_DIR.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    WatchRun run(QUORLEX_CLI, c.args, dir_);
+    const std::optional<int> status = run.Wait(20);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(*status, c.status);
+    EXPECT_EQ(run.Err(), c.err);
+    EXPECT_EQ(run.Out(), "");
+    EXPECT_FALSE(fs::exists(log_));
+  }
+}
+
 TEST(WatchUsage, BadArgumentsAreUsageErrors) {
   const fs::path dir = fs::temp_directory_path() / ("quorlex-watch-usage-" + std::to_string(getpid()));
   fs::create_directories(dir / "data");
