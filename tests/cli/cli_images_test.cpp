@@ -340,6 +340,8 @@ TEST_F(CliImagesTest, StandInsAreRefusedForTheSystemsHid) {
   r = Run({"transform", "--series", "ZK37E", "--allow-stand-in-images"});
   EXPECT_EQ(r.status, 3) << r.err;
   EXPECT_NE(r.err.find("No such USB device"), std::string::npos) << r.err;
+  r = Run({"transform", "--all", "--series", "ZK37E", "--allow-stand-in-images"});
+  EXPECT_EQ(r.status, 3) << r.err;
 
   // An image of one's own goes on to the search too.
   Write(folder / "zk37e.bin", OwnImage(4096, 4));
