@@ -437,8 +437,10 @@ TEST_F(CliImagesTest, SignedFolderWithTheRealMinisign) {
   // "untrusted comment: minisign public key 5E6A690613D502C0", then the key.
   const std::vector<std::string> pubLines = Lines(Slurp(pub));
   ASSERT_EQ(pubLines.size(), 2u);
-  const std::string keyId = pubLines[0].substr(pubLines[0].rfind(' ') + 1);
-  ASSERT_EQ(keyId.size(), 16u);
+  // minisign prints the id without its leading zeros; Quorlex shows all 16 digits.
+  std::string keyId = pubLines[0].substr(pubLines[0].rfind(' ') + 1);
+  ASSERT_LE(keyId.size(), 16u);
+  keyId.insert(0, 16 - keyId.size(), '0');
   fs::create_directories(dir / "config" / "Quorlex");
   std::ofstream(dir / "config" / "Quorlex" / "Quorlex.conf")
       << "[General]\nFirmwareTrustedPublicKey=" << pubLines[1] << "\n";
