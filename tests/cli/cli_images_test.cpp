@@ -240,7 +240,8 @@ TEST_F(CliImagesTest, FoldersThroughImagesAndTransform) {
   for (const FolderCase& c : cases) {
     SCOPED_TRACE(c.name);
     c.make(*this);
-    const std::string path = (folder / kFiles[c.series]).string();
+    // The catalog names a folder's file as the folder, "/" and its name.
+    const std::string path = folder.string() + "/" + kFiles[c.series];
     const bool refused = std::string(c.state) == "refused";
 
     // images --json: the state, the source and the reason.
