@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -173,6 +174,8 @@ std::optional<int> Parse(int argc, char** argv, Arguments* args) {
 struct Backend {
   std::shared_ptr<IHidBackend> backend;
   std::string error;
+  // Why the trace is incomplete; empty while every report went into it.
+  std::function<std::string()> traceError = [] { return std::string(); };
 };
 
 Backend MakeBackend(const Arguments& args) {
@@ -187,22 +190,21 @@ Backend MakeBackend(const Arguments& args) {
       result.error = sim->TraceError();
       return result;
     }
+    result.traceError = [sim] { return sim->TraceError(); };
     backend = sim;
   } else {
     backend = std::make_shared<HidapiBackend>();
     if (args.trace) {
-      // Binary, so the lines end as on every system; through a path
-      // object, so a Windows path reaches the system whole.
-#ifdef _WIN32
-      std::FILE* file = _wfopen(PathFromUtf8(*args.trace).c_str(), L"wb");
-#else
-      std::FILE* file = std::fopen(PathFromUtf8(*args.trace).c_str(), "wb");
-#endif
-      if (!file) {
-        result.error = "cannot write the trace file " + *args.trace + ": " + std::strerror(errno);
+      // A pipe is welcome (--trace >(gzip >t.gz)); one that no program
+      // reads is refused here rather than waited for.
+      auto trace = std::make_unique<OutputStream>();
+      if (!trace->Open(*args.trace)) {
+        result.error = trace->Error();
         return result;
       }
-      backend = std::make_shared<TracingBackend>(backend, file);
+      auto tracing = std::make_shared<TracingBackend>(backend, std::move(trace));
+      result.traceError = [tracing] { return tracing->Error(); };
+      backend = tracing;
     }
   }
   if (args.device) backend = std::make_shared<OnePathBackend>(backend, *args.device);
@@ -272,6 +274,36 @@ int TransformAll(const Arguments& args, IHidBackend& backend) {
   return RunTransformAll(options);
 }
 
+// list, doctor, info and transform on the backend made for them.
+int RunWithBackend(const Arguments& args, const std::shared_ptr<IHidBackend>& backend, std::optional<int> series,
+                   const IResourceTable* firmware) {
+  if (args.command == "list") return args.json ? ListAsJson(*backend) : ListWriters(*backend, stdout);
+  if (args.command == "doctor") return RunDoctor(*backend, args.simulate.has_value(), std::cout);
+  if (args.all) return TransformAll(args, *backend);
+
+  const auto started = std::chrono::steady_clock::now();
+  const bool bar = args.command == "transform" && !args.json && !args.progressJson;
+  SessionOptions sessionOptions;
+  sessionOptions.progressJson = args.progressJson;
+  sessionOptions.resources = firmware;
+  Session session(backend, std::make_shared<TerminalPort>(args.json ? stderr : stdout, stderr, bar),
+                  sessionOptions);
+  int status = session.Connect();
+  if (args.command == "transform" && args.json) return TransformAsJson(session, status, *series, started);
+  if (status != kExitOk) return status;
+  if (args.command == "info") {
+    CWriterCore& core = session.Core();
+    if (args.json) return InfoAsJson(core);
+    std::printf("Writer:      %s\n", EscapePathForTerminal(core.DevicePath()).c_str());
+    std::printf("Version:     0x%02X (%u)\n", unsigned(core.m_byFwVersion.load()), unsigned(core.m_byFwVersion.load()));
+    std::printf("Device id:   0x%08X\n", unsigned(core.m_dwDeviceId.load()));
+    std::printf("Config0:     0x%08X\n", unsigned(core.m_dwConfig0.load()));
+    std::printf("Config1:     0x%08X\n", unsigned(core.m_dwConfig1.load()));
+    return kExitOk;
+  }
+  return session.Transform(*series);
+}
+
 int Run(const Arguments& args) {
   if (args.command == "updates") {
     if (args.simulate || args.device || args.trace)
@@ -307,31 +339,12 @@ int Run(const Arguments& args) {
     std::fprintf(stderr, "quorlex-cli: %s\n", backend.error.c_str());
     return kExitUsage;
   }
-  if (args.command == "list") return args.json ? ListAsJson(*backend.backend) : ListWriters(*backend.backend, stdout);
-  if (args.command == "doctor") return RunDoctor(*backend.backend, args.simulate.has_value(), std::cout);
-  if (args.all) return TransformAll(args, *backend.backend);
-
-  const auto started = std::chrono::steady_clock::now();
-  const bool bar = args.command == "transform" && !args.json && !args.progressJson;
-  SessionOptions sessionOptions;
-  sessionOptions.progressJson = args.progressJson;
-  sessionOptions.resources = firmware.get();
-  Session session(backend.backend, std::make_shared<TerminalPort>(args.json ? stderr : stdout, stderr, bar),
-                  sessionOptions);
-  int status = session.Connect();
-  if (args.command == "transform" && args.json) return TransformAsJson(session, status, *series, started);
-  if (status != kExitOk) return status;
-  if (args.command == "info") {
-    CWriterCore& core = session.Core();
-    if (args.json) return InfoAsJson(core);
-    std::printf("Writer:      %s\n", EscapePathForTerminal(core.DevicePath()).c_str());
-    std::printf("Version:     0x%02X (%u)\n", unsigned(core.m_byFwVersion.load()), unsigned(core.m_byFwVersion.load()));
-    std::printf("Device id:   0x%08X\n", unsigned(core.m_dwDeviceId.load()));
-    std::printf("Config0:     0x%08X\n", unsigned(core.m_dwConfig0.load()));
-    std::printf("Config1:     0x%08X\n", unsigned(core.m_dwConfig1.load()));
-    return kExitOk;
-  }
-  return session.Transform(*series);
+  const int status = RunWithBackend(args, backend.backend, series, firmware.get());
+  // A trace cut short fails the command, whatever the writer did.
+  const std::string traceError = backend.traceError();
+  if (traceError.empty()) return status;
+  std::fprintf(stderr, "quorlex-cli: %s\n", traceError.c_str());
+  return status == kExitOk ? kExitFailed : status;
 }
 
 }  // namespace

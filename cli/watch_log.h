@@ -48,13 +48,21 @@ class AttemptLog {
  public:
   ~AttemptLog();
   // Opens FILE for appending (creating it) and writes the header when it
-  // is empty. False with the reason in *error when it cannot be written.
+  // is empty. False with the reason in *error when it cannot be written or
+  // is not a regular file (a pipe, a device, a folder) or is read-only.
   bool Open(const std::string& path, std::string* error);
-  // Appends one row and flushes it to disk; false with the reason.
+  // Appends one row and flushes it to disk; false with the reason, also
+  // when the file was deleted, moved or replaced since it was opened.
   bool Append(const AttemptRecord& record, std::string* error);
 
  private:
   bool WriteLocked(const std::string& text, bool headerIfEmpty, std::string* error);
+  // Opens the record, which must be a regular file that is not read-only;
+  // false with the reason.
+  bool OpenRecord(const std::string& path, std::string* error);
+  // Whether the path still names the file open (not deleted, moved away or
+  // replaced since); false with the reason.
+  bool StillTheRecord(std::string* error) const;
   static std::string Header();
 #ifdef _WIN32
   void CutBack(long long size);
