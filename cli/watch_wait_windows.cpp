@@ -223,12 +223,15 @@ ChildEnd Watch::Reap(Attempt& a) {
   DWORD code = 0;
   // Its pipes have closed, so it is ending: a process that reported and
   // still does not end within the limit is ended.
-  if (WaitForSingleObject(process, ReportArrived(a) ? DWORD(kEndLimit.count() * 1000) : INFINITE) != WAIT_OBJECT_0) {
+  const DWORD limit = DWORD(kEndLimit.count() * 1000);
+  if (WaitForSingleObject(process, ReportArrived(a) ? limit : INFINITE) != WAIT_OBJECT_0) {
     a.reported = Clock::now() - kEndLimit;
     EndLingering(a);
-    WaitForSingleObject(process, INFINITE);
+    // Its report is what counts; a process that even its end does not end
+    // within the limit is left to the system.
+    WaitForSingleObject(process, limit);
   }
-  GetExitCodeProcess(process, &code);
+  if (!GetExitCodeProcess(process, &code) || code == STILL_ACTIVE) code = 1;
   if (code >= 0xC0000000u) {
     char text[80];
     std::snprintf(text, sizeof text, "the attempt's process ended by exception 0x%08lX", code);

@@ -1,11 +1,15 @@
 // The record and the traces on Windows. CreateFileW does not wait for a
 // named pipe: one that no program serves fails at once. The record is
-// opened for appending only, shared for reading, writing (other sessions)
-// and deleting, so that it can be moved or deleted while watch runs as on
-// Linux, and that is then found before the next row: its identity is the
-// volume's serial number and the file's index. A read-only attribute is
-// refused whoever runs the program (under Wine as root the system would
-// let the write through).
+// opened for appending only, shared for reading and writing (other
+// sessions) but not for deleting: while watch runs, Windows refuses to
+// delete or move it, so no row can go into a file that is gone. (Shared
+// for deleting, a deleted record would keep its name under Wine until the
+// last handle closed, with no sign of it, and take every later row with
+// it.) What goes round the system's sharing (the file's folder on another
+// machine, or under Wine a program of the host) is still found before the
+// next row: the file's identity is the volume's serial number and its
+// index. A read-only attribute is refused whoever runs the program (under
+// Wine as root the system would let the write through).
 #include <windows.h>
 
 #include "quorlex/output_file.h"
@@ -44,10 +48,14 @@ bool IdentityOf(HANDLE h, Identity* identity) {
 NativeFile OpenOutputFile(const std::string& path, OutputKind kind, std::string* reason) {
   const std::wstring wide = WidePath(path);
   const bool record = kind == OutputKind::kRecord;
+  if (record && IsPipeName(wide)) {
+    *reason = "it is a pipe, not a regular file";
+    return kNoFile;
+  }
   // Appending only for the record (no FILE_WRITE_DATA): every write goes to
   // the end, as O_APPEND does; reading because LockFileEx wants it.
   const DWORD access = record ? FILE_APPEND_DATA | GENERIC_READ : GENERIC_WRITE;
-  const DWORD share = record ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE : FILE_SHARE_READ;
+  const DWORD share = record ? FILE_SHARE_READ | FILE_SHARE_WRITE : FILE_SHARE_READ;
   // A trace is emptied only once it is known to be a file that may be.
   const DWORD disposition = IsPipeName(wide) ? OPEN_EXISTING : OPEN_ALWAYS;
   HANDLE h = CreateFileW(wide.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
