@@ -65,6 +65,7 @@ const char* kUsage =
     "  --simulate[=OPTIONS]     use the simulated writer; OPTIONS are KEY=VALUE\n"
     "                           pairs such as version=34,spoil=7,delay=2\n"
     "  --trace FILE             record every report in both directions to FILE\n"
+    "                           (a file, or a pipe that a program reads)\n"
     "  --json                   (list, info, transform, updates) one JSON document on\n"
     "                           standard output instead of the text\n"
     "  --progress=json          (transform) one JSON line per progress step on\n"

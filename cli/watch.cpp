@@ -40,7 +40,7 @@ const char* kWatchUsage =
     "  --series NAME     the series, as for transform\n"
     "  --jobs K          at most K attempts at a time (default: every writer present)\n"
     "  --count N         end after N attempts\n"
-    "  --log FILE        append one CSV row per attempt to FILE\n"
+    "  --log FILE        append one CSV row per attempt to FILE (a regular file)\n"
     "  --json            one JSON object per event on standard output\n"
     "  --simulate[=...]  simulated writers, e.g. count=3,arrive=0:2:4\n"
     "  --firmware-dir D  the images from D instead of the built-in ones\n"

@@ -87,7 +87,7 @@ class Fifo {
   std::string m_text;
 };
 
-class TargetTest : public ::testing::Test {
+class OutputTargetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("quorlex-targets-" + std::to_string(getpid()) + "-" +
@@ -140,7 +140,7 @@ const std::vector<Target>& RefusedTargets() {
 // The record on a target that is not a regular file, or is read-only: one
 // line that names the file and says why, exit 1, no attempt, and nothing
 // written to the target.
-TEST_F(TargetTest, RecordMustBeAWritableRegularFile) {
+TEST_F(OutputTargetTest, RecordMustBeAWritableRegularFile) {
   const std::map<std::string, std::string> reasons = {
       {"FifoWithoutReader", "it is a pipe, not a regular file"},
       {"FifoWithReader", "it is a pipe, not a regular file"},
@@ -178,7 +178,7 @@ TEST_F(TargetTest, RecordMustBeAWritableRegularFile) {
 // the file is deleted, moved away, replaced, or full. watch stops (exit 1)
 // with one line that says why and shows the row it could not record; the
 // attempt running then finishes and no new one starts.
-TEST_F(TargetTest, RecordThatFailsMidRunStopsTheSessionAndShowsTheLostRow) {
+TEST_F(OutputTargetTest, RecordThatFailsMidRunStopsTheSessionAndShowsTheLostRow) {
   // A whole record that an earlier session left: the last row takes a
   // file-size limit to the byte, for the "full disk" case.
   {
@@ -267,7 +267,7 @@ TEST_F(TargetTest, RecordThatFailsMidRunStopsTheSessionAndShowsTheLostRow) {
 // reads, a read-only file and a folder are refused at once (exit 2); and
 // /dev/full, which takes the file but not its lines, fails the command
 // (exit 1) with one line that says the trace is incomplete.
-TEST_F(TargetTest, TracesOnEveryTarget) {
+TEST_F(OutputTargetTest, TracesOnEveryTarget) {
   struct Command {
     const char* name;
     std::function<std::vector<std::string>(const std::string& trace)> args;
@@ -354,7 +354,7 @@ TEST_F(TargetTest, TracesOnEveryTarget) {
 
 // A trace into a pipe is written as it goes: its reader has the first
 // reports while the session is still under way.
-TEST_F(TargetTest, TraceIntoAPipeIsWrittenAsItGoes) {
+TEST_F(OutputTargetTest, TraceIntoAPipeIsWrittenAsItGoes) {
   Fifo fifo(dir_ / "pipe", true);
   WatchRun run(QUORLEX_CLI,
                {"--series", "ZK34A", "--simulate=count=1,delay=2,trace=" + fifo.Path().string(), "--count", "1"},
