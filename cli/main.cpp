@@ -245,8 +245,12 @@ int InfoAsJson(CWriterCore& core) {
 
 // transform --json: the transform (when connected), then its document, also
 // after a failure. `status`: the connection's exit status.
-int TransformAsJson(Session& session, int status, int series, std::chrono::steady_clock::time_point started) {
+int TransformAsJson(Session& session, int status, int series, std::chrono::steady_clock::time_point started,
+                    const std::function<std::string()>& traceError) {
   if (status == kExitOk) status = session.Transform(series);
+  // A trace cut short fails the transform in the document too.
+  const std::string traceFailure = traceError();
+  if (status == kExitOk && !traceFailure.empty()) status = kExitFailed;
   CWriterCore& core = session.Core();
   TransformReport report;
   report.path = status == kExitNoWriter ? std::string() : core.DevicePath();
@@ -258,7 +262,7 @@ int TransformAsJson(Session& session, int status, int series, std::chrono::stead
   report.deviceChecksum = core.LastDeviceChecksum();
   report.progress = core.LastProgress();
   report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  report.error = session.LastError();
+  report.error = session.LastError().empty() ? traceFailure : session.LastError();
   std::printf("%s\n", DumpJson(TransformJson(report)).c_str());
   return status;
 }
@@ -277,7 +281,7 @@ int TransformAll(const Arguments& args, IHidBackend& backend) {
 
 // list, doctor, info and transform on the backend made for them.
 int RunWithBackend(const Arguments& args, const std::shared_ptr<IHidBackend>& backend, std::optional<int> series,
-                   const IResourceTable* firmware) {
+                   const IResourceTable* firmware, const std::function<std::string()>& traceError) {
   if (args.command == "list") return args.json ? ListAsJson(*backend) : ListWriters(*backend, stdout);
   if (args.command == "doctor") return RunDoctor(*backend, args.simulate.has_value(), std::cout);
   if (args.all) return TransformAll(args, *backend);
@@ -290,7 +294,7 @@ int RunWithBackend(const Arguments& args, const std::shared_ptr<IHidBackend>& ba
   Session session(backend, std::make_shared<TerminalPort>(args.json ? stderr : stdout, stderr, bar),
                   sessionOptions);
   int status = session.Connect();
-  if (args.command == "transform" && args.json) return TransformAsJson(session, status, *series, started);
+  if (args.command == "transform" && args.json) return TransformAsJson(session, status, *series, started, traceError);
   if (status != kExitOk) return status;
   if (args.command == "info") {
     CWriterCore& core = session.Core();
@@ -340,7 +344,7 @@ int Run(const Arguments& args) {
     std::fprintf(stderr, "quorlex-cli: %s\n", backend.error.c_str());
     return kExitUsage;
   }
-  const int status = RunWithBackend(args, backend.backend, series, firmware.get());
+  const int status = RunWithBackend(args, backend.backend, series, firmware.get(), backend.traceError);
   // A trace cut short fails the command, whatever the writer did.
   const std::string traceError = backend.traceError();
   if (traceError.empty()) return status;

@@ -279,6 +279,11 @@ TEST_F(OutputTargetTest, TracesOnEveryTarget) {
          return std::vector<std::string>{"transform", "--series", "ZK34A", "--simulate", "--trace", t};
        },
        true},
+      {"transform --json --simulate --trace",
+       [](const std::string& t) {
+         return std::vector<std::string>{"transform", "--json", "--series", "ZK34A", "--simulate", "--trace", t};
+       },
+       true},
       {"transform --simulate=trace=",
        [](const std::string& t) {
          return std::vector<std::string>{"transform", "--series", "ZK34A", "--simulate=trace=" + t};
@@ -339,7 +344,14 @@ TEST_F(OutputTargetTest, TracesOnEveryTarget) {
         const std::string said =
             "quorlex-cli: cannot write the trace /dev/full: No space left on device; the trace is incomplete";
         EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        // One line of this program's own (with --json the writer's
+        // messages go to standard error too).
+        EXPECT_EQ(r.err.find("quorlex-cli: "), r.err.rfind("quorlex-cli: ")) << r.err;
+        if (std::string(command.name).find("--json") != std::string::npos) {
+          // The document says so too.
+          EXPECT_NE(r.out.find("\"result\":\"failed\""), std::string::npos) << r.out;
+          EXPECT_NE(r.out.find("the trace is incomplete"), std::string::npos) << r.out;
+        }
       } else if (name == "FifoWithReader" && command.traffic) {
         EXPECT_EQ(r.status, 0) << r.err;
         fifo->Join();
