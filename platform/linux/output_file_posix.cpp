@@ -29,6 +29,8 @@ std::string OpenFailure(const std::string& path, OutputKind kind, int error) {
   struct stat info;
   const bool named = stat(path.c_str(), &info) == 0;
   if (error == EISDIR || (named && S_ISDIR(info.st_mode))) return "it is a folder";
+  if (error == EACCES && named && S_ISREG(info.st_mode) && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+    return "it is read-only";
   if (error == ENXIO && named && S_ISFIFO(info.st_mode))
     return kind == OutputKind::kRecord ? "it is a pipe, not a regular file"
                                        : "it is a pipe that no program reads";
