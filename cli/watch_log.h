@@ -3,7 +3,10 @@
 // one write under an exclusive lock and is flushed to disk before the next
 // attempt starts, so a crash or a power cut loses at most the attempt under
 // way and never damages earlier rows. A new (empty) file gets the header
-// first.
+// first. The record is a regular file that is not read-only (anything else
+// is refused when it is opened), and before each row it is checked to be
+// still the file at its path, so that no row goes into a file that was
+// deleted, moved away or replaced.
 #pragma once
 
 #include <string>
