@@ -316,16 +316,21 @@ TEST_F(WatchWindowsTargets, TracesOnEveryTarget) {
   struct Command {
     const char* name;
     std::function<std::vector<std::string>(const std::string& trace)> args;
+    bool traffic;  // sends reports (the other fails without a writer)
   };
   const std::vector<Command> commands = {
       {"transform --simulate --trace",
        [](const std::string& t) {
          return std::vector<std::string>{"transform", "--series", "ZK34A", "--simulate", "--trace", t};
-       }},
+       },
+       true},
       {"watch --simulate=trace=",
        [](const std::string& t) {
          return std::vector<std::string>{"watch", "--series", "ZK34A", "--simulate=count=1,trace=" + t, "--count", "1"};
-       }},
+       },
+       true},
+      // The real writers' trace is opened before any writer is looked for.
+      {"info --trace", [](const std::string& t) { return std::vector<std::string>{"info", "--trace", t}; }, false},
   };
   const std::map<std::string, std::string> refusals = {
       {"PipeNobodyServes", "it is a pipe that no program reads"},
@@ -336,13 +341,16 @@ TEST_F(WatchWindowsTargets, TracesOnEveryTarget) {
     SCOPED_TRACE(command.name);
     const fs::path commandDir = dir_.path() / std::to_string(&command - commands.data());
     fs::create_directories(commandDir / "data");
-    const fs::path file = commandDir / "trace.txt";
-    std::ofstream(file, std::ios::binary) << std::string(300000, 'x');
-    const quorlex_test::CliResult plain = Run(command.args(file.string()), commandDir);
-    EXPECT_EQ(plain.status, 0) << plain.err;
-    const std::string expected = Slurp(file);
-    EXPECT_EQ(expected.rfind("OUT ", 0), 0u);
-    EXPECT_EQ(expected.find('x'), std::string::npos) << "the old trace was not emptied";
+    std::string expected;
+    if (command.traffic) {
+      const fs::path file = commandDir / "trace.txt";
+      std::ofstream(file, std::ios::binary) << std::string(300000, 'x');
+      const quorlex_test::CliResult plain = Run(command.args(file.string()), commandDir);
+      EXPECT_EQ(plain.status, 0) << plain.err;
+      expected = Slurp(file);
+      EXPECT_EQ(expected.rfind("OUT ", 0), 0u);
+      EXPECT_EQ(expected.find('x'), std::string::npos) << "the old trace was not emptied";
+    }
     for (const Target& target : Targets()) {
       SCOPED_TRACE(target.name);
       const std::string name = target.name;
@@ -360,7 +368,7 @@ TEST_F(WatchWindowsTargets, TracesOnEveryTarget) {
       if (refusals.count(name)) {
         EXPECT_EQ(r.status, 2) << r.err;
         EXPECT_EQ(r.err, "quorlex-cli: cannot write the trace " + shown + ": " + refusals.at(name) + "\n");
-      } else {
+      } else if (command.traffic) {
         EXPECT_EQ(r.status, 0) << r.err;
         pipe->Join();
         EXPECT_EQ(pipe->Text(), expected);
