@@ -343,6 +343,10 @@ TEST_F(ImageStoreTest, FailuresLeaveNoImage) {
     ASSERT_EQ(boxes.size(), c.boxes.size());
     for (size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i].rfind("|" + c.boxes[i], 0), 0u) << boxes[i];
     EXPECT_NE(store->ImageError().find(c.reason), std::string::npos) << store->ImageError();
+    if (std::string(c.reason) == "read-only") {
+      // Named as the system writes its paths: one separator of its own.
+      EXPECT_EQ(store->ImageError().rfind(TempBin().string() + " ", 0), 0u) << store->ImageError();
+    }
     if (fs::exists(victim)) {
       EXPECT_EQ(ReadFile(victim), std::vector<uint8_t>({'k', 'e', 'e', 'p'}));
     }
