@@ -25,7 +25,9 @@ namespace fs = std::filesystem;
 using quorlex_test::Csv;
 using quorlex_test::DayTime;
 using quorlex_test::RowsOf;
+using quorlex_test::AtOnce;
 using quorlex_test::ParseCsv;
+using quorlex_test::PlacesSucceeded;
 using quorlex_test::ReadFile;
 using quorlex_test::Records;
 using quorlex_test::WatchRun;
@@ -106,6 +108,17 @@ TEST_F(WatchTest, SimulatedSessions) {
          ASSERT_EQ(rows.size(), 2u);
          EXPECT_LT(DayTime(rows[0].at("start")), DayTime(rows[1].at("end")));
          EXPECT_LT(DayTime(rows[1].at("start")), DayTime(rows[0].at("end")));
+       }},
+      // Sixteen started in the same millisecond never fail for each other.
+      {"sixteen arriving at once", AtOnce(16), {"--count", "16"}, 0, PlacesSucceeded(16),
+       [](const std::vector<Record>& rows) {
+         ASSERT_EQ(rows.size(), 16u);
+         std::string lastStart, firstEnd = rows[0].at("end");
+         for (const Record& r : rows) {
+           lastStart = std::max(lastStart, r.at("start"));
+           firstEnd = std::min(firstEnd, r.at("end"));
+         }
+         EXPECT_LT(DayTime(lastStart), DayTime(firstEnd)) << "not side by side";
        }},
       {"pulled out mid-transform and plugged back", "count=2,writer=2,unplug=41,replug=0.5", {"--count", "3"}, 1,
        {"sim-1:success", "sim-2:success", "sim-2:unplugged"},

@@ -26,7 +26,9 @@ namespace fs = std::filesystem;
 using quorlex_test::Csv;
 using quorlex_test::DayTime;
 using quorlex_test::RowsOf;
+using quorlex_test::AtOnce;
 using quorlex_test::ParseCsv;
+using quorlex_test::PlacesSucceeded;
 using quorlex_test::Records;
 using Record = std::map<std::string, std::string>;
 const std::vector<std::string>& kColumns = quorlex_test::kRecordColumns;
@@ -83,6 +85,8 @@ const std::vector<SessionCase>& Cases() {
          EXPECT_LT(DayTime(rows[0].at("start")), DayTime(rows[1].at("end")));
          EXPECT_LT(DayTime(rows[1].at("start")), DayTime(rows[0].at("end")));
        }},
+      // Sixteen started in the same millisecond never fail for each other.
+      {"SixteenAtOnce", AtOnce(16), {"--count", "16"}, 0, PlacesSucceeded(16), nullptr},
       {"PulledOutAndBack", "count=1,unplug=41,replug=0.5", {"--count", "2"}, 1,
        {"sim-1:unplugged", "sim-1:success"},
        [](const std::vector<Record>& rows) {
