@@ -1,0 +1,106 @@
+# The guest benchmark's scenario (bench/windows/guest-run.sh runs it in the
+# test guest through usbstack/windows-guest.sh): against the emulated
+# writer on the guest's USB stack, ROUNDS rounds of four runs, each watched
+# from the writer's hidraw node by quorlex_bus_bench --watch:
+#   linux-raw        quorlex_bus_bench --raw COUNT (hidapi over hidraw)
+#   linux-transform  quorlex-cli transform --series ZK37E
+#   wine-raw         bench_hid_round_trips.exe COUNT under Wine (hidapi
+#                    over Wine's HID bus, which reads the same hidraw node)
+#   wine-transform   quorlex-cli.exe transform --series ZK37E under Wine
+# and the raw round trips once more with the answer awaited as the link
+# awaits it (linux-link-reads, wine-link-reads: --like-the-link), which
+# tells what the link's way of reading adds to the round trip.
+# Both transforms send the benchmark's own image (--firmware-dir), and the
+# image the writer received is compared with it each time. The files each
+# run leaves (RUNDIR/pace-NAME-R.txt, what the watcher saw; RUNDIR/out-
+# NAME-R.txt, what the program printed) are what guest-run.sh reports.
+# Arguments: WINDOWS_BUILD SOURCE_DIR BUS_BENCH LINUX_CLI RAW_EXE CLI_EXE
+#            FIRMWARE_DIR ROUNDS COUNT
+bus_bench="$3" linux_cli="$4" raw_exe="$5" cli_exe="$6" firmware="$7" rounds="$8" count="$9"
+export WINEPREFIX="$rundir/usbstack-wine-prefix" WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
+export WINEARCH=win64
+[ -f "$WINEPREFIX/system.reg" ] || { fail "no Wine prefix in the run folder"; finish; }
+restore_links usbstack-wine-prefix || finish
+
+watch_pid=""
+stop_all() {
+  [ -n "$watch_pid" ] && kill "$watch_pid" 2>/dev/null
+  wineserver -k >/dev/null 2>&1
+  wineserver -w >/dev/null 2>&1
+}
+trap stop_all EXIT
+
+start_udev
+node="$(wait_writer 30)" || finish
+# One Wine server for every run, up before the first is timed, and Wine's
+# HID bus holding the writer (list shows it) before the first Wine run.
+wineserver -p
+timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1
+listed=""
+for _ in $(seq 60); do
+  if timeout 60 wine "$cli_exe" list </dev/null 2>&1 | grep -q '  0416:a316'; then listed=1; break; fi
+  sleep 0.5
+done
+[ -n "$listed" ] || { fail "Wine's HID bus does not show the writer"; finish; }
+
+# What the watcher must have timed: every raw round trip after the first
+# (COUNT - 1 gaps); every continuation of the download (the gap before
+# the header's answer is left out: ceil((size - 48) / 56) gaps).
+size="$(stat -c %s "$firmware/zk37e.bin")"
+continuations=$(( (size - 48 + 55) / 56 ))
+
+# measure NAME R GAPS PROGRAM ARGS...: runs the program (Wine's when it
+# ends in .exe) while the watcher reads the answers; both outputs kept. The
+# watcher must have timed GAPS exchanges.
+measure() {
+  local name="$1" round="$2" gaps="$3"
+  shift 3
+  local pace="$rundir/pace-$name-$round.txt" out="$rundir/out-$name-$round.txt"
+  "$bus_bench" --watch "$node" > "$pace" 2>&1 &
+  watch_pid=$!
+  local i
+  for i in $(seq 100); do
+    grep -q '^watching' "$pace" 2>/dev/null && break
+    kill -0 "$watch_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  grep -q '^watching' "$pace" || fail "$name: the watcher did not start: $(cat "$pace")"
+  local rc=0
+  case "$1" in
+    *.exe) timeout 180 wine "$@" </dev/null 2>&1 | tr -d '\r' > "$out"; rc=${PIPESTATUS[0]} ;;
+    *) timeout 180 "$@" </dev/null > "$out" 2>&1 || rc=$? ;;
+  esac
+  # The last answer reached the program, and so the watcher, before the
+  # program ended; a moment more for the watcher to be scheduled.
+  sleep 0.2
+  kill -TERM "$watch_pid" 2>/dev/null
+  wait "$watch_pid"
+  local watched=$?
+  watch_pid=""
+  expect_eq "$name round $round: exit status" 0 "$rc"
+  [ "$rc" = 0 ] || cat "$out"
+  expect_eq "$name round $round: the watcher timed a run of answers" 0 "$watched"
+  expect_eq "$name round $round: exchanges timed" "$gaps" "$(sed -n 's/.*exchanges timed: \([0-9]*\).*/\1/p' "$pace")"
+}
+
+# transformed NAME R: the writer received the benchmark's image.
+transformed() {
+  writer_ctl save "$1-$2.received" || return
+  if cmp -s "$firmware/zk37e.bin" "$ctl/$1-$2.received"; then
+    pass "$1 round $2: the writer received the benchmark's image byte for byte"
+  else
+    fail "$1 round $2: the writer received something else"
+  fi
+}
+
+for round in $(seq "$rounds"); do
+  measure linux-raw "$round" $((count - 1)) "$bus_bench" --raw "$count"
+  measure linux-link-reads "$round" $((count - 1)) "$bus_bench" --raw "$count" --like-the-link
+  measure linux-transform "$round" "$continuations" "$linux_cli" transform --series ZK37E --firmware-dir "$firmware"
+  transformed linux-transform "$round"
+  measure wine-raw "$round" $((count - 1)) "$raw_exe" "$count"
+  measure wine-link-reads "$round" $((count - 1)) "$raw_exe" "$count" --like-the-link
+  measure wine-transform "$round" "$continuations" "$cli_exe" transform --series ZK37E --firmware-dir "Z:$firmware"
+  transformed wine-transform "$round"
+done
+finish
