@@ -25,7 +25,9 @@
 //                                    over the longest run of answers
 //                                    numbered 2, 4, 6, ...: the pace of
 //                                    whatever program talks to the writer,
-//                                    seen from one place for all of them
+//                                    seen from one place for all of them,
+//                                    and how many exchanges took about
+//                                    1, 2, 3, ... ms
 #include <fcntl.h>
 #include <hidapi/hidapi.h>
 #include <signal.h>
@@ -35,9 +37,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,6 +159,14 @@ int WatchMode(const char* node) {
   std::printf("answers seen: %zu; exchanges timed: %zu\n", answers.size(), pace.gaps.size());
   if (pace.gaps.empty()) return 1;
   bench::PrintSpread("between answers", bench::SpreadOf(pace.gaps));
+  // The bus carries one report each way per 1 ms frame (the endpoints'
+  // interval), so exchanges gather at whole milliseconds: how many took
+  // about 1, 2, 3, ... ms.
+  std::map<long, size_t> frames;
+  for (double gap : pace.gaps) ++frames[std::lround(gap / 1000)];
+  std::printf("exchanges by milliseconds (rounded):");
+  for (const auto& [ms, n] : frames) std::printf(" %ld:%zu", ms, n);
+  std::printf("\n");
   return 0;
 }
 

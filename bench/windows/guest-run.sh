@@ -46,7 +46,8 @@ bash "$here/usbstack/windows-guest.sh" "$linux_build" "$windows_build" "$here" \
 # The figures: for each run, the watcher's line "between answers: median M
 # us, p90 P us, max X us, mean A us"; for the raw programs also their own
 # "round trip", "hid_write" and "hid_read_timeout" lines. Over the rounds,
-# the median of each figure, but the largest of the maxima.
+# the median of each figure, but the largest of the maxima; a ratio is the
+# median of the rounds' own ratios.
 python3 - "$rundir" "$rounds" <<'PY'
 import glob, os, re, statistics, sys
 
@@ -87,35 +88,78 @@ labels = {
 pace = {name: over_rounds("pace", name, "between answers") for name in labels}
 
 
-def row(label, f):
-    print(f"{label:32}" + "".join(f"{v:9.1f} us" for v in f))
+def row(label, f, width=32):
+    print(f"{label:{width}}" + "".join(f"{v:9.1f} us" for v in f))
+
+
+def round_figures(kind, name, what):
+    """Each round's figures, in round order."""
+    paths = sorted(glob.glob(os.path.join(rundir, f"{kind}-{name}-*.txt")),
+                   key=lambda p: int(p.rsplit("-", 1)[1].split(".")[0]))
+    return [figures(p)[what] for p in paths]
+
+
+# The machine's load moves whole rounds (under Wine an exchange slips from
+# three of the bus's frames to four when the machine is busy), so each
+# ratio is taken within a round, between runs made one after the other,
+# and the median of the rounds' ratios is given.
+def ratios(a, b):
+    fa, fb = round_figures("pace", a, "between answers"), round_figures("pace", b, "between answers")
+    return [statistics.median(x[i] / y[i] for x, y in zip(fa, fb)) for i in range(4)]
 
 
 def ratio(label, a, b):
-    print(f"{label:32}" + "".join(f"{x / y:11.3f}x" for x, y in zip(a, b)))
+    print(f"{label:32}" + "".join(f"{v:11.3f}x" for v in ratios(a, b)))
 
 
 head = f"{'':32}{'median':>12}{'p90':>12}{'max':>12}{'mean':>12}"
 print("\nguest benchmark: one exchange, from one answer to the next at the writer's hidraw node")
-print(f"(each figure the median over {rounds} round(s), max the largest of all)")
+print("\nmean exchange, each round (the runs in this order within a round)")
+print(f"{'round':32}" + "".join(f"{r:>12}" for r in range(1, rounds + 1)))
+for name, label in labels.items():
+    print(f"{label:32}" + "".join(f"{f[3]:9.1f} us" for f in round_figures("pace", name, "between answers")))
+print(f"\neach figure the median over {rounds} round(s), max the largest of all; "
+      f"ratios the median of the rounds' ratios")
 print(head)
 for system in ("linux", "wine"):
     for part in ("raw", "link-reads", "transform"):
         row(labels[f"{system}-{part}"], pace[f"{system}-{part}"])
     name = "Linux" if system == "linux" else "Wine"
-    ratio(f"{name}: transform / raw", pace[f"{system}-transform"], pace[f"{system}-raw"])
-    ratio(f"{name}: link's reads / raw", pace[f"{system}-link-reads"], pace[f"{system}-raw"])
-ratio("Wine / Linux, raw", pace["wine-raw"], pace["linux-raw"])
-ratio("Wine / Linux, transform", pace["wine-transform"], pace["linux-transform"])
+    ratio(f"{name}: transform / raw", f"{system}-transform", f"{system}-raw")
+    ratio(f"{name}: link's reads / raw", f"{system}-link-reads", f"{system}-raw")
+ratio("Wine / Linux, raw", "wine-raw", "linux-raw")
+ratio("Wine / Linux, transform", "wine-transform", "linux-transform")
+
+print("\nthe guest's processor busy while the program ran (median of the rounds)")
+for name, label in labels.items():
+    busy = []
+    for path in glob.glob(os.path.join(rundir, f"pace-{name}-*.txt")):
+        for line in open(path, errors="replace"):
+            if line.startswith("guest processor busy:"):
+                busy.append(float(line.split(":")[1].strip().rstrip("%")))
+    print(f"{label:32}{statistics.median(busy) if busy else float('nan'):10.1f}%")
+
+print("\nexchanges by whole milliseconds (the bus's 1 ms frames), share of all rounds")
+for name, label in labels.items():
+    counts = {}
+    for path in glob.glob(os.path.join(rundir, f"pace-{name}-*.txt")):
+        for line in open(path, errors="replace"):
+            if line.startswith("exchanges by milliseconds"):
+                for item in line.split(":", 1)[1].split():
+                    ms, n = item.split(":")
+                    counts[int(ms)] = counts.get(int(ms), 0) + int(n)
+    total = sum(counts.values()) or 1
+    print(f"{label:32}" + ", ".join(f"{ms} ms {100 * n / total:.1f}%" for ms, n in sorted(counts.items())
+                                     if 100 * n / total >= 0.1))
 
 print("\nthe raw programs' own timing of a round trip and its two calls")
-print(head)
+print(f"{'':50}{head[32:]}")
 for name in ("linux-raw", "linux-link-reads", "wine-raw", "wine-link-reads"):
     for what in ("round trip", "hid_write", "hid_read_timeout"):
-        row(f"{labels[name].replace(' round trip', '')}: {what}", over_rounds("out", name, what))
+        row(f"{labels[name].replace(' round trip', '')}: {what}", over_rounds("out", name, what), 50)
 
-lin = pace["linux-transform"][3] / pace["linux-raw"][3]
-win = pace["wine-transform"][3] / pace["wine-raw"][3]
+lin = ratios("linux-transform", "linux-raw")[3]
+win = ratios("wine-transform", "wine-raw")[3]
 print(f"\ngoal: the Wine transform within 1.05x of Wine's raw round trips (mean, that is the whole "
       f"download): {'met' if win <= 1.05 else 'NOT met'} ({win:.3f}x; Linux {lin:.3f}x)")
 PY

@@ -65,18 +65,27 @@ measure() {
     sleep 0.05
   done
   grep -q '^watching' "$pace" || fail "$name: the watcher did not start: $(cat "$pace")"
-  local rc=0
+  local rc=0 before after
+  before="$(head -1 /proc/stat)"
   case "$1" in
     *.exe) timeout 180 wine "$@" </dev/null 2>&1 | tr -d '\r' > "$out"; rc=${PIPESTATUS[0]} ;;
     *) timeout 180 "$@" </dev/null > "$out" 2>&1 || rc=$? ;;
   esac
   # The last answer reached the program, and so the watcher, before the
   # program ended; a moment more for the watcher to be scheduled.
+  after="$(head -1 /proc/stat)"
   sleep 0.2
   kill -TERM "$watch_pid" 2>/dev/null
   wait "$watch_pid"
   local watched=$?
   watch_pid=""
+  # How busy the guest's one processor was while the program ran (idle and
+  # I/O wait are the fourth and fifth figures of /proc/stat's cpu line).
+  awk -v a="$before" -v b="$after" 'BEGIN {
+    n = split(a, x); split(b, y); total = 0
+    for (i = 2; i <= n; i++) total += y[i] - x[i]
+    idle = (y[5] - x[5]) + (y[6] - x[6])
+    printf "guest processor busy: %.1f%%\n", total > 0 ? 100 * (total - idle) / total : 0 }' >> "$pace"
   expect_eq "$name round $round: exit status" 0 "$rc"
   [ "$rc" = 0 ] || cat "$out"
   expect_eq "$name round $round: the watcher timed a run of answers" 0 "$watched"
