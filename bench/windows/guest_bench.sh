@@ -85,7 +85,7 @@ measure() {
     n = split(a, x); split(b, y); total = 0
     for (i = 2; i <= n; i++) total += y[i] - x[i]
     idle = (y[5] - x[5]) + (y[6] - x[6])
-    printf "guest processor busy: %.1f%%\n", total > 0 ? 100 * (total - idle) / total : 0 }' >> "$pace"
+    printf "guest processor busy: %.1f%%\n", (total > 0 ? 100 * (total - idle) / total : 0) }' >> "$pace"
   expect_eq "$name round $round: exit status" 0 "$rc"
   [ "$rc" = 0 ] || cat "$out"
   expect_eq "$name round $round: the watcher timed a run of answers" 0 "$watched"
