@@ -114,7 +114,7 @@ def ratio(label, a, b):
 
 head = f"{'':32}{'median':>12}{'p90':>12}{'max':>12}{'mean':>12}"
 print("\nguest benchmark: one exchange, from one answer to the next at the writer's hidraw node")
-print("\nmean exchange, each round (the runs in this order within a round)")
+print("\nmean exchange, each round (in this order within odd rounds, the other way round within even ones)")
 print(f"{'round':32}" + "".join(f"{r:>12}" for r in range(1, rounds + 1)))
 for name, label in labels.items():
     print(f"{label:32}" + "".join(f"{f[3]:9.1f} us" for f in round_figures("pace", name, "between answers")))

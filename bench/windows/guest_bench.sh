@@ -102,14 +102,29 @@ transformed() {
   fi
 }
 
+# One system's three runs; in even rounds the other way round, so that a
+# machine whose load drifts during a round does not favour one of them.
+runs() {
+  local system="$1" round="$2" parts=(raw link-reads transform) part
+  [ $((round % 2)) = 0 ] && parts=(transform link-reads raw)
+  for part in "${parts[@]}"; do
+    case "$system-$part" in
+      linux-raw) measure linux-raw "$round" $((count - 1)) "$bus_bench" --raw "$count" ;;
+      linux-link-reads) measure linux-link-reads "$round" $((count - 1)) "$bus_bench" --raw "$count" --like-the-link ;;
+      linux-transform)
+        measure linux-transform "$round" "$continuations" "$linux_cli" transform --series ZK37E --firmware-dir "$firmware"
+        transformed linux-transform "$round" ;;
+      wine-raw) measure wine-raw "$round" $((count - 1)) "$raw_exe" "$count" ;;
+      wine-link-reads) measure wine-link-reads "$round" $((count - 1)) "$raw_exe" "$count" --like-the-link ;;
+      wine-transform)
+        measure wine-transform "$round" "$continuations" "$cli_exe" transform --series ZK37E --firmware-dir "Z:$firmware"
+        transformed wine-transform "$round" ;;
+    esac
+  done
+}
+
 for round in $(seq "$rounds"); do
-  measure linux-raw "$round" $((count - 1)) "$bus_bench" --raw "$count"
-  measure linux-link-reads "$round" $((count - 1)) "$bus_bench" --raw "$count" --like-the-link
-  measure linux-transform "$round" "$continuations" "$linux_cli" transform --series ZK37E --firmware-dir "$firmware"
-  transformed linux-transform "$round"
-  measure wine-raw "$round" $((count - 1)) "$raw_exe" "$count"
-  measure wine-link-reads "$round" $((count - 1)) "$raw_exe" "$count" --like-the-link
-  measure wine-transform "$round" "$continuations" "$cli_exe" transform --series ZK37E --firmware-dir "Z:$firmware"
-  transformed wine-transform "$round"
+  runs linux "$round"
+  runs wine "$round"
 done
 finish
