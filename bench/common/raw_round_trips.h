@@ -69,25 +69,41 @@ inline int ReadAnswer(hid_device* device, uint8_t* in, size_t size, ReadStyle st
 
 // One round trip: the packet goes out, its answer comes back. A sync
 // carries its own number as its parameter, as the boot loader demands.
-// The answer must carry the number after the packet's.
+// The answer must carry the number after the packet's. On failure `why`
+// says which call failed, with what, and after how long.
 inline bool RoundTrip(hid_device* device, uint32_t command, uint32_t number, RoundTripTimes* times,
-                      ReadStyle style = ReadStyle::kOneRead) {
+                      ReadStyle style = ReadStyle::kOneRead, std::string* why = nullptr) {
   using Clock = std::chrono::steady_clock;
+  auto micros = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+  auto failed = [&](const std::string& what, Clock::time_point since) {
+    if (why) {
+      char text[64];
+      std::snprintf(text, sizeof text, " after %.0f us", micros(Clock::now() - since));
+      const wchar_t* error = hid_error(device);
+      std::string said;
+      for (const wchar_t* c = error; c && *c; ++c) said += *c < 128 ? char(*c) : '?';
+      *why = what + text + (said.empty() ? "" : " (" + said + ")");
+    }
+    return false;
+  };
   uint8_t out[REPORT_SIZE] = {};
   WriteLe32(out + 1, command);
   WriteLe32(out + 5, number);
   if (command == CMD_SYNC_PACKNO) WriteLe32(out + 9, number);
   const Clock::time_point start = Clock::now();
-  if (hid_write(device, out, sizeof out) != int(sizeof out)) return false;
+  const int wrote = hid_write(device, out, sizeof out);
+  if (wrote != int(sizeof out)) return failed("hid_write gave " + std::to_string(wrote), start);
   const Clock::time_point written = Clock::now();
   uint8_t in[PACKET_SIZE];
   const int got = ReadAnswer(device, in, sizeof in, style);
   const Clock::time_point answered = Clock::now();
-  if (got != int(PACKET_SIZE) || ReadLe32(in + 4) != number + 1) return false;
+  if (got != int(PACKET_SIZE)) return failed("the read gave " + std::to_string(got), written);
+  if (ReadLe32(in + 4) != number + 1)
+    return failed("the answer carries number " + std::to_string(ReadLe32(in + 4)), written);
   if (times) {
-    times->write.push_back(std::chrono::duration<double, std::micro>(written - start).count());
-    times->read.push_back(std::chrono::duration<double, std::micro>(answered - written).count());
-    times->total.push_back(std::chrono::duration<double, std::micro>(answered - start).count());
+    times->write.push_back(micros(written - start));
+    times->read.push_back(micros(answered - written));
+    times->total.push_back(micros(answered - start));
   }
   return true;
 }
@@ -105,13 +121,14 @@ inline bool RunRoundTrips(int count, RoundTripTimes* times, std::string* error,
     return false;
   }
   uint32_t number = 1;
-  bool ok = RoundTrip(device, CMD_SYNC_PACKNO, number, nullptr);
-  for (int i = 0; ok && i < 20; ++i) ok = RoundTrip(device, CMD_GET_FWVER, number += 2, nullptr, style);
+  std::string why;
+  bool ok = RoundTrip(device, CMD_SYNC_PACKNO, number, nullptr, style, &why);
+  for (int i = 0; ok && i < 20; ++i) ok = RoundTrip(device, CMD_GET_FWVER, number += 2, nullptr, style, &why);
   number = 1;
-  ok = ok && RoundTrip(device, CMD_SYNC_PACKNO, number, nullptr);
-  for (int i = 0; ok && i < count; ++i) ok = RoundTrip(device, CMD_GET_FWVER, number += 2, times, style);
+  ok = ok && RoundTrip(device, CMD_SYNC_PACKNO, number, nullptr, style, &why);
+  for (int i = 0; ok && i < count; ++i) ok = RoundTrip(device, CMD_GET_FWVER, number += 2, times, style, &why);
   hid_close(device);
-  if (!ok) *error = "a raw round trip failed (packet " + std::to_string(number) + ")";
+  if (!ok) *error = "a raw round trip failed (packet " + std::to_string(number) + "): " + why;
   return ok;
 }
 
