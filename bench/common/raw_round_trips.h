@@ -54,12 +54,14 @@ enum class ReadStyle { kOneRead, kLikeTheLink };
 
 // Reads the answer the way STYLE says; what hid_read_timeout gave last.
 inline int ReadAnswer(hid_device* device, uint8_t* in, size_t size, ReadStyle style) {
-  if (style == ReadStyle::kOneRead) return hid_read_timeout(device, in, size, 1000);
+  // Within the link's own limit for an answer: a round trip fails only
+  // where the link too would have given up.
+  if (style == ReadStyle::kOneRead) return hid_read_timeout(device, in, size, REPLY_TIMEOUT_MS);
   using Clock = std::chrono::steady_clock;
   int got = hid_read_timeout(device, in, size, 0);
   if (got != 0) return got;
   volatile int64_t now = Clock::now().time_since_epoch().count();  // the link's start time
-  for (int slice = 0; got == 0 && slice < 100; ++slice) {
+  for (int slice = 0; got == 0 && slice < REPLY_TIMEOUT_MS / 10; ++slice) {
     now = Clock::now().time_since_epoch().count();  // the link's slice start
     got = hid_read_timeout(device, in, size, 10);
   }
