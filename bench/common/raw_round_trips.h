@@ -48,19 +48,30 @@ inline Spread SpreadOf(std::vector<double> values) {
 // Microseconds of every timed round trip, and of its write and read calls.
 struct RoundTripTimes {
   std::vector<double> total, write, read;
+  // Read like the link: how long the first look took (with the clock read
+  // after it when it found nothing), and how often it found the answer.
+  std::vector<double> look;
+  size_t lookFound = 0;
 };
 
 enum class ReadStyle { kOneRead, kLikeTheLink };
 
 // Reads the answer the way STYLE says; what hid_read_timeout gave last.
-inline int ReadAnswer(hid_device* device, uint8_t* in, size_t size, ReadStyle style) {
+// The look's time goes into `times` when given.
+inline int ReadAnswer(hid_device* device, uint8_t* in, size_t size, ReadStyle style, RoundTripTimes* times) {
   // Within the link's own limit for an answer: a round trip fails only
   // where the link too would have given up.
   if (style == ReadStyle::kOneRead) return hid_read_timeout(device, in, size, REPLY_TIMEOUT_MS);
   using Clock = std::chrono::steady_clock;
+  const Clock::time_point before = Clock::now();
   int got = hid_read_timeout(device, in, size, 0);
-  if (got != 0) return got;
-  volatile int64_t now = Clock::now().time_since_epoch().count();  // the link's start time
+  // The link's start time, read when the look finds nothing.
+  const Clock::time_point after = got == 0 ? Clock::now() : Clock::time_point();
+  if (times) {
+    times->look.push_back(std::chrono::duration<double, std::micro>((got == 0 ? after : Clock::now()) - before).count());
+    if (got != 0) ++times->lookFound;
+  }
+  volatile int64_t now = 0;
   for (int slice = 0; got == 0 && slice < REPLY_TIMEOUT_MS / 10; ++slice) {
     now = Clock::now().time_since_epoch().count();  // the link's slice start
     got = hid_read_timeout(device, in, size, 10);
@@ -97,7 +108,7 @@ inline bool RoundTrip(hid_device* device, uint32_t command, uint32_t number, Rou
   if (wrote != int(sizeof out)) return failed("hid_write gave " + std::to_string(wrote), start);
   const Clock::time_point written = Clock::now();
   uint8_t in[PACKET_SIZE];
-  const int got = ReadAnswer(device, in, sizeof in, style);
+  const int got = ReadAnswer(device, in, sizeof in, style, times);
   const Clock::time_point answered = Clock::now();
   if (got != int(PACKET_SIZE)) return failed("the read gave " + std::to_string(got), written);
   if (ReadLe32(in + 4) != number + 1)
@@ -147,6 +158,10 @@ inline void PrintRoundTrips(int count, ReadStyle style, const RoundTripTimes& ti
   PrintSpread("round trip", SpreadOf(times.total));
   PrintSpread("  hid_write", SpreadOf(times.write));
   PrintSpread("  hid_read_timeout", SpreadOf(times.read));
+  if (!times.look.empty()) {
+    PrintSpread("  the look (and a clock read)", SpreadOf(times.look));
+    std::printf("  the look found the answer: %zu of %zu\n", times.lookFound, times.look.size());
+  }
 }
 
 // The read style a raw program's last argument asks for: "--like-the-link"

@@ -155,8 +155,18 @@ for name, label in labels.items():
 print("\nthe raw programs' own timing of a round trip and its two calls")
 print(f"{'':50}{head[32:]}")
 for name in ("linux-raw", "linux-link-reads", "wine-raw", "wine-link-reads"):
-    for what in ("round trip", "hid_write", "hid_read_timeout"):
+    for what in ("round trip", "hid_write", "hid_read_timeout") + (
+            ("the look (and a clock read)",) if "link" in name else ()):
         row(f"{labels[name].replace(' round trip', '')}: {what}", over_rounds("out", name, what), 50)
+
+for name in ("linux-link-reads", "wine-link-reads"):
+    found = []
+    for path in glob.glob(os.path.join(rundir, f"out-{name}-*.txt")):
+        for line in open(path, errors="replace"):
+            m = re.match(r"\s*the look found the answer: (\d+) of (\d+)", line)
+            if m:
+                found.append(f"{m.group(1)} of {m.group(2)}")
+    print(f"{labels[name]}: the look found the answer already there in {', '.join(found)}")
 
 lin = ratios("linux-transform", "linux-raw")[3]
 win = ratios("wine-transform", "wine-raw")[3]
