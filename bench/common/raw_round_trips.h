@@ -27,7 +27,7 @@
 
 namespace quorlex::bench {
 
-// Median, 90th percentile and largest value of a set of figures.
+// Median, 90th percentile, largest value and mean of a set of figures.
 struct Spread {
   double median = 0, p90 = 0, max = 0, mean = 0;
 };

@@ -1,7 +1,8 @@
 # The guest benchmark's scenario (bench/windows/guest-run.sh runs it in the
 # test guest through usbstack/windows-guest.sh): against the emulated
-# writer on the guest's USB stack, ROUNDS rounds of four runs, each watched
-# from the writer's hidraw node by quorlex_bus_bench --watch:
+# writer on the guest's USB stack, ROUNDS rounds of six runs, each watched
+# from the writer's hidraw node by quorlex_bus_bench --watch (and the
+# guest processor's busy share taken around it):
 #   linux-raw        quorlex_bus_bench --raw COUNT (hidapi over hidraw)
 #   linux-transform  quorlex-cli transform --series ZK37E
 #   wine-raw         bench_hid_round_trips.exe COUNT under Wine (hidapi
