@@ -39,7 +39,7 @@ firmware="$windows_build/bench/windows/firmware"
 python3 "$here/bench/usbstack/bench_image.py" "$firmware"
 
 rundir="$windows_build/tests/windows/runs/guest_bench"
-rm -f "$rundir"/pace-*.txt "$rundir"/out-*.txt
+rm -f "$rundir"/pace-*.txt "$rundir"/out-*.txt "$rundir/idle-busy.txt"
 bash "$here/usbstack/windows-guest.sh" "$linux_build" "$windows_build" "$here" \
   "$here/bench/windows/guest_bench.sh" "$bus_bench" "$linux_cli" "$raw_exe" "$cli_exe" "$firmware" "$rounds" "$count"
 
@@ -130,7 +130,7 @@ for system in ("linux", "wine"):
 ratio("Wine / Linux, raw", "wine-raw", "linux-raw")
 ratio("Wine / Linux, transform", "wine-transform", "linux-transform")
 
-print("\nthe guest's processor busy while the program ran (median of the rounds)")
+print("\nthe guest's processor busy while the program ran, its start included (median of the rounds)")
 for name, label in labels.items():
     busy = []
     for path in glob.glob(os.path.join(rundir, f"pace-{name}-*.txt")):
@@ -138,6 +138,9 @@ for name, label in labels.items():
             if line.startswith("guest processor busy:"):
                 busy.append(float(line.split(":")[1].strip().rstrip("%")))
     print(f"{label:32}{statistics.median(busy) if busy else float('nan'):10.1f}%")
+idle = os.path.join(rundir, "idle-busy.txt")
+if os.path.exists(idle):
+    print(f"{'nothing running (3 s)':32}{float(open(idle).read().split(':')[1].strip().rstrip('%')):10.1f}%")
 
 print("\nexchanges by whole milliseconds (the bus's 1 ms frames), share of all rounds")
 for name, label in labels.items():

@@ -44,6 +44,22 @@ for _ in $(seq 60); do
 done
 [ -n "$listed" ] || { fail "Wine's HID bus does not show the writer"; finish; }
 
+# busy_share BEFORE AFTER: how busy the guest's one processor was between
+# two readings of /proc/stat's cpu line (idle and I/O wait are its fourth
+# and fifth figures), as "guest processor busy: N%".
+busy_share() {
+  awk -v a="$1" -v b="$2" 'BEGIN {
+    n = split(a, x); split(b, y); total = 0
+    for (i = 2; i <= n; i++) total += y[i] - x[i]
+    idle = (y[5] - x[5]) + (y[6] - x[6])
+    printf "guest processor busy: %.1f%%\n", (total > 0 ? 100 * (total - idle) / total : 0) }'
+}
+# The share with nothing running but the watcher and Wine's idle programs,
+# for comparison.
+before="$(head -1 /proc/stat)"
+sleep 3
+busy_share "$before" "$(head -1 /proc/stat)" > "$rundir/idle-busy.txt"
+
 # What the watcher must have timed: every raw round trip after the first
 # (COUNT - 1 gaps); every continuation of the download (the gap before
 # the header's answer is left out: ceil((size - 48) / 56) gaps).
@@ -80,13 +96,7 @@ measure() {
   wait "$watch_pid"
   local watched=$?
   watch_pid=""
-  # How busy the guest's one processor was while the program ran (idle and
-  # I/O wait are the fourth and fifth figures of /proc/stat's cpu line).
-  awk -v a="$before" -v b="$after" 'BEGIN {
-    n = split(a, x); split(b, y); total = 0
-    for (i = 2; i <= n; i++) total += y[i] - x[i]
-    idle = (y[5] - x[5]) + (y[6] - x[6])
-    printf "guest processor busy: %.1f%%\n", (total > 0 ? 100 * (total - idle) / total : 0) }' >> "$pace"
+  busy_share "$before" "$after" >> "$pace"
   expect_eq "$name round $round: exit status" 0 "$rc"
   [ "$rc" = 0 ] || cat "$out"
   expect_eq "$name round $round: the watcher timed a run of answers" 0 "$watched"
