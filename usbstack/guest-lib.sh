@@ -185,3 +185,28 @@ wait_ended() {
   done
   return 1
 }
+
+# download_packets TRACE: the packets of a download in a writer's trace (as
+# its trace=NAME option writes it), one a line as "COMMAND NUMBER" (the
+# command code and the packet number in hex, little-endian as sent): every
+# CMD_UPDATE_APROM header (a0000000), every continuation packet (00000000),
+# and every sync (a4000000) that is not a handshake's, which is followed by
+# CMD_GET_FWVER with nothing but syncs between. Nothing when the writer
+# received no download packet; a missing trace is a failed check.
+download_packets() {
+  [ -f "$1" ] || { fail "no trace $1"; return 1; }
+  awk '
+    /^OUT / { n++; cmd[n] = substr($2, 3, 8); number[n] = substr($2, 11, 8) }
+    END {
+      for (i = 1; i <= n; i++) {
+        if (cmd[i] == "a4000000") {
+          j = i + 1
+          while (j <= n && cmd[j] == "a4000000") j++
+          if (j <= n && cmd[j] == "a6000000") continue
+        } else if (cmd[i] != "a0000000" && cmd[i] != "00000000") {
+          continue
+        }
+        print cmd[i], number[i]
+      }
+    }' "$1"
+}

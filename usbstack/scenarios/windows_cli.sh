@@ -7,11 +7,17 @@
 # probe) sees the removal and the arrival too. Each time the image the
 # writer received is compared byte for byte, and the record's rows are
 # checked (result, series, what the boot loader reported, both checksums,
-# the interface path and the place). Run through windows-guest.sh, which
-# puts a Wine prefix with the HID bus's hidraw backend switched on into the
-# run folder.
-# Arguments: WINDOWS_BUILD SOURCE_DIR CLI_EXE PROBE_EXE
-source="$2" cli="$3" probe="$4"
+# the interface path and the place). The images are the test bench's own
+# (make_test_images.py): the built-in ones are stand-ins. Before that, with
+# the built-in images (when the build embeds the stand-ins), transform,
+# transform --all and watch end with exit code 4 and the stand-in sentence,
+# and the writer received no download packet; with --allow-stand-in-images,
+# the test benches' option, transform and watch re-flash it with the
+# stand-in. Run through windows-guest.sh, which puts a Wine prefix with the
+# HID bus's hidraw backend switched on into the run folder.
+# Arguments: WINDOWS_BUILD SOURCE_DIR CLI_EXE PROBE_EXE TEST_FIRMWARE_DIR
+#            BUILT_IN_STAND_INS_DIR (empty: the build embeds other images)
+cli="$3" probe="$4" images="$5" built_in="${6:-}"
 export WINEPREFIX="$rundir/usbstack-wine-prefix" WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 export WINEARCH=win64
 [ -f "$WINEPREFIX/system.reg" ] || { fail "no Wine prefix in the run folder"; finish; }
@@ -100,23 +106,74 @@ for line in "Version:     0x40 (64)" "Device id:   0x00235100" "Config0:     0xF
 done
 stamp "info done"
 
-# The transform is done by watch: its first attempt is for the writer
-# present when it starts; then, with watch still running, the writer is
-# pulled out and plugged back with a fresh boot loader while the probe's
-# window listens too, and watch's second attempt is for the arrival its
-# device-interface notifications report. Each attempt is quorlex-cli.exe
-# started by watch on the writer's interface path.
-image="$source/res/firmware/zk37e.bin"
-log="$rundir/line.csv"
-rm -f "$log"
 if wait_event 60 '^watching'; then
   pass "the probe's window is registered for device events"
 else
   fail "the probe did not start watching: $(cat "$events")"
 fi
 stamp "probe watching"
+
+# The built-in stand-in never reaches the writer without the test benches'
+# option; the watch runs start after the probe's window has registered for
+# device events, as the watch below does. Each command runs with the writer
+# reset and tracing (NAME.trace); what the writer received is saved as
+# NAME.received. stand_in_run NAME ARGS...: quorlex-cli.exe ARGS so.
+stand_in_run() {
+  local name="$1"
+  shift
+  writer_ctl reset "trace=$name.trace"
+  wcli "$@"
+  writer_ctl save "$name.received"
+}
+if [ -n "$built_in" ]; then
+  sentence="This build carries no firmware for ZK37E: its built-in image is a stand-in. Give the maker's images: choose their folder with \"Firmware folder...\" in the window menu, or name it with --firmware-dir or QUORLEX_FIRMWARE_DIR."
+  refused=(
+    "transform:transform --series ZK37E"
+    "all:transform --all --series ZK37E"
+    "watch:watch --series ZK37E --count 1 --log Z:$rundir/NAME.csv"
+  )
+  for entry in "${refused[@]}"; do
+    name="stand-in-${entry%%:*}" command="${entry#*:}"
+    read -ra args <<< "${command//NAME/$name}"
+    stand_in_run "$name" "${args[@]}"
+    echo "$out"
+    expect_eq "$command: exit code with the stand-in" 4 "$rc"
+    expect_contains "$command: the stand-in sentence" "$sentence" "$out"
+    expect_not_contains "$command: no success" "Download success!" "$out"
+    expect_eq "$command: no download packet reached the writer" "" "$(download_packets "$ctl/$name.trace")"
+    expect_eq "$command: the writer holds no image" 0 "$(stat -c %s "$ctl/$name.received" 2>/dev/null)"
+  done
+  # The option reaches the transform itself and watch's attempts (processes
+  # of their own).
+  allowed=(
+    "transform:transform --series ZK37E"
+    "watch:watch --series ZK37E --count 1 --log Z:$rundir/NAME.csv"
+  )
+  for entry in "${allowed[@]}"; do
+    name="allowed-${entry%%:*}" command="${entry#*:} --allow-stand-in-images"
+    read -ra args <<< "${command//NAME/$name}"
+    stand_in_run "$name" "${args[@]}"
+    expect_eq "$command: exit code" 0 "$rc"
+    [ -n "$(download_packets "$ctl/$name.trace")" ] && pass "$command: the trace shows the download" ||
+      fail "$command: no download packet in the trace"
+    cmp -s "$built_in/zk37e.bin" "$ctl/$name.received" &&
+      pass "$command: the writer received the stand-in byte for byte" ||
+      fail "$command: the received image differs from the stand-in: $out"
+  done
+  stamp "stand-ins refused; allowed with the option"
+fi
+
+# The transform is done by watch: its first attempt is for the writer
+# present when it starts; then, with watch still running, the writer is
+# pulled out and plugged back with a fresh boot loader while the probe's
+# window listens too, and watch's second attempt is for the arrival its
+# device-interface notifications report. Each attempt is quorlex-cli.exe
+# started by watch on the writer's interface path.
+image="$images/zk37e.bin"
+log="$rundir/line.csv"
+rm -f "$log"
 writer_ctl reset "trace=zk37e.trace"
-timeout 200 wine "$cli" watch --series ZK37E --count 2 --log "Z:$log" > "$rundir/watch.out" 2>&1 </dev/null &
+timeout 200 wine "$cli" watch --series ZK37E --count 2 --log "Z:$log" --firmware-dir "Z:$images" > "$rundir/watch.out" 2>&1 </dev/null &
 watch_pid=$!
 for _ in $(seq 600); do
   [ -e "$log" ] && break
