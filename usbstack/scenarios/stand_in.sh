@@ -30,12 +30,13 @@ run() {
 cases=(
   "transform:transform --series ZK37E"
   "all:transform --all --series ZK37E"
-  "watch:watch --series ZK37E --count 1 --log $rundir/NAME.csv"
+  "watch:watch --series ZK37E --count 1 --log RUNDIR/NAME.csv"
 )
 for entry in "${cases[@]}"; do
   name="${entry%%:*}" command="${entry#*:}"
-  read -ra args <<< "${command//NAME/$name}"
-  read -ra allowed <<< "${command//NAME/$name-allowed}"
+  line="${command//RUNDIR/$rundir}"
+  read -ra args <<< "${line//NAME/$name}"
+  read -ra allowed <<< "${line//NAME/$name-allowed}"
 
   run "$name" "${args[@]}"
   echo "$out"

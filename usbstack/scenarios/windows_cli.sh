@@ -130,11 +130,12 @@ if [ -n "$built_in" ]; then
   refused=(
     "transform:transform --series ZK37E"
     "all:transform --all --series ZK37E"
-    "watch:watch --series ZK37E --count 1 --log Z:$rundir/NAME.csv"
+    "watch:watch --series ZK37E --count 1 --log Z:RUNDIR/NAME.csv"
   )
   for entry in "${refused[@]}"; do
     name="stand-in-${entry%%:*}" command="${entry#*:}"
-    read -ra args <<< "${command//NAME/$name}"
+    line="${command//RUNDIR/$rundir}"
+    read -ra args <<< "${line//NAME/$name}"
     stand_in_run "$name" "${args[@]}"
     echo "$out"
     expect_eq "$command: exit code with the stand-in" 4 "$rc"
@@ -147,11 +148,12 @@ if [ -n "$built_in" ]; then
   # of their own).
   allowed=(
     "transform:transform --series ZK37E"
-    "watch:watch --series ZK37E --count 1 --log Z:$rundir/NAME.csv"
+    "watch:watch --series ZK37E --count 1 --log Z:RUNDIR/NAME.csv"
   )
   for entry in "${allowed[@]}"; do
     name="allowed-${entry%%:*}" command="${entry#*:} --allow-stand-in-images"
-    read -ra args <<< "${command//NAME/$name}"
+    line="${command//RUNDIR/$rundir}"
+    read -ra args <<< "${line//NAME/$name}"
     stand_in_run "$name" "${args[@]}"
     expect_eq "$command: exit code" 0 "$rc"
     [ -n "$(download_packets "$ctl/$name.trace")" ] && pass "$command: the trace shows the download" ||
