@@ -18,6 +18,7 @@ class TracingBackend final : public IHidBackend {
   ~TracingBackend() override;
   std::vector<HidDeviceInfo> Enumerate() override { return m_inner->Enumerate(); }
   std::unique_ptr<IHidDevice> Open(const std::string& path, int* errorCode) override;
+  bool ReachesRealWriters() const override { return m_inner->ReachesRealWriters(); }
 
   void Record(const char* direction, const uint8_t* data, size_t length);
 

@@ -36,7 +36,7 @@ const std::vector<std::string>& LogColumns() {
   static const std::vector<std::string> columns = {
       "start",     "end",          "node",           "place",           "serial",  "boot_loader_version",
       "device_id", "config0",      "config1",        "series",          "image_size", "image_checksum",
-      "writer_checksum", "result", "seconds",        "error"};
+      "writer_checksum", "result", "seconds",        "error",          "image_sha256"};
   return columns;
 }
 
@@ -77,6 +77,7 @@ std::string CsvRow(const AttemptRecord& r) {
       r.result,
       seconds,
       CsvText(r.error),
+      r.imageSha256,
   };
   std::string row;
   for (size_t i = 0; i < fields.size(); ++i) {
@@ -133,6 +134,27 @@ std::string IsoTime(double unixSeconds) {
   return text;
 }
 
+bool AttemptLog::SameHeader(long long size, std::string* error) {
+  const std::string header = Header();
+  std::string start(header.size(), '\0');
+  long long got = 0;
+  if (size >= (long long)header.size()) {
+#ifdef _WIN32
+    OVERLAPPED at{};
+    DWORD n = 0;
+    if (ReadFile(static_cast<HANDLE>(m_handle), start.data(), DWORD(start.size()), &n, &at)) got = n;
+#else
+    const ssize_t n = pread(m_fd, start.data(), start.size(), 0);
+    got = n < 0 ? 0 : n;
+#endif
+  }
+  if (got == (long long)header.size() && start == header) return true;
+  *error = "the record " + m_path +
+           " starts with another header than this version's (an older record?); nothing is appended to it: name "
+           "a new file";
+  return false;
+}
+
 std::string AttemptLog::Header() {
   std::string text;
   const std::vector<std::string>& columns = LogColumns();
@@ -182,6 +204,7 @@ bool AttemptLog::Open(const std::string& path, std::string* error) {
     return false;
   }
   m_handle = h;
+  m_checkHeader = true;
   return WriteLocked({}, true, error);
 }
 
@@ -210,6 +233,11 @@ bool AttemptLog::WriteLocked(const std::string& row, bool headerIfEmpty, std::st
     unlock();
     return fail("size", code);
   }
+  if (m_checkHeader && size.QuadPart > 0 && !SameHeader(size.QuadPart, error)) {
+    unlock();
+    return false;
+  }
+  m_checkHeader = false;
   std::string text;
   if (headerIfEmpty && size.QuadPart == 0) text = Header();
   text += row;
@@ -249,11 +277,13 @@ AttemptLog::~AttemptLog() {
 
 bool AttemptLog::Open(const std::string& path, std::string* error) {
   m_path = path;
-  m_fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  // Readable too, so that the header of a record already there is checked.
+  m_fd = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (m_fd < 0) {
     *error = "cannot write the log " + path + ": " + std::strerror(errno);
     return false;
   }
+  m_checkHeader = true;
   return WriteLocked({}, true, error);
 }
 
@@ -279,6 +309,11 @@ bool AttemptLog::WriteLocked(const std::string& row, bool headerIfEmpty, std::st
     flock(m_fd, LOCK_UN);
     return fail("size");
   }
+  if (m_checkHeader && S_ISREG(info.st_mode) && info.st_size > 0 && !SameHeader(info.st_size, error)) {
+    flock(m_fd, LOCK_UN);
+    return false;
+  }
+  m_checkHeader = false;
   if (headerIfEmpty && info.st_size == 0) text = Header();
   text += row;
   bool ok = true;

@@ -3,7 +3,8 @@
 // one write under an exclusive lock and is flushed to disk before the next
 // attempt starts, so a crash or a power cut loses at most the attempt under
 // way and never damages earlier rows. A new (empty) file gets the header
-// first.
+// first; a file that starts with any other header (an older version's
+// columns) is not appended to.
 #pragma once
 
 #include <string>
@@ -26,6 +27,7 @@ struct AttemptRecord {
   std::string result;  // success, verify-failed, transfer-failed, unplugged, no-writer
   double seconds = 0;
   std::string error;
+  std::string imageSha256;  // empty when no image was loaded
 };
 
 // The column names, in order.
@@ -48,13 +50,17 @@ class AttemptLog {
  public:
   ~AttemptLog();
   // Opens FILE for appending (creating it) and writes the header when it
-  // is empty. False with the reason in *error when it cannot be written.
+  // is empty. False with the reason in *error when it cannot be written,
+  // or when it holds rows under another header.
   bool Open(const std::string& path, std::string* error);
   // Appends one row and flushes it to disk; false with the reason.
   bool Append(const AttemptRecord& record, std::string* error);
 
  private:
   bool WriteLocked(const std::string& text, bool headerIfEmpty, std::string* error);
+  // Under the lock, with the file's size: false when a file that holds
+  // something does not start with this version's header.
+  bool SameHeader(long long size, std::string* error);
   static std::string Header();
 #ifdef _WIN32
   void CutBack(long long size);
@@ -63,6 +69,7 @@ class AttemptLog {
   int m_fd = -1;
 #endif
   std::string m_path;
+  bool m_checkHeader = false;  // until the first locked write after Open
 };
 
 }  // namespace quorlex

@@ -10,6 +10,7 @@
 #include "json_output.h"
 #include "quorlex/child_process.h"
 #include "quorlex/console.h"
+#include "session_image.h"
 
 namespace quorlex::watcher {
 
@@ -21,6 +22,13 @@ constexpr int kExitInterrupted = 130;
 
 double WallNow() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::vector<std::string> Watch::AttemptImageArgs() const {
+  std::vector<std::string> args = {kPreparedImageOption, m_options.preparedImage, kPreparedSha256Option,
+                                   m_options.preparedSha256};
+  if (m_options.allowStandIns) args.push_back(kAllowStandInOption);
+  return args;
 }
 
 void Watch::Start(const std::string& path) {

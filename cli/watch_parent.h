@@ -56,6 +56,10 @@ struct WatchOptions {
   bool json = false;
   std::optional<std::string> simulate;
   std::string firmwareDir;
+  bool allowStandIns = false;  // --allow-stand-in-images, for test benches
+  // The session's image, checked once by this process; each attempt is
+  // given the file and its SHA-256.
+  std::string preparedImage, preparedSha256;
 };
 
 // Prints a usage error; returns the usage exit status.
@@ -120,6 +124,7 @@ class Watch {
   void EndWait();
 
   // Shared.
+  std::vector<std::string> AttemptImageArgs() const;  // an attempt's image options
   void Interrupted(int times);
   void ChildOutput(Attempt& a, bool isOut, const char* data, size_t length);
   void EndAttempts();

@@ -110,6 +110,7 @@ void Watch::Finish(Attempt& a, const ChildEnd* end) {
   record.result = outcome.result;
   record.seconds = seconds;
   record.error = outcome.error;
+  record.imageSha256 = outcome.imageSha256;
 
   // The row is on disk before the next attempt starts.
   if (m_logging && !m_logFailed) {
@@ -136,6 +137,7 @@ void Watch::Finish(Attempt& a, const ChildEnd* end) {
           {"image_size", outcome.imageSize},
           {"image_checksum", outcome.imageChecksum < 0 ? json(nullptr) : json(outcome.imageChecksum)},
           {"writer_checksum", outcome.writerChecksum < 0 ? json(nullptr) : json(outcome.writerChecksum)},
+          {"image_sha256", outcome.imageSha256.empty() ? json(nullptr) : json(outcome.imageSha256)},
           {"seconds", double(int64_t(seconds * 1000 + 0.5)) / 1000},
           {"error", outcome.error}});
   } else {

@@ -30,6 +30,8 @@ class SimBusBackend final : public IHidBackend {
 
   std::vector<HidDeviceInfo> Enumerate() override;
   std::unique_ptr<IHidDevice> Open(const std::string& path, int* errorCode) override;
+  // The bus leads to the parent's simulated writer and nowhere else.
+  bool ReachesRealWriters() const override { return false; }
 
   // One round trip; false when the connection is broken. Public for the
   // device handles.

@@ -238,7 +238,7 @@ bool Watch::Spawn(Attempt& a) {
   std::vector<std::string> args = {m_self, "watch", "--attempt", "--device", a.path, "--series",
                                    std::to_string(m_options.series)};
   if (m_sim) args.insert(args.end(), {"--sim-fd", std::to_string(reinterpret_cast<std::intptr_t>(bus[0]))});
-  if (!m_options.firmwareDir.empty()) args.insert(args.end(), {"--firmware-dir", m_options.firmwareDir});
+  for (const std::string& arg : AttemptImageArgs()) args.push_back(arg);
   std::wstring commandLine;
   for (const std::string& arg : args) {
     if (!commandLine.empty()) commandLine.push_back(L' ');

@@ -22,6 +22,7 @@ class OnePathBackend final : public IHidBackend {
   OnePathBackend(std::shared_ptr<IHidBackend> inner, std::string path);
   std::vector<HidDeviceInfo> Enumerate() override;
   std::unique_ptr<IHidDevice> Open(const std::string& path, int* errorCode) override;
+  bool ReachesRealWriters() const override { return m_inner->ReachesRealWriters(); }
 
  private:
   std::shared_ptr<IHidBackend> m_inner;

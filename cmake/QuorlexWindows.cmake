@@ -123,20 +123,24 @@ add_library(quorlex_update_scan STATIC
   ${src}/update/updates_command.cpp
   ${src}/update/terminal_text.cpp
 )
-target_include_directories(quorlex_update_scan PUBLIC ${src}/update/include)
+target_include_directories(quorlex_update_scan PUBLIC ${src}/update/include PRIVATE ${src}/writer/include)
+target_compile_definitions(quorlex_update_scan PRIVATE QUORLEX_TRUSTED_PUBLIC_KEY="${QUORLEX_TRUSTED_PUBLIC_KEY}")
 target_link_libraries(quorlex_update_scan PUBLIC quorlex_common quorlex_platform Threads::Threads
                       PRIVATE nlohmann_json::nlohmann_json)
 
 # quorlex-cli: the same sources as on Linux.
 add_library(quorlex_cli_session STATIC
   ${src}/cli/session.cpp
+  ${src}/cli/session_image.cpp
+  ${src}/cli/images_command.cpp
   ${src}/cli/terminal_port.cpp
   ${src}/cli/json_output.cpp
   ${src}/cli/progress_bar.cpp
   ${src}/cli/writer_filter.cpp
 )
 target_include_directories(quorlex_cli_session PUBLIC ${src}/cli)
-target_link_libraries(quorlex_cli_session PUBLIC quorlex_writer quorlex_platform nlohmann_json::nlohmann_json)
+target_link_libraries(quorlex_cli_session PUBLIC quorlex_writer quorlex_update_scan quorlex_platform
+                      nlohmann_json::nlohmann_json)
 add_executable(quorlex-cli
   ${src}/cli/main.cpp
   ${src}/cli/tracing_backend.cpp

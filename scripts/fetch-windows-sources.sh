@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# Fetches hidapi's Debian source package, the same version as the Linux
-# build's libhidapi-dev, and unpacks it under DEST (the Windows build
-# folder's deps/). apt runs with a private configuration holding one deb-src
-# entry, so the machine's own apt set-up is left as it is. Prints the
-# unpacked folder.
+# Fetches the Debian source package of a library the Windows build makes
+# itself, the same version as the Linux build's development package, and
+# unpacks it under DEST (the Windows build folder's deps/). apt runs with a
+# private configuration holding one deb-src entry, so the machine's own apt
+# set-up is left as it is. Prints the unpacked folder.
 #
-#   fetch-windows-sources.sh DEST
+#   fetch-windows-sources.sh DEST [hidapi|libsodium]   (default: hidapi)
 set -euo pipefail
 dest="$1"
-version="$(dpkg-query -W -f='${Version}' libhidapi-dev 2>/dev/null || true)"
-[ -n "$version" ] || version="$(apt-cache policy libhidapi-dev | awk '/Candidate:/ { print $2 }')"
+source_package="${2:-hidapi}"
+case "$source_package" in
+  hidapi) dev_package=libhidapi-dev; marker=windows/hid.c ;;
+  libsodium) dev_package=libsodium-dev; marker=src/libsodium/include/sodium.h ;;
+  *) echo "no Windows source for $source_package" >&2; exit 2 ;;
+esac
+version="$(dpkg-query -W -f='${Version}' "$dev_package" 2>/dev/null || true)"
+[ -n "$version" ] || version="$(apt-cache policy "$dev_package" | awk '/Candidate:/ { print $2 }')"
 upstream="${version#*:}"
 upstream="${upstream%-*}"
-tree="$dest/hidapi-$upstream"
-if [ -f "$tree/windows/hid.c" ]; then
+tree="$dest/$source_package-$upstream"
+if [ -f "$tree/$marker" ]; then
   echo "$tree"
   exit 0
 fi
@@ -35,7 +41,8 @@ apt_opts=(
   -o "Dir::Cache=$apt_dir/cache"
   -o APT::Sandbox::User=root
 )
-apt-get "${apt_opts[@]}" -qq update >&2
-(cd "$dest" && apt-get "${apt_opts[@]}" -qq source "hidapi=$version" >&2)
-[ -f "$tree/windows/hid.c" ] || { echo "hidapi's source did not unpack into $tree" >&2; exit 1; }
+# The lists are fetched once per build folder.
+[ -n "$(ls "$apt_dir/lists" 2>/dev/null | grep -v partial || true)" ] || apt-get "${apt_opts[@]}" -qq update >&2
+(cd "$dest" && apt-get "${apt_opts[@]}" -qq source "$source_package=$version" >&2)
+[ -f "$tree/$marker" ] || { echo "$source_package's source did not unpack into $tree" >&2; exit 1; }
 echo "$tree"

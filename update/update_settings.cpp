@@ -1,8 +1,10 @@
 // Reads UpdateSiteBaseUrl from the environment or from Quorlex's QSettings
-// INI file. The reader understands what QSettings writes for a string:
-// an optional [General] section, blanks around "=", double quotes around
-// values with ";", "," or "=" in them, backslash escapes, and the "@@" and
-// "@String(...)" forms of values that begin with "@".
+// INI file, and reads and writes the firmware settings in the same file.
+// The reader understands what QSettings writes for a string: an optional
+// [General] section, blanks around "=", double quotes around values with
+// ";", "," or "=" in them, backslash escapes, and the "@@" and
+// "@String(...)" forms of values that begin with "@". The writer changes
+// one key's line and keeps every other line of the file as it was.
 #include "quorlex/update_settings.h"
 
 #include "quorlex/app_data_folder.h"
@@ -11,7 +13,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <system_error>
 #include <vector>
+
+#include "quorlex/firmware_dir.h"
+#include "quorlex/utf8_path.h"
+
+#ifndef QUORLEX_TRUSTED_PUBLIC_KEY
+#define QUORLEX_TRUSTED_PUBLIC_KEY ""
+#endif
 
 namespace quorlex {
 namespace {
@@ -97,6 +108,114 @@ std::string UnwrapTyped(const std::string& value) {
   return value;
 }
 
+// A string value as QSettings writes it: backslashes and double quotes
+// escaped, the whole value quoted when it holds ";", "," or "=" or begins
+// or ends with a blank, and "@" at its start doubled. Control characters
+// other than tab, line feed and carriage return have no form here.
+bool IniEscapedString(const std::string& value, std::string* out) {
+  std::string escaped;
+  bool quote = !value.empty() && (value.front() == ' ' || value.back() == ' ' || value.front() == '\t' ||
+                                  value.back() == '\t');
+  if (!value.empty() && value.front() == '@') escaped += '@';
+  for (unsigned char c : value) {
+    switch (c) {
+      case '\\': escaped += "\\\\"; break;
+      case '"': escaped += "\\\""; break;
+      case '\n': escaped += "\\n"; break;
+      case '\r': escaped += "\\r"; break;
+      case '\t': escaped += "\\t"; break;
+      case ';': case ',': case '=': quote = true; escaped += char(c); break;
+      default:
+        if (c < 0x20 || c == 0x7F) return false;
+        escaped += char(c);
+    }
+  }
+  *out = quote ? "\"" + escaped + "\"" : escaped;
+  return true;
+}
+
+bool IsKeyLine(const std::string& trimmed, const std::string& key) {
+  const size_t eq = trimmed.find('=');
+  return eq != std::string::npos && Trim(trimmed.substr(0, eq)) == key;
+}
+
+// Makes `value` the value of `key` in the general section of the INI file
+// at `path` (nothing: removes it), keeping every other line. The file is
+// written beside itself and renamed over, so a reader never sees half of it.
+bool WriteIniString(const std::string& path, const std::string& key, const std::optional<std::string>& value,
+                    std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  std::string escaped;
+  if (value && !IniEscapedString(*value, &escaped)) return fail("the value of " + key + " holds a control character");
+  const std::filesystem::path file = PathFromUtf8(path);
+  std::vector<std::string> lines;
+  {
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (in && std::getline(in, line)) lines.push_back(line);
+  }
+  const std::string newLine = key + "=" + escaped;
+  std::vector<std::string> out;
+  bool inGeneral = true;
+  bool sawGeneralHeader = false;
+  bool written = !value;  // a removal has nothing to add
+  size_t generalEnd = std::string::npos;  // where a missing key goes: after the general section's last line
+  for (const std::string& line : lines) {
+    const std::string t = Trim(line);
+    if (!t.empty() && t.front() == '[' && t.back() == ']') {
+      if (inGeneral && sawGeneralHeader) generalEnd = out.size();
+      inGeneral = t == "[General]";
+      if (inGeneral) sawGeneralHeader = true;
+      out.push_back(line);
+      continue;
+    }
+    if (inGeneral && !t.empty() && t[0] != ';' && t[0] != '#' && IsKeyLine(t, key)) {
+      if (!written) {
+        out.push_back(newLine);
+        written = true;
+      }
+      continue;  // the key's other lines go
+    }
+    out.push_back(line);
+  }
+  if (inGeneral && sawGeneralHeader && generalEnd == std::string::npos) generalEnd = out.size();
+  if (!written) {
+    if (sawGeneralHeader) {
+      // Before the blank lines that end the section.
+      size_t at = generalEnd;
+      while (at > 0 && Trim(out[at - 1]).empty()) --at;
+      out.insert(out.begin() + std::ptrdiff_t(at), newLine);
+    } else {
+      std::vector<std::string> head = {"[General]", newLine};
+      if (!out.empty()) head.push_back("");
+      out.insert(out.begin(), head.begin(), head.end());
+    }
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  if (ec) return fail("the folder of " + path + " cannot be made: " + ec.message());
+  std::filesystem::path temporary = file;
+  temporary += ".new";
+  {
+    std::ofstream o(temporary, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : out) o << line << '\n';
+    o.flush();
+    if (!o) {
+      std::filesystem::remove(temporary, ec);
+      return fail(path + " cannot be written");
+    }
+  }
+  std::filesystem::rename(temporary, file, ec);
+  if (ec) {
+    std::filesystem::remove(temporary, ec);
+    return fail(path + " cannot be replaced: " + ec.message());
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string UpdateSettingsPath() { return UserSettingsFolder() + "/Quorlex/Quorlex.conf"; }
@@ -153,5 +272,27 @@ BaseUrlSetting ReadUpdateSiteBaseUrl() {
 }
 
 std::string UpdateSiteBaseUrl() { return ReadUpdateSiteBaseUrl().address; }
+
+std::string ReadFirmwareFolderSetting() {
+  return ReadIniString(UpdateSettingsPath(), kFirmwareFolderKey).value_or(std::string());
+}
+
+bool WriteFirmwareFolderSetting(const std::string& folder, std::string* error) {
+  return WriteIniString(UpdateSettingsPath(), kFirmwareFolderKey,
+                        folder.empty() ? std::nullopt : std::optional<std::string>(folder), error);
+}
+
+std::string TrustedPublicKey() {
+  const std::string built = QUORLEX_TRUSTED_PUBLIC_KEY;
+  if (!built.empty()) return built;
+  return ReadIniString(UpdateSettingsPath(), kFirmwareTrustedPublicKeyKey).value_or(std::string());
+}
+
+std::string ResolveFirmwareFolder(const std::optional<std::string>& commandLineDir) {
+  if (commandLineDir) return *commandLineDir;
+  if (const char* fromEnvironment = std::getenv(kFirmwareDirVariable); fromEnvironment && *fromEnvironment)
+    return fromEnvironment;
+  return ReadFirmwareFolderSetting();
+}
 
 }  // namespace quorlex

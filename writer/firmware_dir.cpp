@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "quorlex/image_file.h"
+#include "quorlex/image_store.h"
 
 namespace quorlex {
 

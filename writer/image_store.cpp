@@ -7,7 +7,8 @@
 // read each other's half-written temp.bin; the wait for that lock is
 // bounded. What is read back must equal the resource's bytes: a temp.bin
 // changed by any other program meanwhile loads no image, and so nothing is
-// sent.
+// sent. The image's SHA-256 and sum are computed on the bytes read back,
+// the very bytes the download sends, and kept beside them.
 #include "quorlex/image_store.h"
 
 #include <algorithm>
@@ -20,10 +21,24 @@ namespace quorlex {
 
 uint8_t g_byImage[IMAGE_BUFFER_SIZE];
 std::atomic<uint32_t> g_nImageLength{0};
+ImageInfo g_imageInfo;
 
 std::mutex& ImageLock() {
   static std::mutex lock;
   return lock;
+}
+
+void PublishImage(std::span<const uint8_t> bytes, const ImageInfo& info) {
+  std::lock_guard<std::mutex> imageLock(ImageLock());
+  std::copy(bytes.begin(), bytes.end(), g_byImage);
+  g_nImageLength.store(uint32_t(bytes.size()));
+  g_imageInfo = info;
+}
+
+void PublishNoImage(const ImageInfo& info) {
+  std::lock_guard<std::mutex> imageLock(ImageLock());
+  g_nImageLength.store(0);
+  g_imageInfo = info;
 }
 
 const std::array<SeriesEntry, 5>& SeriesTable() {
@@ -61,17 +76,27 @@ int ImageStore::Extract(const IResourceTable& module, int resourceId, const std:
 
 void ImageStore::Select(const std::string& folder, int selection) {
   SetImageError({});
-  auto noImage = [](void) { g_nImageLength.store(0); };
+  auto noImage = [](void) { PublishNoImage(ImageInfo{}); };
   if (selection < 0 || selection >= int(SeriesTable().size())) {
     SetImageError("no IC series at position " + std::to_string(selection));
     return noImage();
+  }
+  const SeriesEntry& entry = SeriesTable()[size_t(selection)];
+  ImageInfo info;
+  if (const ImageInfo* known = m_resources.Info(entry.resourceId)) info = *known;
+  info.series = entry.name;
+  info.resourceId = entry.resourceId;
+  if (info.state == ImageState::Refused && !info.builtIn) {
+    // A folder's image that failed its checks: nothing of it is written.
+    SetImageError(info.reason);
+    return PublishNoImage(info);
   }
   if (folder.empty()) {
     SetImageError("the application-data folder cannot be determined or created");
     return noImage();
   }
   const std::string path = folder + "/temp.bin";
-  const int resourceId = SeriesTable()[size_t(selection)].resourceId;
+  const int resourceId = entry.resourceId;
 
   std::string error;
   std::unique_ptr<FolderLock> lock = LockFolder(folder, m_nLockTimeoutMs, &error);
@@ -93,9 +118,39 @@ void ImageStore::Select(const std::string& folder, int selection) {
     m_context.ShowBox("No Source", "", MB_OK);
     return noImage();
   }
+  DescribeImageBytes(bytes, &info);
+  PublishImage(bytes, info);
+}
+
+bool ImageStore::LoadPrepared(std::vector<uint8_t> bytes, ImageInfo info) {
+  SetImageError({});
+  const std::string expected = info.sha256;
+  std::string name = info.path.empty() ? "the prepared image of " + info.series : info.path;
+  if (info.state == ImageState::Refused) {
+    SetImageError(info.reason.empty() ? name + " was refused" : info.reason);
+    PublishNoImage(info);
+    return false;
+  }
+  if (bytes.empty() || bytes.size() > IMAGE_BUFFER_SIZE) {
+    SetImageError(name + " holds " + std::to_string(bytes.size()) + " bytes, which no image may hold");
+    PublishNoImage(ImageInfo{});
+    return false;
+  }
+  DescribeImageBytes(bytes, &info);
+  if (expected.empty() || info.sha256 != expected) {
+    SetImageError(name + " has the SHA-256 " + info.sha256 + ", not the " + (expected.empty() ? "(none)" : expected) +
+                  " that was checked");
+    PublishNoImage(ImageInfo{});
+    return false;
+  }
+  PublishImage(bytes, info);
+  return true;
+}
+
+ImageInfo ImageStore::LoadedImage() const {
   std::lock_guard<std::mutex> imageLock(ImageLock());
-  std::copy(bytes.begin(), bytes.end(), g_byImage);
-  g_nImageLength.store(uint32_t(bytes.size()));
+  if (g_nImageLength.load() == 0 && g_imageInfo.state != ImageState::Refused) return ImageInfo{};
+  return g_imageInfo;
 }
 
 void ImageStore::SetImageError(const std::string& reason) {

@@ -1,11 +1,15 @@
 // The firmware transform: the image goes down as a header packet and
 // 56-byte continuation packets, one exchange at a time, with the progress
 // bar moving from 0 to 100; then the boot loader's checksum of what it
-// received is compared with the image's own.
+// received is compared with the image's own. Before the first packet the
+// image is checked once more: a stand-in never goes to a writer that may be
+// real, a refused image is never sent, and the bytes must still hash to
+// what their description says.
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "quorlex/image_info.h"
 #include "quorlex/image_store.h"
 #include "quorlex/messages.h"
 #include "quorlex/trace.h"
@@ -25,19 +29,56 @@ int Transform::Download(uint8_t firmwareVersion) {
   // The image is copied at the start: choosing another series during the
   // download prepares the next one and never changes this one.
   std::vector<uint8_t> image;
+  ImageInfo info;
   {
     std::lock_guard<std::mutex> lock(ImageLock());
     const uint32_t length = g_nImageLength.load();
     image.assign(g_byImage, g_byImage + std::min(length, IMAGE_BUFFER_SIZE));
+    info = g_imageInfo;
   }
   const uint32_t L = uint32_t(image.size());
   m_nLastImageChecksum.store(-1);
   m_nLastDeviceChecksum.store(-1);
+  {
+    std::lock_guard<std::mutex> lock(m_shaLock);
+    m_strLastImageSha256.clear();
+  }
+  if (L == 0 && info.state == ImageState::Refused) {
+    m_context.ShowBox(info.reason, "Error", MB_OK);
+    m_outcome = Outcome::ImageRefused;
+    return 0;
+  }
   if (L == 0) {
     // No image loaded: nothing is sent and no position is computed.
     TraceMessage("No image loaded");
     m_outcome = Outcome::NoImage;
     return 0;
+  }
+  // What goes down is what was checked: the copy must hash to the
+  // description's SHA-256, which was computed on the bytes when they were
+  // read (by the store, from temp.bin or a firmware folder).
+  const std::string sha256 = Sha256Hex(image);
+  if (info.sha256.empty() || sha256 != info.sha256) {
+    TraceMessage("The image buffer does not hold the image that was checked");
+    m_context.ShowBox("The image of " + (info.series.empty() ? std::string("this series") : info.series) +
+                          " is not the one that was checked; choose the series again.",
+                      "Error", MB_OK);
+    m_outcome = Outcome::ImageRefused;
+    return 0;
+  }
+  if (IsStandInSha256(sha256) && !m_bStandInsAllowed) {
+    m_context.ShowBox(StandInRefusalText(info.series), "Error", MB_OK);
+    m_outcome = Outcome::StandInImage;
+    return 0;
+  }
+  if (info.state == ImageState::Refused) {
+    m_context.ShowBox(info.reason, "Error", MB_OK);
+    m_outcome = Outcome::ImageRefused;
+    return 0;
+  }
+  {
+    std::lock_guard<std::mutex> lock(m_shaLock);
+    m_strLastImageSha256 = sha256;
   }
   const uint16_t S = ComputeChecksum(image.data(), int(L));
   m_nLastImageChecksum.store(S);

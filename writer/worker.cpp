@@ -22,7 +22,10 @@ Worker::Worker(WriterOptions options)
       m_connection(m_window),
       m_transform(m_link, *this),
       m_images(m_options.resources ? *m_options.resources : EmbeddedResources(), m_options.imageLockTimeoutMs,
-               *this) {}
+               *this) {
+  m_transform.AllowStandIns(m_options.allowStandInImages ||
+                            (m_options.backend && !m_options.backend->ReachesRealWriters()));
+}
 
 int Worker::ShowBox(const std::string& text, const std::string& caption, unsigned type) {
   // The worker's boxes belong to its command's end.

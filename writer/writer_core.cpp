@@ -35,6 +35,8 @@ int CWriterCore::SendSimpleCommand(int command) { return m_worker->Link().SendSi
 int CWriterCore::ConnectHandshake() { return m_worker->ConnectHandshake(); }
 int CWriterCore::DownloadImage() { return m_worker->DownloadImage(); }
 std::string CWriterCore::ImageError() const { return m_worker->Images().ImageError(); }
+ImageInfo CWriterCore::LoadedImageInfo() const { return m_worker->Images().LoadedImage(); }
+std::string CWriterCore::LastImageSha256() const { return m_worker->Transformer().LastImageSha256(); }
 int CWriterCore::FillPacket(int command) { return m_worker->Link().FillPacket(command); }
 std::string CWriterCore::DevicePath() const { return m_worker->Link().DevicePath(); }
 void CWriterCore::SetDevicePathForTest(const std::string& path) { m_worker->Link().SetDevicePath(path); }

@@ -148,7 +148,7 @@ bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std
 
 bool ReadWholeFile(const std::string& path, size_t limit, FileTrust trust, std::vector<uint8_t>* bytes,
                    std::string* error) {
-  const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (trust == FileTrust::OwnedNoLink ? O_NOFOLLOW : 0);
+  const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (trust != FileTrust::Any ? O_NOFOLLOW : 0);
   const int fd = open(path.c_str(), flags);
   if (fd < 0) return Fail(error, path + " " + Reason(errno));
   struct stat st;

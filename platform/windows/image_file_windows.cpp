@@ -86,10 +86,8 @@ std::string Refusal(HANDLE file, FileTrust trust) {
     return SystemMessage(GetLastError());
   }
   if (tag.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) return "is not a regular file";
-  if (trust == FileTrust::OwnedNoLink) {
-    if (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return "is a symbolic link";
-    if (!OwnedByThisUser(file)) return "belongs to another user";
-  }
+  if (trust != FileTrust::Any && (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) return "is a symbolic link";
+  if (trust == FileTrust::OwnedNoLink && !OwnedByThisUser(file)) return "belongs to another user";
   return {};
 }
 
@@ -183,7 +181,7 @@ bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std
 
 bool ReadWholeFile(const std::string& path, size_t limit, FileTrust trust, std::vector<uint8_t>* bytes,
                    std::string* error) {
-  const DWORD flags = FILE_ATTRIBUTE_NORMAL | (trust == FileTrust::OwnedNoLink ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
+  const DWORD flags = FILE_ATTRIBUTE_NORMAL | (trust != FileTrust::Any ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
   FileHandle file(CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, flags, nullptr));
   if (!file.Valid()) return Fail(error, OpenFailure(path, GetLastError()));

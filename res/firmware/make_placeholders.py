@@ -8,10 +8,14 @@ table (initial stack pointer in SRAM at 0x20000000 and up, reset handler
 with the Thumb bit set, further handlers), deterministic pseudo-random
 "code" that differs per series, and a tail of zero bytes.
 
-Deterministic: running it again writes the same bytes.
+Deterministic: running it again writes the same bytes. With a folder
+argument the images go there instead of beside this script (the build
+writes them into its own folder and hashes them, so that the programs know
+every stand-in by its SHA-256).
 """
 import os
 import struct
+import sys
 
 IMAGES = [
     # file name, size in bytes, SRAM size, seed
@@ -43,7 +47,10 @@ def make(size, sram, seed):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
+    if len(sys.argv) > 2:
+        sys.exit("usage: make_placeholders.py [OUTPUT_FOLDER]")
+    here = sys.argv[1] if len(sys.argv) == 2 else os.path.dirname(os.path.abspath(__file__))
+    os.makedirs(here, exist_ok=True)
     for name, size, sram, seed in IMAGES:
         with open(os.path.join(here, name), "wb") as f:
             f.write(make(size, sram, seed))

@@ -42,11 +42,14 @@ class CoreTest : public ::testing::Test {
     ASSERT_EQ(core->ConnectHandshake(), 1);
   }
 
-  // Puts an image into the buffer as the series selection would.
+  // Puts an image into the buffer as the series selection would: the
+  // bytes with their description, computed on them.
   static void LoadImage(const std::vector<uint8_t>& bytes) {
-    std::lock_guard<std::mutex> lock(ImageLock());
-    std::copy(bytes.begin(), bytes.end(), g_byImage);
-    g_nImageLength.store(uint32_t(bytes.size()));
+    ImageInfo info;
+    info.series = "ZK31A";
+    info.resourceId = 147;
+    DescribeImageBytes(bytes, &info);
+    PublishImage(bytes, info);
   }
 
   static std::vector<uint8_t> Pattern(size_t length) {

@@ -74,6 +74,8 @@ class SimulatedWriter : public IHidBackend {
   // opens too but never answers. Otherwise null with ENOENT (ENODEV once
   // the backend is being destroyed).
   std::unique_ptr<IHidDevice> Open(const std::string& path, int* errorCode) override;
+  // Its writers are simulated: stand-in images may go down to them.
+  bool ReachesRealWriters() const override { return false; }
 
   // Pulling out makes every open handle fail (-1) at once, including a Read
   // in progress; plugging back makes the writers enumerable again with a

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "quorlex/writer_core.h"
+#include "quorlex/resources.h"
 
 namespace quorlex {
 

@@ -39,8 +39,9 @@ std::unique_ptr<FolderLock> LockFolder(const std::string& folder, int timeoutMs,
 
 // How far a file may be trusted.
 enum class FileTrust {
-  Any,         // any regular file the path leads to (links followed)
-  OwnedNoLink  // a regular file owned by this user, the path itself no link
+  Any,          // any regular file the path leads to (links followed)
+  NoLink,       // a regular file of any owner, the path itself no link
+  OwnedNoLink   // a regular file owned by this user, the path itself no link
 };
 
 // Makes `bytes` the whole content of the file at `path` (created when

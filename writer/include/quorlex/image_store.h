@@ -26,8 +26,15 @@ extern uint8_t g_byImage[IMAGE_BUFFER_SIZE];
 extern std::atomic<uint32_t> g_nImageLength;
 std::mutex& ImageLock();
 // The description of the bytes in g_byImage; read and written under
-// ImageLock(). Its sha256 is empty while no image is loaded.
+// ImageLock(). Its sha256 is empty while no image is loaded; a selection
+// whose image was refused leaves no image and its Refused description.
 extern ImageInfo g_imageInfo;
+
+// Makes `bytes` (checked, and described by `info`, whose sha256 is theirs)
+// the loaded image, under ImageLock().
+void PublishImage(std::span<const uint8_t> bytes, const ImageInfo& info);
+// Leaves no image loaded, with `info` (a refusal, or an empty description).
+void PublishNoImage(const ImageInfo& info);
 
 struct SeriesEntry {
   const char* name;  // combo box text
@@ -55,7 +62,8 @@ class ImageStore {
   // child process), without temp.bin. Their SHA-256 is computed again and
   // must equal info.sha256, else nothing is loaded. True when loaded.
   bool LoadPrepared(std::vector<uint8_t> bytes, ImageInfo info);
-  // The description of the loaded image (sha256 empty when none).
+  // The description of the loaded image; when none is loaded, the refusal
+  // of the last selection (state Refused), else an empty description.
   ImageInfo LoadedImage() const;
   // Writes resource `resourceId` of `module` to `path`; 1 when it did.
   int Extract(const IResourceTable& module, int resourceId, const std::string& path);

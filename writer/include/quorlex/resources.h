@@ -17,7 +17,7 @@ class IResourceTable {
   virtual std::optional<std::span<const uint8_t>> Find(int id) const = 0;
   // What the table knows of an image (its source and state), when it knows
   // more than its bytes (a firmware catalog); null otherwise.
-  virtual const ImageInfo* Info(int id) const { return nullptr; }
+  virtual const ImageInfo* Info(int /*id*/) const { return nullptr; }
 };
 
 // The images built into the program.

@@ -125,7 +125,7 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   // before the writer reported one).
   int LastImageChecksum() const;
   int LastDeviceChecksum() const;
-  // What is known of the loaded image (sha256 empty when none is loaded).
+  // What is known of the loaded image (ImageStore::LoadedImage()).
   ImageInfo LoadedImageInfo() const;
   // The SHA-256 of the image of the last download; empty when none.
   std::string LastImageSha256() const;
