@@ -361,8 +361,8 @@ int Run(const Arguments& args) {
     series = SeriesIndex(*args.series);
     if (!series) return UsageError("unknown series \"" + *args.series + "\"");
   }
-  // The image is checked before anything is opened or sent: from the
-  // catalog, or (a child of --all) the parent's prepared file.
+  // The image is checked before any writer is opened: from the catalog,
+  // or (a child of --all) the parent's prepared file.
   std::unique_ptr<FirmwareCatalog> catalog;
   ImageInfo image;
   if (args.command == "transform") {
@@ -380,8 +380,6 @@ int Run(const Arguments& args) {
     } else {
       catalog = MakeSessionCatalog(ChooseFirmwareFolder(args.firmwareDir).folder);
       image = *catalog->InfoFor(image.resourceId);
-      if (image.state == ImageState::Refused)
-        return ImageNotSent(args, kExitImageRefused, image.reason, image, *series);
     }
   }
   if (args.all && args.simulate) {

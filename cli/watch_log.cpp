@@ -144,7 +144,7 @@ bool AttemptLog::SameHeader(long long size, std::string* error) {
     DWORD n = 0;
     if (ReadFile(static_cast<HANDLE>(m_handle), start.data(), DWORD(start.size()), &n, &at)) got = n;
 #else
-    const ssize_t n = pread(m_fd, start.data(), start.size(), 0);
+    const ssize_t n = pread(m_headerFd, start.data(), start.size(), 0);
     got = n < 0 ? 0 : n;
 #endif
   }
@@ -277,14 +277,29 @@ AttemptLog::~AttemptLog() {
 
 bool AttemptLog::Open(const std::string& path, std::string* error) {
   m_path = path;
-  // Readable too, so that the header of a record already there is checked.
-  m_fd = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  m_fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (m_fd < 0) {
     *error = "cannot write the log " + path + ": " + std::strerror(errno);
     return false;
   }
-  m_checkHeader = true;
-  return WriteLocked({}, true, error);
+  // A file's header is read through a second descriptor on the same file
+  // (never on a FIFO, which this process must not become a reader of).
+  struct stat written;
+  if (fstat(m_fd, &written) == 0 && S_ISREG(written.st_mode)) {
+    const int reader = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat read;
+    if (reader < 0 || fstat(reader, &read) != 0 || read.st_ino != written.st_ino || read.st_dev != written.st_dev) {
+      if (reader >= 0) close(reader);
+      *error = "cannot read the log " + path + " to check its header";
+      return false;
+    }
+    m_headerFd = reader;
+    m_checkHeader = true;
+  }
+  const bool ok = WriteLocked({}, true, error);
+  if (m_headerFd >= 0) close(m_headerFd);
+  m_headerFd = -1;
+  return ok;
 }
 
 bool AttemptLog::Append(const AttemptRecord& record, std::string* error) {

@@ -67,6 +67,7 @@ class AttemptLog {
   void* m_handle = nullptr;
 #else
   int m_fd = -1;
+  int m_headerFd = -1;  // while Open checks the header
 #endif
   std::string m_path;
   bool m_checkHeader = false;  // until the first locked write after Open

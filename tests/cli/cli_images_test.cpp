@@ -93,7 +93,7 @@ std::vector<uint8_t> ImageFromTrace(const fs::path& trace) {
 }
 
 class CliImagesTest : public ::testing::Test {
- protected:
+ public:  // the cases of a table build their folders through it
   void SetUp() override {
     dir = fs::temp_directory_path() / ("quorlex-cli-images-" + std::to_string(quorlex_test::ProcessId()));
     fs::remove_all(dir);
@@ -212,7 +212,7 @@ TEST_F(CliImagesTest, FoldersThroughImagesAndTransform) {
          t.Sums({0, 2});
          Write(t.folder / "zk34a.bin", OwnImage(4296, 7));  // changed after listing
        },
-       2, "refused", "that " , true},
+       2, "refused", "lists", true},
       {"SHA256SUMS malformed",
        [](CliImagesTest& t) {
          t.OwnFolder({0, 2});
@@ -273,7 +273,10 @@ TEST_F(CliImagesTest, FoldersThroughImagesAndTransform) {
     r = Run({"images", "--firmware-dir", folder.string()});
     EXPECT_EQ(r.status, anyRefused ? 5 : 0);
     EXPECT_NE(r.out.find(c.state), std::string::npos) << r.out;
-    if (refused) EXPECT_NE(r.out.find(std::string("refused: ") + image["reason"].get<std::string>()), std::string::npos) << r.out;
+    if (refused) {
+      EXPECT_NE(r.out.find(std::string("refused: ") + image["reason"].get<std::string>()), std::string::npos)
+          << r.out;
+    }
 
     // transform on the simulated writer: sent as shown, or nothing sent.
     const fs::path trace = dir / "trace.txt";
@@ -288,7 +291,8 @@ TEST_F(CliImagesTest, FoldersThroughImagesAndTransform) {
       EXPECT_EQ(t["exit_code"], 5);
       EXPECT_EQ(t["error"], image["reason"]);
       EXPECT_NE(r.err.find(image["reason"].get<std::string>()), std::string::npos) << r.err;
-      EXPECT_EQ(DownloadPackets(trace), 0);
+      // Refused before the writer was even opened.
+      EXPECT_EQ(Slurp(trace).find("OUT "), std::string::npos);
     } else {
       EXPECT_EQ(r.status, 0) << r.err;
       EXPECT_EQ(t["result"], "success");
@@ -408,5 +412,114 @@ TEST_F(CliImagesTest, BuiltInSetAndTheFoldersPrecedence) {
     EXPECT_EQ(r.status, 2) << option;
   }
 }
+
+#ifndef _WIN32
+// A folder signed as a distributor signs it, with Debian's own minisign
+// (sha256sum *.bin > SHA256SUMS; minisign -S -m SHA256SUMS), the public key
+// configured through the FirmwareTrustedPublicKey setting: the images are
+// "signed" with the key's id and go down; a folder the key does not sign
+// is refused whole.
+TEST_F(CliImagesTest, SignedFolderWithTheRealMinisign) {
+  // Runs a tool in the image folder (the keys are made before it exists).
+  auto run = [&](const std::vector<std::string>& argv) {
+    return quorlex_test::RunProgram(argv, {}, fs::exists(folder) ? folder : dir, dir / "tool-out.txt",
+                                    dir / "tool-err.txt", std::chrono::seconds(30));
+  };
+  const std::string minisign = "/usr/bin/minisign";
+  if (!fs::exists(minisign)) GTEST_SKIP() << "minisign is not installed (bash scripts/install-deps.sh installs it)";
+  fs::create_directories(dir / "keys");
+  const fs::path pub = dir / "keys" / "distributor.pub", key = dir / "keys" / "distributor.key";
+  const fs::path otherPub = dir / "keys" / "other.pub", otherKey = dir / "keys" / "other.key";
+  ASSERT_EQ(run({minisign, "-G", "-W", "-p", pub.string(), "-s", key.string()}), 0);
+  ASSERT_EQ(run({minisign, "-G", "-W", "-p", otherPub.string(), "-s", otherKey.string()}), 0);
+  // "untrusted comment: minisign public key 5E6A690613D502C0", then the key.
+  const std::vector<std::string> pubLines = Lines(Slurp(pub));
+  ASSERT_EQ(pubLines.size(), 2u);
+  const std::string keyId = pubLines[0].substr(pubLines[0].rfind(' ') + 1);
+  ASSERT_EQ(keyId.size(), 16u);
+  fs::create_directories(dir / "config" / "Quorlex");
+  std::ofstream(dir / "config" / "Quorlex" / "Quorlex.conf")
+      << "[General]\nFirmwareTrustedPublicKey=" << pubLines[1] << "\n";
+
+  auto sign = [&](const fs::path& secret, std::vector<std::string> extra) {
+    OwnFolder({0, 1, 2, 3, 4});
+    ASSERT_EQ(quorlex_test::RunProgram({"/bin/sh", "-c", "sha256sum *.bin > SHA256SUMS"}, {}, folder, dir / "o.txt",
+                                       dir / "e.txt", std::chrono::seconds(30)),
+              0);
+    std::vector<std::string> argv = {minisign, "-S", "-s", secret.string(), "-m", "SHA256SUMS"};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    ASSERT_EQ(run(argv), 0) << Slurp(dir / "tool-err.txt");
+  };
+
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    const char* state;
+    const char* reason;
+  } cases[] = {
+      {"signed (prehashed, minisign's default)", [&] { sign(key, {}); }, "signed", nullptr},
+      {"signed, legacy", [&] { sign(key, {"-l"}); }, "signed", nullptr},
+      {"an image changed after signing",
+       [&] {
+         sign(key, {});
+         Write(folder / "zk37e.bin", OwnImage(4096, 40));
+       },
+       "refused", "not the"},
+      {"SHA256SUMS changed after signing",
+       [&] {
+         sign(key, {});
+         std::ofstream(folder / "SHA256SUMS", std::ios::app) << "# a comment added\n";
+       },
+       "refused", "does not verify"},
+      {"the trusted comment changed",
+       [&] {
+         sign(key, {"-t", "release 1"});
+         std::string text = Slurp(folder / "SHA256SUMS.minisig");
+         text.replace(text.find("release 1"), 9, "release 2");
+         Write(folder / "SHA256SUMS.minisig", Bytes(text));
+       },
+       "refused", "does not verify"},
+      {"signed by another key", [&] { sign(otherKey, {}); }, "refused", "does not verify"},
+      {"no signature",
+       [&] {
+         sign(key, {});
+         fs::remove(folder / "SHA256SUMS.minisig");
+       },
+       "refused", "SHA256SUMS.minisig is missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    quorlex_test::CliResult r = Run({"images", "--firmware-dir", folder.string(), "--json"});
+    json doc = Images(r);
+    ASSERT_TRUE(doc.contains("images")) << r.out << r.err;
+    EXPECT_EQ(doc["trusted_key"], true);
+    const bool good = std::string(c.state) == "signed";
+    EXPECT_EQ(r.status, good ? 0 : 5) << r.err;
+    const json& image = doc["images"][4];
+    EXPECT_EQ(image["state"], c.state) << image.dump();
+    if (good) {
+      for (const json& i : doc["images"]) {
+        EXPECT_EQ(i["state"], "signed");
+        EXPECT_EQ(i["key_id"], keyId);
+      }
+      r = Run({"images", "--firmware-dir", folder.string()});
+      EXPECT_NE(r.out.find("signed (key " + keyId + ")"), std::string::npos) << r.out;
+    } else {
+      EXPECT_NE(image["reason"].get<std::string>().find(c.reason), std::string::npos) << image.dump();
+    }
+    const fs::path trace = dir / "signed-trace.txt";
+    fs::remove(trace);
+    r = Run({"transform", "--simulate", "--series", "ZK37E", "--firmware-dir", folder.string(), "--trace",
+             trace.string()});
+    EXPECT_EQ(r.status, good ? 0 : 5) << r.err;
+    if (good) {
+      EXPECT_EQ(ImageFromTrace(trace), Bytes(Slurp(folder / "zk37e.bin")));
+    } else {
+      EXPECT_EQ(DownloadPackets(trace), 0);
+    }
+  }
+}
+#endif
 
 }  // namespace

@@ -80,7 +80,7 @@ inline std::vector<std::map<std::string, std::string>> Records(const Csv& csv) {
 inline const std::vector<std::string> kRecordColumns = {
     "start",     "end",     "node",    "place",      "serial",         "boot_loader_version",
     "device_id", "config0", "config1", "series",     "image_size",     "image_checksum",
-    "writer_checksum", "result", "seconds", "error"};
+    "writer_checksum", "result", "seconds", "error", "image_sha256"};
 
 // Seconds of the day of an ISO 8601 time as the record writes it.
 inline double DayTime(const std::string& iso) {
