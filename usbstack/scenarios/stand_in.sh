@@ -11,7 +11,6 @@
 build="$1" built_in="$3"
 cli="$build/cli/quorlex-cli"
 stand_in="$built_in/zk37e.bin"
-sentence="This build carries no firmware for ZK37E: its built-in image is a stand-in. Give the maker's images: choose their folder with \"Firmware folder...\" in the window menu, or name it with --firmware-dir or QUORLEX_FIRMWARE_DIR."
 start_udev
 wait_writer 30 > /dev/null || finish
 
@@ -37,23 +36,10 @@ for entry in "${cases[@]}"; do
   line="${command//RUNDIR/$rundir}"
   read -ra args <<< "${line//NAME/$name}"
   read -ra allowed <<< "${line//NAME/$name-allowed}"
-
   run "$name" "${args[@]}"
   echo "$out"
-  expect_eq "$command: exit code with the stand-in" 4 "$rc"
-  expect_contains "$command: the stand-in sentence" "$sentence" "$out"
-  expect_not_contains "$command: no success" "Download success!" "$out"
-  sent="$(download_packets "$ctl/$name.trace")"
-  expect_eq "$command: no download packet reached the writer" "" "$sent"
-  expect_eq "$command: the writer holds no image" 0 "$(stat -c %s "$ctl/$name.received" 2>/dev/null)"
-
+  expect_stand_in_refused "$command" "$name"
   run "$name-allowed" "${allowed[@]}" --allow-stand-in-images
-  expect_eq "$command --allow-stand-in-images: exit code" 0 "$rc"
-  [ -n "$(download_packets "$ctl/$name-allowed.trace")" ] &&
-    pass "$command --allow-stand-in-images: the trace shows the download" ||
-    fail "$command --allow-stand-in-images: no download packet in the trace"
-  cmp -s "$stand_in" "$ctl/$name-allowed.received" &&
-    pass "$command --allow-stand-in-images: the writer received the stand-in byte for byte" ||
-    fail "$command --allow-stand-in-images: the received image differs from $stand_in: $out"
+  expect_stand_in_sent "$command --allow-stand-in-images" "$name-allowed" "$stand_in"
 done
 finish

@@ -126,41 +126,21 @@ stand_in_run() {
   writer_ctl save "$name.received"
 }
 if [ -n "$built_in" ]; then
-  sentence="This build carries no firmware for ZK37E: its built-in image is a stand-in. Give the maker's images: choose their folder with \"Firmware folder...\" in the window menu, or name it with --firmware-dir or QUORLEX_FIRMWARE_DIR."
-  refused=(
-    "transform:transform --series ZK37E"
-    "all:transform --all --series ZK37E"
-    "watch:watch --series ZK37E --count 1 --log Z:RUNDIR/NAME.csv"
-  )
-  for entry in "${refused[@]}"; do
-    name="stand-in-${entry%%:*}" command="${entry#*:}"
+  for entry in "transform:transform --series ZK37E" "all:transform --all --series ZK37E" \
+               "watch:watch --series ZK37E --count 1 --log Z:RUNDIR/NAME.csv"; do
+    name="${entry%%:*}" command="${entry#*:}"
     line="${command//RUNDIR/$rundir}"
-    read -ra args <<< "${line//NAME/$name}"
-    stand_in_run "$name" "${args[@]}"
+    read -ra args <<< "${line//NAME/stand-in-$name}"
+    stand_in_run "stand-in-$name" "${args[@]}"
     echo "$out"
-    expect_eq "$command: exit code with the stand-in" 4 "$rc"
-    expect_contains "$command: the stand-in sentence" "$sentence" "$out"
-    expect_not_contains "$command: no success" "Download success!" "$out"
-    expect_eq "$command: no download packet reached the writer" "" "$(download_packets "$ctl/$name.trace")"
-    expect_eq "$command: the writer holds no image" 0 "$(stat -c %s "$ctl/$name.received" 2>/dev/null)"
-  done
-  # The option reaches the transform itself and watch's attempts (processes
-  # of their own).
-  allowed=(
-    "transform:transform --series ZK37E"
-    "watch:watch --series ZK37E --count 1 --log Z:RUNDIR/NAME.csv"
-  )
-  for entry in "${allowed[@]}"; do
-    name="allowed-${entry%%:*}" command="${entry#*:} --allow-stand-in-images"
-    line="${command//RUNDIR/$rundir}"
-    read -ra args <<< "${line//NAME/$name}"
-    stand_in_run "$name" "${args[@]}"
-    expect_eq "$command: exit code" 0 "$rc"
-    [ -n "$(download_packets "$ctl/$name.trace")" ] && pass "$command: the trace shows the download" ||
-      fail "$command: no download packet in the trace"
-    cmp -s "$built_in/zk37e.bin" "$ctl/$name.received" &&
-      pass "$command: the writer received the stand-in byte for byte" ||
-      fail "$command: the received image differs from the stand-in: $out"
+    expect_stand_in_refused "$command" "stand-in-$name"
+    # With the option: the transform itself, and watch's attempts
+    # (processes of their own). transform --all is left out to keep the
+    # scenario short; usbstack_stand_in checks it on Linux.
+    [ "$name" = all ] && continue
+    read -ra args <<< "${line//NAME/allowed-$name}"
+    stand_in_run "allowed-$name" "${args[@]}" --allow-stand-in-images
+    expect_stand_in_sent "$command --allow-stand-in-images" "allowed-$name" "$built_in/zk37e.bin"
   done
   stamp "stand-ins refused; allowed with the option"
 fi
