@@ -6,8 +6,6 @@
 #ifndef _WIN32
 #include <stdlib.h>
 #include <unistd.h>
-#else
-#include <windows.h>
 #endif
 
 #include <cerrno>
@@ -104,7 +102,7 @@ bool PreparedImageFile::Create(std::span<const uint8_t> bytes, std::string* erro
   // The user's own temporary folder, which other users cannot enter; a
   // fresh name, so nothing that was there before is used.
   std::random_device seed;
-  std::mt19937_64 random(seed() ^ uint64_t(GetCurrentProcessId()) ^
+  std::mt19937_64 random((uint64_t(seed()) << 32) ^ uint64_t(seed()) ^
                          uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
   for (int attempt = 0; attempt < 16 && m_folder.empty(); ++attempt) {
     char name[48];

@@ -240,7 +240,8 @@ TEST_F(CliImagesTest, FoldersThroughImagesAndTransform) {
   for (const FolderCase& c : cases) {
     SCOPED_TRACE(c.name);
     c.make(*this);
-    const std::string path = (folder / kFiles[c.series]).string();
+    // The catalog names a folder's file as the folder, "/" and its name.
+    const std::string path = folder.string() + "/" + kFiles[c.series];
     const bool refused = std::string(c.state) == "refused";
 
     // images --json: the state, the source and the reason.
@@ -340,6 +341,8 @@ TEST_F(CliImagesTest, StandInsAreRefusedForTheSystemsHid) {
   r = Run({"transform", "--series", "ZK37E", "--allow-stand-in-images"});
   EXPECT_EQ(r.status, 3) << r.err;
   EXPECT_NE(r.err.find("No such USB device"), std::string::npos) << r.err;
+  r = Run({"transform", "--all", "--series", "ZK37E", "--allow-stand-in-images"});
+  EXPECT_EQ(r.status, 3) << r.err;
 
   // An image of one's own goes on to the search too.
   Write(folder / "zk37e.bin", OwnImage(4096, 4));
@@ -435,8 +438,10 @@ TEST_F(CliImagesTest, SignedFolderWithTheRealMinisign) {
   // "untrusted comment: minisign public key 5E6A690613D502C0", then the key.
   const std::vector<std::string> pubLines = Lines(Slurp(pub));
   ASSERT_EQ(pubLines.size(), 2u);
-  const std::string keyId = pubLines[0].substr(pubLines[0].rfind(' ') + 1);
-  ASSERT_EQ(keyId.size(), 16u);
+  // minisign prints the id without its leading zeros; Quorlex shows all 16 digits.
+  std::string keyId = pubLines[0].substr(pubLines[0].rfind(' ') + 1);
+  ASSERT_LE(keyId.size(), 16u);
+  keyId.insert(0, 16 - keyId.size(), '0');
   fs::create_directories(dir / "config" / "Quorlex");
   std::ofstream(dir / "config" / "Quorlex" / "Quorlex.conf")
       << "[General]\nFirmwareTrustedPublicKey=" << pubLines[1] << "\n";

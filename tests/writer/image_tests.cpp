@@ -559,6 +559,7 @@ TEST_F(ImageTransformTest, StandInGoesToNoWriterThatMayBeReal) {
   const size_t before = device->Written().size();
   EXPECT_EQ(SelectAndDownload(*second, 0), 0);
   EXPECT_EQ(device->Written().size(), before);
+  ASSERT_FALSE(port->Boxes().empty());
   EXPECT_EQ(port->Boxes().back(), "Error|" + StandInRefusalText("ZK31A"));
   TearDownCores();
 }
@@ -609,6 +610,7 @@ TEST_F(ImageTransformTest, RefusedImageIsNeverSent) {
   EXPECT_FALSE(fs::exists(quorlex_test::ChildDataFolder(data_->path()) / "temp.bin"));
   EXPECT_EQ(DownloadWith(*writer), 0);
   EXPECT_EQ(device->Written().size(), before);
+  ASSERT_FALSE(port->Boxes().empty());
   EXPECT_NE(port->Boxes().back().find("zk37e.bin is an ELF file: give the raw binary image"), std::string::npos);
   writer->StartWorker();
   const CommandEnd end = TransformThroughWorker(*writer);
@@ -636,6 +638,7 @@ TEST_F(ImageTransformTest, ImageRewrittenAfterItsCheckIsNeverSent) {
   const size_t before = device->Written().size();
   EXPECT_EQ(DownloadWith(*writer), 0);
   EXPECT_EQ(device->Written().size(), before) << "a packet went out";
+  ASSERT_FALSE(port->Boxes().empty());
   EXPECT_EQ(port->Boxes().back(), "Error|The image of ZK37E is not the one that was checked; choose the series again.");
 
   quorlex_test::TempFolder folder;
