@@ -12,8 +12,7 @@
 # the built-in images (when the build embeds the stand-ins), transform,
 # transform --all and watch end with exit code 4 and the stand-in sentence,
 # and the writer received no download packet; with --allow-stand-in-images,
-# the test benches' option, transform and watch re-flash it with the
-# stand-in. Run through windows-guest.sh, which puts a Wine prefix with the
+# the test benches' option, watch re-flashes it with the stand-in. Run through windows-guest.sh, which puts a Wine prefix with the
 # HID bus's hidraw backend switched on into the run folder.
 # Arguments: WINDOWS_BUILD SOURCE_DIR CLI_EXE PROBE_EXE TEST_FIRMWARE_DIR
 #            BUILT_IN_STAND_INS_DIR (empty: the build embeds other images)
@@ -134,10 +133,11 @@ if [ -n "$built_in" ]; then
     stand_in_run "stand-in-$name" "${args[@]}"
     echo "$out"
     expect_stand_in_refused "$command" "stand-in-$name"
-    # With the option: the transform itself, and watch's attempts
-    # (processes of their own). transform --all is left out to keep the
-    # scenario short; usbstack_stand_in checks it on Linux.
-    [ "$name" = all ] && continue
+    # With the option: watch's attempts, processes of their own that watch
+    # starts with its own code on this system. transform and transform
+    # --all take it as on Linux, where usbstack_stand_in checks them (left
+    # out here to keep the scenario short: each is a whole download).
+    [ "$name" = watch ] || continue
     read -ra args <<< "${line//NAME/allowed-$name}"
     stand_in_run "allowed-$name" "${args[@]}" --allow-stand-in-images
     expect_stand_in_sent "$command --allow-stand-in-images" "allowed-$name" "$built_in/zk37e.bin"
