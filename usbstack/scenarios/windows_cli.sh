@@ -123,6 +123,7 @@ stand_in_run() {
   writer_ctl reset "trace=$name.trace"
   wcli "$@"
   writer_ctl save "$name.received"
+  stamp "$name: exit code $rc"
 }
 if [ -n "$built_in" ]; then
   for entry in "transform:transform --series ZK37E" "all:transform --all --series ZK37E" \
@@ -142,7 +143,6 @@ if [ -n "$built_in" ]; then
     stand_in_run "allowed-$name" "${args[@]}" --allow-stand-in-images
     expect_stand_in_sent "$command --allow-stand-in-images" "allowed-$name" "$built_in/zk37e.bin"
   done
-  stamp "stand-ins refused; allowed with the option"
 fi
 
 # The transform is done by watch: its first attempt is for the writer
