@@ -70,7 +70,7 @@ void PrintImages(const FirmwareFolderChoice& folder, bool trustedKey, const Firm
                  read ? info.sha256.c_str() : "-", int(stateWidth), StateText(info).c_str(),
                  EscapePathForTerminal(SourceOf(info)).c_str());
     if (info.state == ImageState::Refused)
-      std::fprintf(out, "%*s  refused: %s\n", int(seriesWidth), "", EscapeForTerminal(info.reason).c_str());
+      std::fprintf(out, "%*s  refused: %s\n", int(seriesWidth), "", EscapePathForTerminal(info.reason).c_str());
   }
   bool standIn = false;
   for (const ImageInfo& info : catalog.Images()) standIn = standIn || info.state == ImageState::StandIn;

@@ -43,7 +43,11 @@ void Watch::Start(const std::string& path) {
   a.start = Clock::now();
   a.startWall = WallNow();
   if (m_options.json)
-    Emit({{"event", "start"}, {"time", IsoTime(a.startWall)}, {"path", path}, {"place", a.place.place}});
+    Emit({{"event", "start"},
+          {"time", IsoTime(a.startWall)},
+          {"path", path},
+          {"place", a.place.place},
+          {"image_sha256", m_options.preparedSha256}});
   if (!Spawn(a)) {
     const std::string reason = std::strerror(errno);
     a.lastErrLine = "cannot start a process: " + reason;

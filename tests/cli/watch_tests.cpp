@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -356,6 +357,17 @@ TEST_F(WatchTest, TheSessionsImageIsPrivate) {
   EXPECT_EQ(ReadFile(folders[0] / "image.bin"), image);
   ASSERT_EQ(run.Wait(30), std::optional<int>(0)) << run.Err();
   EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
+  // Its start and end events name the image by its SHA-256.
+  const std::string sha256 = quorlex::Sha256Hex(std::span(reinterpret_cast<const uint8_t*>(image.data()), image.size()));
+  int named = 0;
+  std::istringstream lines(run.Out());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("\"event\":\"start\"") != std::string::npos || line.find("\"event\":\"end\"") != std::string::npos) {
+      EXPECT_NE(line.find("\"image_sha256\":\"" + sha256 + "\""), std::string::npos) << line;
+      ++named;
+    }
+  }
+  EXPECT_EQ(named, 2) << run.Out();
 }
 
 // The session's image is checked before the first attempt: a refused

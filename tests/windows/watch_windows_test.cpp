@@ -59,7 +59,8 @@ std::string EarlierRecord() {
   for (size_t i = 0; i < kColumns.size(); ++i) text += (i ? "," : "") + kColumns[i];
   return text +
          "\r\n2026-12-16T08:00:00.000+00:00,2026-12-16T08:00:01.000+00:00,\"/dev/hidraw-sim1\",\"sim-1\",\"\","
-         "0x40,0x00235100,0xFFFFFF7F,0x0001F000,\"ZK34A\",56268,0xC4DF,0xC4DF,success,1.000,\"\"\r\n";
+         "0x40,0x00235100,0xFFFFFF7F,0x0001F000,\"ZK34A\",56268,0xC4DF,0xC4DF,success,1.000,\"\","
+         "339cc051a71fbaa6908c15ffc4c63daca36dc30b96c939f14aa546c3b8de6e62\r\n";
 }
 
 const std::vector<SessionCase>& Cases() {
@@ -279,6 +280,26 @@ class WatchWindowsTest : public ::testing::TestWithParam<size_t> {
  protected:
   quorlex_test::TempFolder dir_{"quorlex-watch-"};
 };
+
+// A record that starts with an older version's header (no image_sha256)
+// is not appended to: one line naming it, and no attempt.
+TEST(WatchWindowsRecord, AnotherHeaderStopsTheSessionBeforeItsFirstAttempt) {
+  quorlex_test::TempFolder dir{"quorlex-watch-header-"};
+  const fs::path log = dir.path() / "line.csv";
+  std::string old;
+  for (size_t i = 0; i + 1 < kColumns.size(); ++i) old += (i ? "," : "") + kColumns[i];
+  old += "\r\n";
+  std::ofstream(log, std::ios::binary) << old;
+  const quorlex_test::CliResult run = quorlex_test::RunCli(
+      QUORLEX_CLI, {"watch", "--series", "ZK34A", "--simulate=count=2", "--count", "2", "--log", log.string()},
+      dir.path(), {}, false, std::chrono::seconds(60));
+  EXPECT_EQ(run.status, 1) << run.out << run.err;
+  EXPECT_EQ(run.err, "quorlex-cli: the record " + log.string() +
+                         " starts with another header than this version's (an older record?); nothing is appended "
+                         "to it: name a new file\n");
+  EXPECT_EQ(run.out.find("success"), std::string::npos) << run.out;
+  EXPECT_EQ(quorlex_test::Slurp(log), old);
+}
 
 TEST_P(WatchWindowsTest, SimulatedSession) {
   const SessionCase& c = Cases()[GetParam()];

@@ -380,11 +380,14 @@ class SignedFolders : public ::testing::Test {
 #endif
   }
   std::string Key(const char* name) { return ReadText(root_ / "keys" / (std::string(name) + ".pub")); }
-  // The key id minisign printed in the key's comment.
+  // The key id minisign printed in the key's comment, as 16 hex digits
+  // (minisign leaves out leading zeros there).
   std::string KeyId(const char* name) {
     const std::string text = Key(name);
     const size_t at = text.find("public key ");
-    return at == std::string::npos ? std::string() : text.substr(at + 11, 16);
+    if (at == std::string::npos) return {};
+    std::string id = text.substr(at + 11, text.find_first_of("\r\n", at) - at - 11);
+    return id.size() < 16 ? std::string(16 - id.size(), '0') + id : id;
   }
   // The key's base64 line alone.
   std::string KeyLine(const char* name) {
