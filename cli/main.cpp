@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -70,6 +71,7 @@ const char* kUsage =
     "  --simulate[=OPTIONS]     use the simulated writer; OPTIONS are KEY=VALUE\n"
     "                           pairs such as version=34,spoil=7,delay=2\n"
     "  --trace FILE             record every report in both directions to FILE\n"
+    "                           (a file, or a pipe that a program reads)\n"
     "  --json                   (list, info, transform, images, updates) one JSON\n"
     "                           document on standard output instead of the text\n"
     "  --progress=json          (transform) one JSON line per progress step on\n"
@@ -202,6 +204,8 @@ std::optional<int> Parse(int argc, char** argv, Arguments* args) {
 struct Backend {
   std::shared_ptr<IHidBackend> backend;
   std::string error;
+  // Why the trace is incomplete; empty while every report went into it.
+  std::function<std::string()> traceError = [] { return std::string(); };
 };
 
 Backend MakeBackend(const Arguments& args) {
@@ -216,22 +220,21 @@ Backend MakeBackend(const Arguments& args) {
       result.error = sim->TraceError();
       return result;
     }
+    result.traceError = [sim] { return sim->TraceError(); };
     backend = sim;
   } else {
     backend = std::make_shared<HidapiBackend>();
     if (args.trace) {
-      // Binary, so the lines end as on every system; through a path
-      // object, so a Windows path reaches the system whole.
-#ifdef _WIN32
-      std::FILE* file = _wfopen(PathFromUtf8(*args.trace).c_str(), L"wb");
-#else
-      std::FILE* file = std::fopen(PathFromUtf8(*args.trace).c_str(), "wb");
-#endif
-      if (!file) {
-        result.error = "cannot write the trace file " + *args.trace + ": " + std::strerror(errno);
+      // A pipe is welcome (--trace >(gzip >t.gz)); one that no program
+      // reads is refused here rather than waited for.
+      auto trace = std::make_unique<OutputStream>();
+      if (!trace->Open(*args.trace)) {
+        result.error = trace->Error();
         return result;
       }
-      backend = std::make_shared<TracingBackend>(backend, file);
+      auto tracing = std::make_shared<TracingBackend>(backend, std::move(trace));
+      result.traceError = [tracing] { return tracing->Error(); };
+      backend = tracing;
     }
   }
   if (args.device) backend = std::make_shared<OnePathBackend>(backend, *args.device);
@@ -302,8 +305,12 @@ int ImageNotSent(const Arguments& args, int status, const std::string& reason, c
 
 // transform --json: the transform (when connected), then its document, also
 // after a failure. `status`: the connection's exit status.
-int TransformAsJson(Session& session, int status, int series, std::chrono::steady_clock::time_point started) {
+int TransformAsJson(Session& session, int status, int series, std::chrono::steady_clock::time_point started,
+                    const std::function<std::string()>& traceError) {
   if (status == kExitOk) status = session.Transform(series);
+  // A trace cut short fails the transform in the document too.
+  const std::string traceFailure = traceError();
+  if (status == kExitOk && !traceFailure.empty()) status = kExitFailed;
   CWriterCore& core = session.Core();
   TransformReport report;
   report.path = status == kExitNoWriter ? std::string() : core.DevicePath();
@@ -316,7 +323,7 @@ int TransformAsJson(Session& session, int status, int series, std::chrono::stead
   report.deviceChecksum = core.LastDeviceChecksum();
   report.progress = core.LastProgress();
   report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  report.error = session.LastError();
+  report.error = session.LastError().empty() ? traceFailure : session.LastError();
   std::printf("%s\n", DumpJson(TransformJson(report)).c_str());
   return status;
 }
@@ -343,6 +350,45 @@ int TransformAll(const Arguments& args, IHidBackend& backend, const FirmwareCata
   if (args.simulate) options.childArgs.push_back("--simulate=" + *args.simulate);
   if (args.allowStandIns) options.childArgs.push_back(kAllowStandInOption);
   return RunTransformAll(options);
+}
+
+// list, doctor, info and transform on the backend made for them, with the
+// image already checked (`catalog`, `image`: transform only).
+int RunWithBackend(const Arguments& args, const std::shared_ptr<IHidBackend>& backend, std::optional<int> series,
+                   const FirmwareCatalog* catalog, const ImageInfo& image,
+                   const std::function<std::string()>& traceError) {
+  if (args.command == "list") return args.json ? ListAsJson(*backend) : ListWriters(*backend, stdout);
+  if (args.command == "doctor") return RunDoctor(*backend, args.simulate.has_value(), std::cout);
+  if (args.command == "transform") {
+    std::string reason;
+    const int verdict = ImageVerdict(image, backend->ReachesRealWriters(), args.allowStandIns, &reason);
+    if (verdict != kExitOk) return ImageNotSent(args, verdict, reason, image, *series);
+  }
+  if (args.all) return TransformAll(args, *backend, *catalog, image);
+
+  const auto started = std::chrono::steady_clock::now();
+  const bool bar = args.command == "transform" && !args.json && !args.progressJson;
+  SessionOptions sessionOptions;
+  sessionOptions.progressJson = args.progressJson;
+  sessionOptions.resources = catalog;
+  sessionOptions.preparedImage = args.preparedImage.has_value();
+  sessionOptions.allowStandInImages = args.allowStandIns;
+  Session session(backend, std::make_shared<TerminalPort>(args.json ? stderr : stdout, stderr, bar),
+                  sessionOptions);
+  int status = session.Connect();
+  if (args.command == "transform" && args.json) return TransformAsJson(session, status, *series, started, traceError);
+  if (status != kExitOk) return status;
+  if (args.command == "info") {
+    CWriterCore& core = session.Core();
+    if (args.json) return InfoAsJson(core);
+    std::printf("Writer:      %s\n", EscapePathForTerminal(core.DevicePath()).c_str());
+    std::printf("Version:     0x%02X (%u)\n", unsigned(core.m_byFwVersion.load()), unsigned(core.m_byFwVersion.load()));
+    std::printf("Device id:   0x%08X\n", unsigned(core.m_dwDeviceId.load()));
+    std::printf("Config0:     0x%08X\n", unsigned(core.m_dwConfig0.load()));
+    std::printf("Config1:     0x%08X\n", unsigned(core.m_dwConfig1.load()));
+    return kExitOk;
+  }
+  return session.Transform(*series);
 }
 
 int Run(const Arguments& args) {
@@ -392,38 +438,12 @@ int Run(const Arguments& args) {
     std::fprintf(stderr, "quorlex-cli: %s\n", backend.error.c_str());
     return kExitUsage;
   }
-  if (args.command == "list") return args.json ? ListAsJson(*backend.backend) : ListWriters(*backend.backend, stdout);
-  if (args.command == "doctor") return RunDoctor(*backend.backend, args.simulate.has_value(), std::cout);
-  if (args.command == "transform") {
-    std::string reason;
-    const int verdict = ImageVerdict(image, backend.backend->ReachesRealWriters(), args.allowStandIns, &reason);
-    if (verdict != kExitOk) return ImageNotSent(args, verdict, reason, image, *series);
-  }
-  if (args.all) return TransformAll(args, *backend.backend, *catalog, image);
-
-  const auto started = std::chrono::steady_clock::now();
-  const bool bar = args.command == "transform" && !args.json && !args.progressJson;
-  SessionOptions sessionOptions;
-  sessionOptions.progressJson = args.progressJson;
-  sessionOptions.resources = catalog.get();
-  sessionOptions.preparedImage = args.preparedImage.has_value();
-  sessionOptions.allowStandInImages = args.allowStandIns;
-  Session session(backend.backend, std::make_shared<TerminalPort>(args.json ? stderr : stdout, stderr, bar),
-                  sessionOptions);
-  int status = session.Connect();
-  if (args.command == "transform" && args.json) return TransformAsJson(session, status, *series, started);
-  if (status != kExitOk) return status;
-  if (args.command == "info") {
-    CWriterCore& core = session.Core();
-    if (args.json) return InfoAsJson(core);
-    std::printf("Writer:      %s\n", EscapePathForTerminal(core.DevicePath()).c_str());
-    std::printf("Version:     0x%02X (%u)\n", unsigned(core.m_byFwVersion.load()), unsigned(core.m_byFwVersion.load()));
-    std::printf("Device id:   0x%08X\n", unsigned(core.m_dwDeviceId.load()));
-    std::printf("Config0:     0x%08X\n", unsigned(core.m_dwConfig0.load()));
-    std::printf("Config1:     0x%08X\n", unsigned(core.m_dwConfig1.load()));
-    return kExitOk;
-  }
-  return session.Transform(*series);
+  const int status = RunWithBackend(args, backend.backend, series, catalog.get(), image, backend.traceError);
+  // A trace cut short fails the command, whatever the writer did.
+  const std::string traceError = backend.traceError();
+  if (traceError.empty()) return status;
+  std::fprintf(stderr, "quorlex-cli: %s\n", traceError.c_str());
+  return status == kExitOk ? kExitFailed : status;
 }
 
 }  // namespace

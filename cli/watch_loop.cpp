@@ -191,7 +191,7 @@ int Watch::Run() {
 
   for (;;) {
     // Start what may start: the rows of ended attempts are on disk by now.
-    const bool stopping = m_interrupts > 0 || m_logFailed;
+    const bool stopping = m_interrupts > 0 || m_logFailed || m_traceFailed;
     while (!stopping && !m_queue.empty() &&
            (m_options.jobs == 0 || int(m_running.size()) < m_options.jobs) &&
            (m_options.count == 0 || m_started < m_options.count)) {
@@ -205,6 +205,7 @@ int Watch::Run() {
     EndAttempts();
   }
   EndWait();
+  CheckTrace();
 
   if (m_live) std::printf("\r\x1b[K");
   if (!m_options.json) {
@@ -219,7 +220,7 @@ int Watch::Run() {
   }
   std::fflush(stdout);
   m_source.reset();
-  if (m_logFailed) return 1;
+  if (m_logFailed || m_traceFailed) return 1;
   if (m_interrupts > 0) return kExitInterrupted;
   return m_failed == 0 ? 0 : 1;
 }

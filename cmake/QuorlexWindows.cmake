@@ -47,7 +47,7 @@ endif()
 # taken from SetupAPI, so that Windows 7 and Wine 8.0 find devices too.
 add_library(quorlex_hidapi_windows STATIC ${QUORLEX_WIN}/hidapi_windows.c)
 set_source_files_properties(${QUORLEX_WIN}/hidapi_windows.c PROPERTIES OBJECT_DEPENDS ${QUORLEX_HIDAPI_SOURCE}/windows/hid.c)
-target_link_libraries(quorlex_hidapi_windows PRIVATE setupapi)
+target_link_libraries(quorlex_hidapi_windows PUBLIC quorlex_dll_search PRIVATE setupapi)
 target_include_directories(quorlex_hidapi_windows PUBLIC ${QUORLEX_HIDAPI_SOURCE}/hidapi
                            PRIVATE ${QUORLEX_HIDAPI_SOURCE}/windows)
 target_compile_options(quorlex_hidapi_windows PRIVATE -w)

@@ -97,4 +97,17 @@ inline std::vector<const std::map<std::string, std::string>*> RowsOf(
   return out;
 }
 
+// The simulator's options for `count` writers that all arrive at 0.3 s,
+// and the place:result rows of their success.
+inline std::string AtOnce(int count) {
+  std::string text = "arrive=0.3";
+  for (int i = 1; i < count; ++i) text += ":0.3";
+  return text + ",delay=1";
+}
+inline std::vector<std::string> PlacesSucceeded(int count) {
+  std::vector<std::string> rows;
+  for (int i = 1; i <= count; ++i) rows.push_back("sim-" + std::to_string(i) + ":success");
+  return rows;
+}
+
 }  // namespace quorlex_test

@@ -25,7 +25,9 @@ namespace fs = std::filesystem;
 using quorlex_test::Csv;
 using quorlex_test::DayTime;
 using quorlex_test::RowsOf;
+using quorlex_test::AtOnce;
 using quorlex_test::ParseCsv;
+using quorlex_test::PlacesSucceeded;
 using quorlex_test::ReadFile;
 using quorlex_test::Records;
 using quorlex_test::WatchRun;
@@ -106,6 +108,17 @@ TEST_F(WatchTest, SimulatedSessions) {
          ASSERT_EQ(rows.size(), 2u);
          EXPECT_LT(DayTime(rows[0].at("start")), DayTime(rows[1].at("end")));
          EXPECT_LT(DayTime(rows[1].at("start")), DayTime(rows[0].at("end")));
+       }},
+      // Sixteen started in the same millisecond never fail for each other.
+      {"sixteen arriving at once", AtOnce(16), {"--count", "16"}, 0, PlacesSucceeded(16),
+       [](const std::vector<Record>& rows) {
+         ASSERT_EQ(rows.size(), 16u);
+         std::string lastStart, firstEnd = rows[0].at("end");
+         for (const Record& r : rows) {
+           lastStart = std::max(lastStart, r.at("start"));
+           firstEnd = std::min(firstEnd, r.at("end"));
+         }
+         EXPECT_LT(DayTime(lastStart), DayTime(firstEnd)) << "not side by side";
        }},
       {"pulled out mid-transform and plugged back", "count=2,writer=2,unplug=41,replug=0.5", {"--count", "3"}, 1,
        {"sim-1:success", "sim-2:success", "sim-2:unplugged"},
@@ -256,31 +269,8 @@ TEST_F(WatchTest, UnwritableRecordStopsTheSession) {
     EXPECT_NE(run.Err().find("cannot write the log"), std::string::npos) << run.Err();
     EXPECT_EQ(run.Out().find("success"), std::string::npos);
   }
-  // A record that fails in the middle of the session (its reader goes away,
-  // as a full disk would fail it): no new attempt starts.
-  {
-    const fs::path fifo = dir_ / "pipe.csv";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(reader, 0);
-    WatchRun run(QUORLEX_CLI, {"--series", "ZK34A", "--simulate=count=3", "--jobs", "1", "--log", fifo.string()},
-                 dir_);
-    // The header and the first row are read, then the reader leaves.
-    std::string got;
-    for (int i = 0; i < 2000 && std::count(got.begin(), got.end(), '\n') < 2; ++i) {
-      char buffer[4096];
-      const ssize_t n = read(reader, buffer, sizeof buffer);
-      if (n > 0) got.append(buffer, size_t(n));
-      usleep(10 * 1000);
-    }
-    close(reader);
-    EXPECT_NE(got.find("sim-1"), std::string::npos) << got;
-    const std::optional<int> status = run.Wait(30);
-    ASSERT_TRUE(status);
-    EXPECT_EQ(*status, 1);
-    EXPECT_NE(run.Err().find("cannot write the log"), std::string::npos) << run.Err();
-    EXPECT_EQ(run.Out().find("sim-3"), std::string::npos) << run.Out();
-  }
+  // A record that fails in the middle of the session, and every other
+  // kind of target: watch_targets_test.cpp.
 }
 
 // A record that starts with another header (an older version's, without
