@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -48,6 +49,13 @@ class IspLink {
   // The outcome of a failed exchange: a cut one, a time-out, or another.
   Outcome ExchangeFailure() const;
 
+  // Told, while an answer is awaited, the command code of the packet it
+  // answers and how long the wait has lasted (after every wait slice and
+  // every late answer skipped). The link gives the time waited only; what
+  // it means for the window is its owner's business.
+  using AnswerWait = std::function<void(uint32_t command, uint64_t waitedMs)>;
+  void OnAnswerWait(AnswerWait observer) { m_answerWait = std::move(observer); }
+
   // The output report and the reply, by their named fields.
   PacketView Out() { return PacketView(m_byOutReport); }
   ConstAnswerView In() const { return ConstAnswerView(m_byInReport); }
@@ -62,15 +70,16 @@ class IspLink {
   std::string LastOpenFailurePath() const;
 
   // The command whose packets go over the link: a download waits longer
-  // for its answers and moves the bar while its header is pending.
+  // for its answers.
   std::atomic<int> m_nCurrentCommand{0};
   uint8_t m_byOutReport[REPORT_SIZE] = {};
   uint8_t m_byInReport[REPORT_SIZE] = {};
   uint16_t m_wLastChecksum = 0;
 
  private:
-  void Pulse(uint64_t waitedMs);
+  void Waited(uint64_t waitedMs);
 
+  AnswerWait m_answerWait;
   std::shared_ptr<IHidBackend> m_backend;
   IClock& m_clock;
   ICommandContext& m_context;
