@@ -3,7 +3,7 @@
 // (release); the worker polls the flag every 10 ms (acquire), runs the
 // command, and ends it with the success or the failure end and the queue
 // step.
-#include "quorlex/worker.h"
+#include "worker.h"
 
 #include <cerrno>
 

@@ -6,7 +6,7 @@
 #include "quorlex/messages.h"
 #include "quorlex/same_no_case.h"
 #include "quorlex/trace.h"
-#include "quorlex/worker.h"
+#include "worker.h"
 
 namespace quorlex {
 

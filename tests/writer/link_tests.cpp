@@ -36,9 +36,8 @@ TEST_F(LinkTest, PacketBytesAndChecksumsOfEachCommand) {
   };
   for (const Case& c : cases) {
     g_nPacketNo.store(c.number);
-    core->m_nCurrentCommand.store(c.command);
-    core->FillPacket(c.command);
-    if (c.param1) WriteLe32(core->m_byOutReport + 9, c.param1);
+    core->SetCurrentCommand(c.command);
+    core->FillPacket(c.command, c.param1);
     EXPECT_EQ(g_nPacketNo.load(), c.number + 1);
     ASSERT_EQ(core->SendPacket(), 1);
     const Report sent = device->Written().back();
@@ -48,7 +47,7 @@ TEST_F(LinkTest, PacketBytesAndChecksumsOfEachCommand) {
     EXPECT_EQ(Number(sent), uint32_t(c.number));
     EXPECT_EQ(ReadLe32(sent.data() + 9), c.param1);
     for (size_t i = 13; i < REPORT_SIZE; ++i) ASSERT_EQ(sent[i], 0) << "byte " << i;
-    EXPECT_EQ(core->m_wLastChecksum, c.checksum) << std::hex << c.command;
+    EXPECT_EQ(core->Link().LastChecksum(), c.checksum) << std::hex << c.command;
     ASSERT_EQ(core->ReceiveReply(), 1);
   }
 }
@@ -78,7 +77,7 @@ TEST_F(LinkTest, AnswerRules) {
     SCOPED_TRACE(c.name);
     port->boxes.clear();
     g_nPacketNo.store(1);
-    core->m_nCurrentCommand.store(CMD_GET_FWVER);
+    core->SetCurrentCommand(CMD_GET_FWVER);
     device->script[1] = c.replies;
     core->FillPacket(CMD_GET_FWVER);
     const uint64_t start = clock.now;
@@ -99,11 +98,11 @@ TEST_F(LinkTest, AnswerRules) {
 
 TEST_F(LinkTest, EchoIsComparedOnSixteenBitsOnly) {
   ASSERT_EQ(core->FindWriterDevice(), 1);
-  core->m_nCurrentCommand.store(CMD_GET_FWVER);
+  core->SetCurrentCommand(CMD_GET_FWVER);
   core->FillPacket(CMD_GET_FWVER);
   ASSERT_EQ(core->SendPacket(), 1);
   ASSERT_EQ(core->ReceiveReply(), 1);  // the scripted answer has junk in bytes 3-4
-  EXPECT_EQ(core->m_byInReport[3], 0x5A);
+  EXPECT_EQ(core->Link().InReport()[3], 0x5A);
 }
 
 // Under Wine a clock read is a system call that costs more than the rest
@@ -114,7 +113,7 @@ TEST_F(LinkTest, AnAnswerAlreadyThereReadsNoClock) {
   for (int command : {CMD_GET_FWVER, CMD_UPDATE_APROM}) {
     SCOPED_TRACE(command);
     g_nPacketNo.store(5);
-    core->m_nCurrentCommand.store(command);
+    core->SetCurrentCommand(command);
     core->FillPacket(command == CMD_UPDATE_APROM ? CMD_CONTINUATION : command);
     ASSERT_EQ(core->SendPacket(), 1);
     clock.reads = 0;
@@ -169,7 +168,7 @@ TEST_F(LinkTest, ReplyWaitsAndPulses) {
       port->positions.clear();
     }
     g_nPacketNo.store(c.number);
-    core->m_nCurrentCommand.store(c.command);
+    core->SetCurrentCommand(c.command);
     core->FillPacket(c.command == CMD_UPDATE_APROM && c.number != 3 ? CMD_CONTINUATION : c.command);
     const uint64_t start = clock.now;
     ASSERT_EQ(core->SendPacket(), 1);

@@ -58,6 +58,7 @@ class IspLink {
 
   // The output report and the reply, by their named fields.
   PacketView Out() { return PacketView(m_byOutReport); }
+  ConstPacketView Out() const { return ConstPacketView(m_byOutReport); }
   ConstAnswerView In() const { return ConstAnswerView(m_byInReport); }
 
   // Read-outs for any thread.
@@ -69,14 +70,20 @@ class IspLink {
   int LastOpenError() const { return m_nLastOpenError.load(); }
   std::string LastOpenFailurePath() const;
 
+  // The two reports as they stand, and the checksum of the packet last
+  // sent, which its answer must echo: for reading only.
+  const uint8_t (&OutReport() const)[REPORT_SIZE] { return m_byOutReport; }
+  const uint8_t (&InReport() const)[REPORT_SIZE] { return m_byInReport; }
+  uint16_t LastChecksum() const { return m_wLastChecksum; }
+
   // The command whose packets go over the link: a download waits longer
   // for its answers.
   std::atomic<int> m_nCurrentCommand{0};
+
+ private:
   uint8_t m_byOutReport[REPORT_SIZE] = {};
   uint8_t m_byInReport[REPORT_SIZE] = {};
   uint16_t m_wLastChecksum = 0;
-
- private:
   void Waited(uint64_t waitedMs);
 
   AnswerWait m_answerWait;
