@@ -189,6 +189,56 @@ TEST_F(LinkTest, ReplyWaitsAndPulses) {
   }
 }
 
+// The link itself never moves the bar: it tells its owner whose answer it
+// awaits (the command in the packet sent) and how long it has waited, after
+// every slice and every late answer, and the owner decides what that means.
+TEST_F(LinkTest, WaitsAreReportedNotShown) {
+  struct Context final : ICommandContext {
+    bool Stopped() const override { return false; }
+    bool Aborted() const override { return false; }
+    void SetProgress(int) override { ++sets; }
+    int GetProgress() override { return 0; }
+    int ShowBox(const std::string&, const std::string&, unsigned) override { return 1; }
+    int sets = 0;
+  };
+  struct Case {
+    const char* name;
+    int command;  // in the packet sent
+    int number;
+    std::vector<Reply> replies;
+    uint64_t lastMin, lastMax;  // the last wait reported
+  } cases[] = {
+      {"header answered after 3 s", CMD_UPDATE_APROM, 3, {Reply{Reply::Answer, 3000}}, 2990, 3100},
+      {"continuation answered late for 20 s", CMD_CONTINUATION, 5, {Reply{Reply::StaleStream}}, 20001, 20100},
+      {"handshake packet never answered", CMD_GET_FWVER, 1, {Reply{Reply::Silent}}, 5001, 5100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Context context;
+    IspLink link(backend, clock, context);
+    std::vector<std::pair<uint32_t, uint64_t>> waits;
+    link.OnAnswerWait([&](uint32_t command, uint64_t waitedMs) { waits.emplace_back(command, waitedMs); });
+    ASSERT_EQ(link.Search(), 1);
+    device->script[c.number] = c.replies;
+    g_nPacketNo.store(c.number);
+    link.m_nCurrentCommand.store(c.command == CMD_CONTINUATION ? CMD_UPDATE_APROM : c.command);
+    link.FillPacket(c.command);
+    const uint64_t start = clock.now;
+    ASSERT_EQ(link.SendPacket(), 1);
+    link.ReceiveReply();
+    EXPECT_EQ(context.sets, 0);
+    ASSERT_FALSE(waits.empty());
+    for (size_t i = 0; i < waits.size(); ++i) {
+      EXPECT_EQ(waits[i].first, uint32_t(c.command));
+      if (i > 0) EXPECT_GE(waits[i].second, waits[i - 1].second);
+    }
+    EXPECT_GE(waits.back().second, c.lastMin);
+    EXPECT_LE(waits.back().second, c.lastMax);
+    EXPECT_LE(waits.back().second, clock.now - start);
+    link.Close(false);
+  }
+}
+
 TEST_F(LinkTest, SearchTakesTheLowestWriterThatOpens) {
   auto second = std::make_shared<ScriptedDevice>(&clock);
   backend->interfaces = {{"/dev/hidraw0", 0x1234, 0x0001},
