@@ -21,6 +21,30 @@ using namespace quorlex;
 
 namespace {
 
+// A record of a writer that answered everything but the checksum, with
+// text from a device that a CSV reader must take as one field.
+AttemptRecord SampleRecord() {
+  AttemptRecord r;
+  r.start = "2026-03-02T14:05:09.123+01:00";
+  r.end = "2026-03-02T14:05:19.456+01:00";
+  r.node = "/dev/hidraw3";
+  r.place = "1-1.2";
+  r.serial = "A,\"B\"\nC";  // whatever a device says
+  r.version = 0x40;
+  r.deviceId = 0x00235100;
+  r.config0 = 0xFFFFFF7F;
+  r.config1 = 0x0001F000;
+  r.series = "ZK32A, ZK33A";
+  r.imageSize = 56268;
+  r.imageChecksum = 0xC4DF;
+  r.writerChecksum = -1;
+  r.result = "transfer-failed";
+  r.seconds = 10.3333;
+  r.error = "Time out! (the download failed at 35%)";
+  r.imageSha256 = "339cc051a71fbaa6908c15ffc4c63daca36dc30b96c939f14aa546c3b8de6e62";
+  return r;
+}
+
 TEST(WatchLog, TextFieldsAreQuotedAndDefanged) {
   const struct {
     std::string in, out;
@@ -41,24 +65,7 @@ TEST(WatchLog, TextFieldsAreQuotedAndDefanged) {
 }
 
 TEST(WatchLog, RowReadsBackAsOneRecordOfEveryColumn) {
-  AttemptRecord r;
-  r.start = "2026-03-02T14:05:09.123+01:00";
-  r.end = "2026-03-02T14:05:19.456+01:00";
-  r.node = "/dev/hidraw3";
-  r.place = "1-1.2";
-  r.serial = "A,\"B\"\nC";  // whatever a device says
-  r.version = 0x40;
-  r.deviceId = 0x00235100;
-  r.config0 = 0xFFFFFF7F;
-  r.config1 = 0x0001F000;
-  r.series = "ZK32A, ZK33A";
-  r.imageSize = 56268;
-  r.imageChecksum = 0xC4DF;
-  r.writerChecksum = -1;
-  r.result = "transfer-failed";
-  r.seconds = 10.3333;
-  r.error = "Time out! (the download failed at 35%)";
-  r.imageSha256 = "339cc051a71fbaa6908c15ffc4c63daca36dc30b96c939f14aa546c3b8de6e62";
+  const AttemptRecord r = SampleRecord();
   const quorlex_test::Csv csv = quorlex_test::ParseCsv(CsvRow(r));
   ASSERT_TRUE(csv.complete);
   ASSERT_TRUE(csv.wellFormed);
@@ -68,29 +75,6 @@ TEST(WatchLog, RowReadsBackAsOneRecordOfEveryColumn) {
       "ZK32A, ZK33A", "56268", "0xC4DF", "", "transfer-failed", "10.333", r.error, r.imageSha256};
   EXPECT_EQ(csv.rows[0], expected);
   EXPECT_EQ(LogColumns().size(), expected.size());
-}
-
-// A record of a writer that answered everything but the checksum.
-AttemptRecord SampleRecord() {
-  AttemptRecord r;
-  r.start = "2026-03-02T14:05:09.123+01:00";
-  r.end = "2026-03-02T14:05:19.456+01:00";
-  r.node = "/dev/hidraw3";
-  r.place = "1-1.2";
-  r.serial = "QX-0001";
-  r.version = 0x40;
-  r.deviceId = 0x00235100;
-  r.config0 = 0xFFFFFF7F;
-  r.config1 = 0x0001F000;
-  r.series = "ZK34A";
-  r.imageSize = 56268;
-  r.imageChecksum = 0xC4DF;
-  r.writerChecksum = -1;
-  r.result = "verify-failed";
-  r.seconds = 10.3336;
-  r.error = "Verification failed";
-  r.imageSha256 = "339cc051a71fbaa6908c15ffc4c63daca36dc30b96c939f14aa546c3b8de6e62";
-  return r;
 }
 
 // What the attempt's process knows travels to watch as text and comes
@@ -175,7 +159,7 @@ TEST(WatchRecord, EndEventCarriesTheRecord) {
   EXPECT_EQ(event["image_size"], 56268);
   EXPECT_TRUE(event["writer_checksum"].is_null());
   EXPECT_EQ(event["image_sha256"], r.imageSha256);
-  EXPECT_DOUBLE_EQ(event["seconds"].get<double>(), 10.334);
+  EXPECT_DOUBLE_EQ(event["seconds"].get<double>(), 10.333);
   AttemptRecord none = r;
   none.imageSha256.clear();
   EXPECT_TRUE(EndEventFields(none)["image_sha256"].is_null());
