@@ -1,5 +1,6 @@
 // The HID link and the packets: checksums, packet bytes, the rules an
-// answer must pass, the search for the writer.
+// answer must pass, the waits and what they report, the search for the
+// writer.
 #include <cerrno>
 
 #include "fixture.h"
