@@ -1,6 +1,6 @@
 // The About box's template: 170 x 62 dialog units with an 8-point dialog
 // font, whose average character is about 6 x 13 pixels. With the firmware
-// images listed it grows to 314 x 136 units: a row per series under a
+// images listed it grows to 322 x 136 units: a row per series under a
 // heading, the path elided in its middle when it is too long (the whole
 // path, SHA-256, key or refusal in the row's tool tip).
 #include "quorlex/about_dlg.h"
@@ -28,7 +28,7 @@ struct Column {
   const char* heading;
   int x, cx;
 };
-constexpr Column kColumns[] = {{"Series", 14, 50}, {"Image", 68, 116}, {"SHA-256", 188, 68}, {"State", 260, 40}};
+constexpr Column kColumns[] = {{"Series", 14, 50}, {"Image", 68, 116}, {"SHA-256", 188, 76}, {"State", 268, 40}};
 constexpr int kListTop = 44;  // the heading's row
 constexpr int kRowHeight = 10;
 
@@ -40,7 +40,7 @@ CAboutDlg::CAboutDlg(QWidget* parent, const std::vector<AboutImageRow>& images) 
   QFont font("Liberation Sans");
   font.setPixelSize(11);  // 8 points at 96 dots per inch
   setFont(font);
-  const int width = images.empty() ? 170 : 314;
+  const int width = images.empty() ? 170 : 322;
   const int okTop = images.empty() ? 41 : kListTop + kRowHeight * (int(images.size()) + 1) + 8;
   setFixedSize(DluX(width), DluY(okTop + 21));
 
