@@ -7,12 +7,15 @@
 # Inputs:
 #   QUORLEX_HIDAPI_SOURCE  hidapi's unpacked Debian source (the build script
 #                          fetches it into the build folder)
+#   QUORLEX_SODIUM_SOURCE  libsodium's unpacked Debian source, its configure
+#                          script made (the build script does both)
 #   QUORLEX_LINUX_BUILD    the Linux build folder, whose quorlex-cli the
 #                          Windows one is compared with
 include_guard(GLOBAL)
 
 option(QUORLEX_BUILD_TESTS "Build the tests" ON)
 set(QUORLEX_HIDAPI_SOURCE "" CACHE PATH "hidapi's unpacked source tree")
+set(QUORLEX_SODIUM_SOURCE "" CACHE PATH "libsodium's unpacked source tree, configure made")
 set(QUORLEX_LINUX_BUILD "${PROJECT_SOURCE_DIR}/build" CACHE PATH "The Linux build folder")
 set(QUORLEX_VERSION_STRING "1.0.0.1")
 set(QUORLEX_FIRMWARE_DIR "${PROJECT_SOURCE_DIR}/res/firmware" CACHE PATH
@@ -53,6 +56,38 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/deps/include/hidapi)
 configure_file(${QUORLEX_HIDAPI_SOURCE}/hidapi/hidapi.h ${CMAKE_BINARY_DIR}/deps/include/hidapi/hidapi.h COPYONLY)
 target_include_directories(quorlex_hidapi_windows PUBLIC ${CMAKE_BINARY_DIR}/deps/include)
 
+# libsodium (the images' hashes and signatures), the same version as the
+# Linux build's: its own cross configure with only the minimal set of
+# functions, as a static library. Configured once per build folder; later
+# builds only compile what changed.
+if(NOT EXISTS "${QUORLEX_SODIUM_SOURCE}/configure")
+  message(FATAL_ERROR "QUORLEX_SODIUM_SOURCE must name libsodium's unpacked source with its configure script (run scripts/build-windows.sh)")
+endif()
+include(ExternalProject)
+set(_sodium_prefix ${CMAKE_BINARY_DIR}/deps/libsodium)
+set(_sodium_cc ${CMAKE_C_COMPILER})
+if(CMAKE_C_COMPILER_LAUNCHER)
+  list(JOIN CMAKE_C_COMPILER_LAUNCHER " " _launcher)
+  set(_sodium_cc "${_launcher} ${CMAKE_C_COMPILER}")
+endif()
+ExternalProject_Add(quorlex_sodium_build
+  SOURCE_DIR ${QUORLEX_SODIUM_SOURCE}
+  BINARY_DIR ${CMAKE_BINARY_DIR}/deps/libsodium-build
+  INSTALL_DIR ${_sodium_prefix}
+  CONFIGURE_COMMAND <SOURCE_DIR>/configure --host=x86_64-w64-mingw32 --disable-shared --enable-static
+                    --enable-minimal --disable-dependency-tracking --prefix=<INSTALL_DIR>
+                    "CC=${_sodium_cc}" "CFLAGS=-O2"
+  BUILD_BYPRODUCTS ${_sodium_prefix}/lib/libsodium.a
+  LOG_CONFIGURE ON LOG_BUILD ON LOG_INSTALL ON LOG_OUTPUT_ON_FAILURE ON
+  UPDATE_DISCONNECTED ON)
+file(MAKE_DIRECTORY ${_sodium_prefix}/include)
+add_library(quorlex_sodium STATIC IMPORTED GLOBAL)
+set_target_properties(quorlex_sodium PROPERTIES
+  IMPORTED_LOCATION ${_sodium_prefix}/lib/libsodium.a
+  INTERFACE_INCLUDE_DIRECTORIES ${_sodium_prefix}/include
+  INTERFACE_COMPILE_DEFINITIONS SODIUM_STATIC=1)
+add_dependencies(quorlex_sodium quorlex_sodium_build)
+
 # nlohmann/json is header-only; its headers are copied out of the build
 # machine's /usr/include so that no Linux header path reaches the compiler.
 if(NOT EXISTS /usr/include/nlohmann/json.hpp)
@@ -81,6 +116,7 @@ add_subdirectory(${QUORLEX_WIN} ${CMAKE_BINARY_DIR}/platform/windows)
 set(src ${PROJECT_SOURCE_DIR})
 
 # The writer core, with the image store's Windows file operations.
+quorlex_stand_in_hashes(stand_in_hashes)
 add_library(quorlex_writer STATIC
   ${src}/writer/isp.cpp
   ${src}/writer/outcome.cpp
@@ -94,11 +130,16 @@ add_library(quorlex_writer STATIC
   ${src}/writer/writer_core.cpp
   ${src}/writer/transform.cpp
   ${src}/writer/image_store.cpp
+  ${src}/writer/image_info.cpp
   ${src}/writer/firmware_dir.cpp
+  ${src}/writer/firmware_catalog.cpp
+  ${src}/writer/minisign.cpp
   ${src}/writer/open_failure_text.cpp
+  ${stand_in_hashes}
 )
 target_include_directories(quorlex_writer PUBLIC ${src}/writer/include)
-target_link_libraries(quorlex_writer PUBLIC quorlex_common quorlex_platform Threads::Threads)
+target_link_libraries(quorlex_writer PUBLIC quorlex_common quorlex_platform Threads::Threads
+                      PRIVATE quorlex_sodium)
 
 # The real USB path: the shared hidapi backend over hidapi's Windows backend.
 add_library(quorlex_hidapi STATIC ${src}/writer/hidapi_backend.cpp)

@@ -21,8 +21,13 @@ fail() {
   tail -n 40 "$log" >&2
   exit 1
 }
-echo "Fetching hidapi's source for Windows…"
-hidapi="$(bash "$here/scripts/fetch-windows-sources.sh" "$build/deps" 2>>"$log")" || fail
+echo "Fetching hidapi's and libsodium's sources for Windows…"
+hidapi="$(bash "$here/scripts/fetch-windows-sources.sh" "$build/deps" hidapi 2>>"$log")" || fail
+sodium="$(bash "$here/scripts/fetch-windows-sources.sh" "$build/deps" libsodium 2>>"$log")" || fail
+# Debian's source carries no configure script: it is made once.
+if [ ! -x "$sodium/configure" ]; then
+  (cd "$sodium" && ./autogen.sh -s) >>"$log" 2>&1 || fail
+fi
 
 echo "Building for Windows (the first build takes a few minutes)…"
 launcher=()
@@ -42,6 +47,6 @@ else
 fi
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
-  -DQUORLEX_HIDAPI_SOURCE="$hidapi" -DQUORLEX_LINUX_BUILD="$linux_build" \
+  -DQUORLEX_HIDAPI_SOURCE="$hidapi" -DQUORLEX_SODIUM_SOURCE="$sodium" -DQUORLEX_LINUX_BUILD="$linux_build" \
   "${launcher[@]}" >>"$log" 2>&1 || fail
 cmake --build "$build" -j"$(nproc)" "$@" >>"$log" 2>&1 || fail

@@ -2,8 +2,10 @@
 # Installs the Debian packages the Windows build and its tests need, when
 # missing: the MinGW-w64 cross compiler (posix threads), Wine to run the
 # programs and tests, NSIS and zip for the release files, and the sources
-# the build compiles (GoogleTest from libgtest-dev; hidapi's source package
-# is fetched by the build itself).
+# the build compiles (GoogleTest from libgtest-dev; hidapi's and libsodium's
+# source packages are fetched by the build itself, libsodium's configure
+# script made with autoconf, automake and libtool), python3 for the
+# stand-in images' generator, and minisign for the tests' signed folders.
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,7 @@ packages=(
   wine wine64
   nsis zip
   libgtest-dev nlohmann-json3-dev
+  autoconf automake libtool python3 minisign libsodium-dev
   xvfb xauth xdotool
 )
 

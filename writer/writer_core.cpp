@@ -35,6 +35,9 @@ int CWriterCore::SendSimpleCommand(int command) { return m_worker->Link().SendSi
 int CWriterCore::ConnectHandshake() { return m_worker->ConnectHandshake(); }
 int CWriterCore::DownloadImage() { return m_worker->DownloadImage(); }
 std::string CWriterCore::ImageError() const { return m_worker->Images().ImageError(); }
+bool CWriterCore::LoadPreparedImage(std::vector<uint8_t> bytes, ImageInfo info) {
+  return m_worker->Images().LoadPrepared(std::move(bytes), std::move(info));
+}
 ImageInfo CWriterCore::LoadedImageInfo() const { return m_worker->Images().LoadedImage(); }
 std::string CWriterCore::LastImageSha256() const { return m_worker->Transformer().LastImageSha256(); }
 int CWriterCore::FillPacket(int command) { return m_worker->Link().FillPacket(command); }

@@ -513,6 +513,39 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingCase{"utf8", "http://b\xC3\xBC" "cher.example/"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The firmware folder written without Qt reads back through QSettings, and
+// every key QSettings wrote before is still there as QSettings wrote it.
+TEST_P(SettingWrittenByQSettings, FirmwareFolderWrittenBesideItReadsBackInQSettings) {
+  const QString folder = QString::fromUtf8(GetParam().value);  // any text will do for a folder
+  {
+    QSettings settings("Quorlex", "Quorlex");
+    settings.clear();
+    settings.setValue(kUpdateSiteBaseUrlKey, QString::fromUtf8(GetParam().value));
+    settings.setValue("Window/geometry", QByteArray("\x01\x02;=,"));
+    settings.setValue("Window/FirmwareFolder", "not the setting");
+    settings.setValue("list", QStringList{"a", "b"});
+  }
+  std::string error;
+  ASSERT_TRUE(WriteFirmwareFolderSetting(folder.toStdString(), &error)) << error;
+  EXPECT_EQ(ReadFirmwareFolderSetting(), folder.toStdString());
+  {
+    QSettings settings("Quorlex", "Quorlex");
+    EXPECT_EQ(settings.status(), QSettings::NoError);
+    EXPECT_EQ(settings.value(kFirmwareFolderKey).toString(), folder);
+    EXPECT_EQ(settings.value(kUpdateSiteBaseUrlKey).toString(), QString::fromUtf8(GetParam().value));
+    EXPECT_EQ(settings.value("Window/geometry").toByteArray(), QByteArray("\x01\x02;=,"));
+    EXPECT_EQ(settings.value("Window/FirmwareFolder").toString(), "not the setting");
+    EXPECT_EQ(settings.value("list").toStringList(), (QStringList{"a", "b"}));
+    // And what QSettings writes for it reads back here.
+    settings.setValue(kFirmwareFolderKey, folder + "/other");
+  }
+  EXPECT_EQ(ReadFirmwareFolderSetting(), (folder + "/other").toStdString());
+  ASSERT_TRUE(WriteFirmwareFolderSetting("", &error)) << error;
+  QSettings settings("Quorlex", "Quorlex");
+  EXPECT_FALSE(settings.contains(kFirmwareFolderKey));
+  EXPECT_EQ(settings.value("Window/FirmwareFolder").toString(), "not the setting");
+}
+
 }  // namespace
 }  // namespace quorlex
 

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "quorlex/firmware_dir.h"
 #include "quorlex/update_settings.h"
 #include "update_fixtures.h"
 
@@ -100,6 +101,105 @@ TEST(SettingsFile, PathWithLettersOutsideAsciiIsRead) {
   const std::u8string base = dir.path().u8string();
   const std::string path = std::string(base.begin(), base.end()) + "/" + folderName + "/Quorlex.conf";
   EXPECT_EQ(ReadIniString(path, kUpdateSiteBaseUrlKey), std::optional<std::string>("http://a.example/"));
+}
+
+// The firmware settings, in the same file as UpdateSiteBaseUrl.
+class FirmwareSettings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+#ifdef _WIN32
+    folder_ = quorlex_test::ChildDataFolder(dir_.path()) / "Quorlex";
+    std::filesystem::remove(folder_ / "Quorlex.conf");
+#else
+    folder_ = dir_.path() / "Quorlex";
+#endif
+  }
+  void TearDown() override {
+#ifdef _WIN32
+    std::filesystem::remove(folder_ / "Quorlex.conf");
+#endif
+  }
+  std::string FileText() {
+    std::ifstream in(folder_ / "Quorlex.conf", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  TempDir dir_;
+  ScopedEnv xdg_{"XDG_CONFIG_HOME", dir_.path().string()};
+  ScopedEnv firmwareDir_{kFirmwareDirVariable, std::nullopt};
+  std::filesystem::path folder_;
+};
+
+TEST_F(FirmwareSettings, WriteKeepsEveryOtherLine) {
+  const std::string before =
+      "; a comment\n[General]\nUpdateSiteBaseUrl=\"http://a.example/q;p\"\nFirmwareFolder=/old\nOther=1\n"
+      "FirmwareFolder=/older\n\n[Window]\ngeometry=@ByteArray(\\x1\\0)\nFirmwareFolder=not-this-one\n";
+  std::filesystem::create_directories(folder_);
+  std::ofstream(folder_ / "Quorlex.conf") << before;
+  struct Case {
+    const char* name;
+    std::string folder;
+    const char* line;  // as the file then holds it
+  } cases[] = {
+      {"plain", "/home/u/images", "FirmwareFolder=/home/u/images"},
+      {"a Windows path", "C:\\Users\\u\\images", "FirmwareFolder=C:\\\\Users\\\\u\\\\images"},
+      {"separators", "/a;b,c=d", "FirmwareFolder=\"/a;b,c=d\""},
+      {"blanks at the ends", " /x ", "FirmwareFolder=\" /x \""},
+      {"a leading @", "@x", "FirmwareFolder=@@x"},
+      {"quotes", "/a\"b", "FirmwareFolder=/a\\\"b"},
+      {"letters outside ASCII", "/home/J\xC3\xBCrgen/\xE4\xB8\xAD", "FirmwareFolder=/home/J\xC3\xBCrgen/\xE4\xB8\xAD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    ASSERT_TRUE(WriteFirmwareFolderSetting(c.folder, &error)) << error;
+    EXPECT_EQ(ReadFirmwareFolderSetting(), c.folder);
+    EXPECT_EQ(ResolveFirmwareFolder(std::nullopt), c.folder);
+    const std::string text = FileText();
+    EXPECT_EQ(text, "; a comment\n[General]\nUpdateSiteBaseUrl=\"http://a.example/q;p\"\n" + std::string(c.line) +
+                        "\nOther=1\n\n[Window]\ngeometry=@ByteArray(\\x1\\0)\nFirmwareFolder=not-this-one\n");
+    EXPECT_EQ(ReadIniString(UpdateSettingsPath(), kUpdateSiteBaseUrlKey), "http://a.example/q;p");
+  }
+  std::string error;
+  ASSERT_TRUE(WriteFirmwareFolderSetting("", &error)) << error;
+  EXPECT_EQ(ReadFirmwareFolderSetting(), "");
+  EXPECT_EQ(FileText(), "; a comment\n[General]\nUpdateSiteBaseUrl=\"http://a.example/q;p\"\nOther=1\n\n[Window]\n"
+                        "geometry=@ByteArray(\\x1\\0)\nFirmwareFolder=not-this-one\n");
+  EXPECT_FALSE(WriteFirmwareFolderSetting("/a\x01b", &error));
+  EXPECT_NE(error.find("control character"), std::string::npos);
+}
+
+TEST_F(FirmwareSettings, WriteMakesTheFileAndItsSection) {
+  std::string error;
+  ASSERT_TRUE(WriteFirmwareFolderSetting("/images", &error)) << error;
+  EXPECT_EQ(FileText(), "[General]\nFirmwareFolder=/images\n");
+  // A file with other sections only gets the general one first.
+  std::ofstream(folder_ / "Quorlex.conf", std::ios::trunc) << "[Window]\nx=1\n";
+  ASSERT_TRUE(WriteFirmwareFolderSetting("/images", &error)) << error;
+  EXPECT_EQ(FileText(), "[General]\nFirmwareFolder=/images\n\n[Window]\nx=1\n");
+  EXPECT_EQ(ReadIniString(UpdateSettingsPath(), "x"), std::nullopt);  // still in [Window]
+}
+
+TEST_F(FirmwareSettings, FolderComesFromTheCommandLineThenTheEnvironmentThenTheSetting) {
+  std::string error;
+  EXPECT_EQ(ResolveFirmwareFolder(std::nullopt), "");
+  ASSERT_TRUE(WriteFirmwareFolderSetting("/from-setting", &error)) << error;
+  EXPECT_EQ(ResolveFirmwareFolder(std::nullopt), "/from-setting");
+  {
+    ScopedEnv env(kFirmwareDirVariable, "/from-environment");
+    EXPECT_EQ(ResolveFirmwareFolder(std::nullopt), "/from-environment");
+    EXPECT_EQ(ResolveFirmwareFolder(std::string("/from-command-line")), "/from-command-line");
+  }
+  {
+    ScopedEnv env(kFirmwareDirVariable, "");
+    EXPECT_EQ(ResolveFirmwareFolder(std::nullopt), "/from-setting");
+  }
+}
+
+TEST_F(FirmwareSettings, TrustedKeyFromTheSetting) {
+  EXPECT_EQ(TrustedPublicKey(), "");
+  std::filesystem::create_directories(folder_);
+  std::ofstream(folder_ / "Quorlex.conf") << "[General]\nFirmwareTrustedPublicKey=RWQSH4Xboin5rYPja8AYlsqRPZusZaclNAWoigJ4ip9NTvPcg/RVGof+\n";
+  EXPECT_EQ(TrustedPublicKey(), "RWQSH4Xboin5rYPja8AYlsqRPZusZaclNAWoigJ4ip9NTvPcg/RVGof+");
 }
 
 #ifndef _WIN32

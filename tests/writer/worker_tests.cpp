@@ -403,13 +403,17 @@ TEST_F(ImageStoreTest, FirmwareFolderRefusesWhatIsNoImage) {
 
 // Another process rewrites temp.bin with another series' image, as a window
 // without the folder lock would, while this one prepares and sends ZK37E:
-// a run may find no image, but none may send anything but ZK37E.
+// a run may find no image, but none may send anything but ZK37E. The
+// images are the test's own (a writer that may be real takes no stand-in).
 TEST_F(ImageStoreTest, ImageRewrittenByAnotherProcessIsNeverSent) {
-  const auto own = EmbeddedResources().Find(136);      // ZK37E
-  const auto other = EmbeddedResources().Find(147);    // ZK31A
+  MapResources images;
+  images.items[136] = Pattern(59004);                  // ZK37E
+  images.items[147] = std::vector<uint8_t>(56240, 0x5A);  // ZK31A
+  const auto own = images.Find(136);
+  const auto other = images.Find(147);
   ASSERT_TRUE(own && other);
   const std::vector<uint8_t> expected(own->begin(), own->end());
-  auto store = CoreWith(EmbeddedResources());
+  auto store = CoreWith(images);
   port->selection = 4;
   store->OnCbnSelchangeSeries();  // creates the folder
   ASSERT_EQ(g_nImageLength.load(), expected.size());

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "quorlex/clock.h"
 #include "quorlex/conn_state.h"
@@ -125,6 +126,10 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   // before the writer reported one).
   int LastImageChecksum() const;
   int LastDeviceChecksum() const;
+  // Loads bytes a parent process prepared and checked (ImageStore::
+  // LoadPrepared): false, with ImageError() saying why, when their SHA-256
+  // is not info.sha256.
+  bool LoadPreparedImage(std::vector<uint8_t> bytes, ImageInfo info);
   // What is known of the loaded image (ImageStore::LoadedImage()).
   ImageInfo LoadedImageInfo() const;
   // The SHA-256 of the image of the last download; empty when none.
