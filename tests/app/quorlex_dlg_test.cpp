@@ -208,6 +208,7 @@ class QuorlexDlgTest : public QObject {
   void standInForAWriterThroughHid();
   void firmwareFolderFromTheWindowMenu();
   void firmwareFolderEnvironmentComesFirst();
+  void firmwareFolderWithATrustedKey();
 };
 
 void QuorlexDlgTest::startupLook() {
@@ -914,6 +915,28 @@ void QuorlexDlgTest::firmwareFolderEnvironmentComesFirst() {
   QCOMPARE(w.prompter.boxes.size(), 1);
   QVERIFY2(w.prompter.boxes[0].text.startsWith("QUORLEX_FIRMWARE_DIR names the firmware folder " + byEnvironment.path()),
            qPrintable(w.prompter.boxes[0].text));
+}
+
+// With a trusted key configured, the window takes only signed folders: a
+// folder without SHA256SUMS and its signature has every image refused.
+void QuorlexDlgTest::firmwareFolderWithATrustedKey() {
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  QVERIFY(WriteFile(folder.path() + "/zk34a.bin", FlashImage(1000, 7)));
+  QVERIFY(WriteFirmwareFolderSetting(folder.path().toStdString(), nullptr));
+  {
+    QFile settings(QString::fromStdString(UpdateSettingsPath()));
+    QVERIFY(settings.open(QIODevice::Append));
+    const QByteArray key = (QByteArray("Ed") + QByteArray(40, '\x01')).toBase64();
+    settings.write("FirmwareTrustedPublicKey=" + key + "\n");
+  }
+  QVERIFY(!TrustedPublicKey().empty());
+  Window w;
+  QFile::remove(QString::fromStdString(UpdateSettingsPath()));
+  const ImageInfo* info = w.dialog->FirmwareImages().Info(145);  // ZK34A
+  QVERIFY(info != nullptr);
+  QCOMPARE(info->state, ImageState::Refused);
+  QVERIFY2(QString::fromStdString(info->reason).contains("signed"), info->reason.c_str());
 }
 
 int main(int argc, char** argv) {
