@@ -8,7 +8,8 @@
 //   window_images_window.exe --trace=FILE [--through-hid] [--choose=DIR]
 //
 // --trace: the simulated writer's trace of every report it is sent.
-// --choose: the folder the dialog answers (cancelled without it).
+// --choose: the folder the dialog answers; without it, the window's own
+// folder dialog (the system's) opens.
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -41,6 +42,7 @@ class ThroughHid final : public IHidBackend {
 class AnsweredChooser final : public IFolderChooser {
  public:
   std::optional<std::string> ChooseFolder(const std::string&) override { return answer; }
+  // Set from the command line: the dialog is answered only then.
   std::optional<std::string> answer;
 };
 
@@ -71,7 +73,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   QuorlexDlgOptions options;
   options.simulator = std::make_shared<SimulatedWriter>(sim);
   if (throughHid) options.backend = std::make_shared<ThroughHid>(options.simulator);
-  options.folderChooser = &chooser;
+  if (chooser.answer) options.folderChooser = &chooser;
   CQuorlexDlg dialog(std::move(options));
   if (!dialog.Create(instance)) return 1;
   MSG msg;

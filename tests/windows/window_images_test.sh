@@ -11,7 +11,10 @@
 #     which goes down ("Download success!");
 #   - the About box lists the folder's file and the first 16 hex digits of
 #     its SHA-256;
-#   - an ELF file in the folder is refused when picked, naming the file.
+#   - an ELF file in the folder is refused when picked, naming the file;
+#   - in a second run, the system's own folder dialog (IFileOpenDialog)
+#     opens from the menu, a folder whose name is not ASCII is typed into
+#     it, and that folder is what the setting names.
 # Screenshots of the stand-in box and of the About box go to the artefacts
 # folder. The settings file of the prefix is kept aside and put back.
 #
@@ -176,4 +179,32 @@ wine "$probe" wait-box "is an ELF file" 10000 || fail "Transform did not refuse 
 xdotool key Return
 wine "$probe" wait-no-box 5000 || fail "Enter did not dismiss the refusal"
 [ "$(sent)" = "$before" ] || fail "Transform sent the writer reports for a refused image"
+
+# --- The system's folder dialog ------------------------------------------------
+timeout 30 wine "$probe" end-program 5000 >/dev/null 2>&1 || true
+kill "$desktop_pid" 2>/dev/null || true
+wait "$desktop_pid" 2>/dev/null || true
+picked="$work/Prüfstand"
+mkdir -p "$picked"
+export QUORLEX_PROBE_DESKTOP="$desktop-system"
+wine explorer "/desktop=$QUORLEX_PROBE_DESKTOP,1024x768" "$(winepath -w "$program")" \
+  "--trace=$(winepath -w "$work/trace")" >"$work/program.log" 2>&1 &
+desktop_pid=$!
+wine "$probe" wait-window 40000 || fail "the window did not appear (second run)"
+read -r x0 y0 <<<"$(dump | awk '$1 == "dialog" { print $2, $3 }')"
+xdotool mousemove $((x0 + 300)) $((y0 + 300))
+xdotool key alt+space
+sleep 0.5
+xdotool key Up Up Up Return
+wine "$probe" wait-box "File name:" 10000 || fail "the system's folder dialog did not open"
+dump | grep -q '^box "Firmware folder" ' || fail "the folder dialog is not titled Firmware folder"
+xdotool type --delay 30 "$(winepath -w "$picked")"
+xdotool key Return
+for _ in $(seq 50); do
+  grep -qsF "Pr" "$settings" && grep -qs '^FirmwareFolder=' "$settings" && break
+  sleep 0.1
+done
+# QSettings' INI form keeps the name in UTF-8 as it is.
+grep -qF "$(basename "$picked")" "$settings" ||
+  fail "the folder typed into the system's dialog is not the setting: $(grep FirmwareFolder "$settings")"
 echo "window images test passed; screenshots in $artifacts"
