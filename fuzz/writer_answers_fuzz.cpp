@@ -186,9 +186,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> image(length);
   for (uint32_t i = 0; i < length; ++i) image[i] = uint8_t(i * 31 + 7);
   {
-    std::lock_guard<std::mutex> lock(ImageLock());
-    std::memcpy(g_byImage, image.data(), length);
-    g_nImageLength.store(length);
+    // Loaded with its description, as a selection loads it.
+    ImageInfo info;
+    info.series = "ZK31A";
+    DescribeImageBytes(image, &info);
+    PublishImage(image, info);
   }
   const uint16_t S = ComputeChecksum(image.data(), int(length));
   g_nPacketNo.store(1);

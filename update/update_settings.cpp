@@ -157,7 +157,15 @@ bool WriteIniString(const std::string& path, const std::string& key, const std::
     std::string line;
     while (in && std::getline(in, line)) lines.push_back(line);
   }
-  const std::string newLine = key + "=" + escaped;
+  // Lines end as the file's own do (their "\r" stays on them); a new file's
+  // as QSettings ends them on this system.
+#ifdef _WIN32
+  const bool crlf = lines.empty() || (!lines.front().empty() && lines.front().back() == '\r');
+#else
+  const bool crlf = !lines.empty() && !lines.front().empty() && lines.front().back() == '\r';
+#endif
+  const std::string cr = crlf ? "\r" : "";
+  const std::string newLine = key + "=" + escaped + cr;
   std::vector<std::string> out;
   bool inGeneral = true;
   bool sawGeneralHeader = false;
@@ -189,8 +197,8 @@ bool WriteIniString(const std::string& path, const std::string& key, const std::
       while (at > 0 && Trim(out[at - 1]).empty()) --at;
       out.insert(out.begin() + std::ptrdiff_t(at), newLine);
     } else {
-      std::vector<std::string> head = {"[General]", newLine};
-      if (!out.empty()) head.push_back("");
+      std::vector<std::string> head = {"[General]" + cr, newLine};
+      if (!out.empty()) head.push_back(cr);
       out.insert(out.begin(), head.begin(), head.end());
     }
   }

@@ -73,6 +73,9 @@ double TransformMicros(int* exchangesOut) {
   CWriterCore::Options options;
   options.backend = std::make_shared<HidapiBackend>();
   options.window = port;
+  // The writer is the guest's emulated one, a test bench: the built-in
+  // stand-in may go down to it.
+  options.allowStandInImages = true;
   auto core = std::make_shared<CWriterCore>(options);
   if (!core->FindWriterDevice() || !core->ConnectHandshake()) {
     std::fprintf(stderr, "no handshake with the writer: %s\n", port->last.c_str());

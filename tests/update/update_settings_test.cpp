@@ -3,6 +3,7 @@
 // in "/".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "quorlex/firmware_dir.h"
@@ -119,9 +120,19 @@ class FirmwareSettings : public ::testing::Test {
     std::filesystem::remove(folder_ / "Quorlex.conf");
 #endif
   }
+  // The file's text with its line ends as "\n"; every line must end alike
+  // (on Windows, a new file's as QSettings ends them there: "\r\n").
   std::string FileText() {
     std::ifstream in(folder_ / "Quorlex.conf", std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = quorlex_test::TextOutput(raw);
+    const size_t lines = size_t(std::count(text.begin(), text.end(), '\n'));
+    const size_t crlf = raw.size() - text.size();
+    EXPECT_TRUE(crlf == 0 || crlf == lines) << "mixed line ends";
+#ifdef _WIN32
+    EXPECT_EQ(crlf, lines);
+#endif
+    return text;
   }
   TempDir dir_;
   ScopedEnv xdg_{"XDG_CONFIG_HOME", dir_.path().string()};

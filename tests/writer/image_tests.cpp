@@ -380,11 +380,14 @@ class SignedFolders : public ::testing::Test {
 #endif
   }
   std::string Key(const char* name) { return ReadText(root_ / "keys" / (std::string(name) + ".pub")); }
-  // The key id minisign printed in the key's comment.
+  // The key id minisign printed in the key's comment, as 16 hex digits
+  // (minisign leaves out leading zeros there).
   std::string KeyId(const char* name) {
     const std::string text = Key(name);
     const size_t at = text.find("public key ");
-    return at == std::string::npos ? std::string() : text.substr(at + 11, 16);
+    if (at == std::string::npos) return {};
+    std::string id = text.substr(at + 11, text.find_first_of("\r\n", at) - at - 11);
+    return id.size() < 16 ? std::string(16 - id.size(), '0') + id : id;
   }
   // The key's base64 line alone.
   std::string KeyLine(const char* name) {
@@ -559,6 +562,7 @@ TEST_F(ImageTransformTest, StandInGoesToNoWriterThatMayBeReal) {
   const size_t before = device->Written().size();
   EXPECT_EQ(SelectAndDownload(*second, 0), 0);
   EXPECT_EQ(device->Written().size(), before);
+  ASSERT_FALSE(port->Boxes().empty());
   EXPECT_EQ(port->Boxes().back(), "Error|" + StandInRefusalText("ZK31A"));
   TearDownCores();
 }
@@ -609,6 +613,7 @@ TEST_F(ImageTransformTest, RefusedImageIsNeverSent) {
   EXPECT_FALSE(fs::exists(quorlex_test::ChildDataFolder(data_->path()) / "temp.bin"));
   EXPECT_EQ(DownloadWith(*writer), 0);
   EXPECT_EQ(device->Written().size(), before);
+  ASSERT_FALSE(port->Boxes().empty());
   EXPECT_NE(port->Boxes().back().find("zk37e.bin is an ELF file: give the raw binary image"), std::string::npos);
   writer->StartWorker();
   const CommandEnd end = TransformThroughWorker(*writer);
@@ -636,6 +641,7 @@ TEST_F(ImageTransformTest, ImageRewrittenAfterItsCheckIsNeverSent) {
   const size_t before = device->Written().size();
   EXPECT_EQ(DownloadWith(*writer), 0);
   EXPECT_EQ(device->Written().size(), before) << "a packet went out";
+  ASSERT_FALSE(port->Boxes().empty());
   EXPECT_EQ(port->Boxes().back(), "Error|The image of ZK37E is not the one that was checked; choose the series again.");
 
   quorlex_test::TempFolder folder;

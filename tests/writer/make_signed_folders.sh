@@ -8,7 +8,7 @@
 #   image-changed/    zk37e.bin changed after signing
 #   sums-changed/     SHA256SUMS changed after signing
 #   comment-changed/  the trusted comment changed after signing
-#   other-key/        signed with the other key
+#   other-key/        signed with the other key (its id begins with a zero)
 #   unsigned/         SHA256SUMS without a signature
 # The trusted key is keys/trusted.pub. When minisign is missing it leaves
 # OUT/minisign-missing and exits 77.
@@ -24,7 +24,14 @@ if ! command -v minisign >/dev/null 2>&1; then
 fi
 mkdir -p "$out/keys"
 minisign -G -W -p "$out/keys/trusted.pub" -s "$out/keys/trusted.sec" >/dev/null
-minisign -G -W -p "$out/keys/other.pub" -s "$out/keys/other.sec" >/dev/null
+# The other key's id begins with a zero digit, which minisign leaves out
+# when it prints the id (made again until it does: one key in 16).
+for attempt in $(seq 1 400); do
+  rm -f "$out/keys/other.pub" "$out/keys/other.sec"
+  minisign -G -W -p "$out/keys/other.pub" -s "$out/keys/other.sec" >/dev/null
+  id="$(sed -n '1s/.*public key //p' "$out/keys/other.pub")"
+  [ "${#id}" -lt 16 ] && break
+done
 
 # A flash image: initial stack pointer in SRAM, reset handler (Thumb bit
 # set) inside the image, then bytes that differ per seed.

@@ -11,6 +11,8 @@ class HidapiBackend final : public IHidBackend {
   ~HidapiBackend() override;
   std::vector<HidDeviceInfo> Enumerate() override;
   std::unique_ptr<IHidDevice> Open(const std::string& path, int* errorCode) override;
+  // The system's HID: any writer found may be a real one.
+  bool ReachesRealWriters() const override { return true; }
 };
 
 }  // namespace quorlex

@@ -35,7 +35,7 @@ struct ImageInfo {
   uint16_t sum16 = 0;      // low 16 bits of ComputeChecksum over the bytes
   std::string sha256;      // 64 lower-case hex digits; empty when refused before it was read
   ImageState state = ImageState::Unverified;
-  std::string keyId;       // Signed: the key id, 16 upper-case hex digits as minisign prints it
+  std::string keyId;       // Signed: the key id, 16 upper-case hex digits (minisign prints it without leading zeros)
   std::string reason;      // Refused: one line naming the file and why
 };
 
