@@ -38,6 +38,7 @@ json TransformJson(const TransformReport& r) {
       {"image_size", r.imageSize},
       {"image_checksum", r.imageChecksum < 0 ? json(nullptr) : json(r.imageChecksum)},
       {"device_checksum", r.deviceChecksum < 0 ? json(nullptr) : json(r.deviceChecksum)},
+      {"image_sha256", r.imageSha256.empty() ? json(nullptr) : json(r.imageSha256)},
       {"progress", r.progress},
       {"seconds", double(int64_t(r.seconds * 1000 + 0.5)) / 1000},
       {"error", r.error.empty() ? json(nullptr) : json(r.error)},
@@ -66,7 +67,7 @@ bool TransformFromJson(const nlohmann::json& v, TransformReport* r) {
   };
   TransformReport out;
   if (!text("path", &out.path) || !text("series", &out.series) || !text("result", &out.result) ||
-      !text("error", &out.error) || !number("exit_code", &out.exitCode, false) ||
+      !text("error", &out.error) || !text("image_sha256", &out.imageSha256) || !number("exit_code", &out.exitCode, false) ||
       !number("image_size", &out.imageSize, false) || !number("image_checksum", &out.imageChecksum, true) ||
       !number("device_checksum", &out.deviceChecksum, true) || !number("progress", &out.progress, false) ||
       !number("seconds", &out.seconds, false))
@@ -75,8 +76,11 @@ bool TransformFromJson(const nlohmann::json& v, TransformReport* r) {
   return true;
 }
 
-std::string ProgressLine(const std::string& path, int percent) {
-  return DumpJson(json{{"event", "progress"}, {"path", path}, {"percent", percent}});
+std::string ProgressLine(const std::string& path, int percent, const std::string& imageSha256) {
+  return DumpJson(json{{"event", "progress"},
+                       {"path", path},
+                       {"percent", percent},
+                       {"image_sha256", imageSha256.empty() ? json(nullptr) : json(imageSha256)}});
 }
 
 ProgressStepPort::ProgressStepPort(std::shared_ptr<IWindowPort> inner, std::function<void(int)> sink)

@@ -1,5 +1,5 @@
 // The command line's machine-readable output: the JSON documents of list,
-// info and transform, and the progress lines of --progress=json. JSON is
+// info, transform and images, and the progress lines of --progress=json. JSON is
 // written with invalid UTF-8 replaced, so text from a device never breaks
 // a document.
 #pragma once
@@ -33,6 +33,7 @@ struct TransformReport {
   uint32_t imageSize = 0;      // 0 when no image was prepared
   int imageChecksum = -1;      // -1: not known
   int deviceChecksum = -1;     // -1: the writer reported none
+  std::string imageSha256;     // the image's SHA-256; empty when none was prepared
   int progress = 0;            // the bar's last position
   double seconds = 0;
   std::string error;           // one line, empty on success
@@ -48,8 +49,8 @@ nlohmann::ordered_json TransformJson(const TransformReport& report);
 // the wrong type.
 bool TransformFromJson(const nlohmann::json& value, TransformReport* report);
 
-// {"event":"progress","path":...,"percent":N}
-std::string ProgressLine(const std::string& path, int percent);
+// {"event":"progress","path":...,"percent":N,"image_sha256":...}
+std::string ProgressLine(const std::string& path, int percent, const std::string& imageSha256);
 
 // A window port that passes everything to an inner port and reports each
 // visible progress step (the positions the bar shows, a fresh 0 at the

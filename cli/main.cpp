@@ -1,14 +1,17 @@
 // quorlex-cli: the headless front end over the same writer core as the
 // window. It lists writers, connects and shows what the boot loader
-// reports, re-flashes a writer with a series' image, and scans the maker's
-// pages for software updates.
+// reports, re-flashes a writer with a series' image, shows the image of
+// every series, and scans the maker's pages for software updates.
 //
-// Exit codes: 0 success, 1 the transfer or the verification failed, 2 usage
-// error, 3 no writer found, 4 (doctor) a writer found but none can be opened.
+// Exit codes (exit_codes.h): 0 success, 1 the transfer or the verification
+// failed, 2 usage error, 3 no writer found, 4 the series' image is a
+// stand-in and the writer is reached through HID (doctor: a writer found
+// but none can be opened), 5 an image from the firmware folder was refused.
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -18,8 +21,8 @@
 #include <vector>
 
 #include "json_output.h"
+#include "images_command.h"
 #include "list_writers.h"
-#include "quorlex/firmware_dir.h"
 #include "quorlex/hidapi_backend.h"
 #include "quorlex/messages.h"
 #include "quorlex/simulated_writer.h"
@@ -28,6 +31,7 @@
 #include "quorlex/writer_core.h"
 #include "doctor.h"
 #include "session.h"
+#include "session_image.h"
 #include "terminal_port.h"
 #include "tracing_backend.h"
 #include "transform_all.h"
@@ -52,6 +56,9 @@ const char* kUsage =
     "                           \"ZK36A\", \"ZK37E\", or its position 0 to 4\n"
     "  transform --all ...      re-flash every writer present at once, one process\n"
     "                           each, and print a summary table\n"
+    "  images                   the image of each series: its source, size, sum,\n"
+    "                           SHA-256 and state (stand-in, listed, signed,\n"
+    "                           unverified, refused and why); nothing is sent\n"
     "  watch --series NAME ...  re-flash every writer present or plugged in later,\n"
     "                           one process each, with a CSV record (--log FILE);\n"
     "                           see 'quorlex-cli watch --help'\n"
@@ -64,19 +71,30 @@ const char* kUsage =
     "  --simulate[=OPTIONS]     use the simulated writer; OPTIONS are KEY=VALUE\n"
     "                           pairs such as version=34,spoil=7,delay=2\n"
     "  --trace FILE             record every report in both directions to FILE\n"
-    "  --json                   (list, info, transform, updates) one JSON document on\n"
-    "                           standard output instead of the text\n"
+    "                           (a file, or a pipe that a program reads)\n"
+    "  --json                   (list, info, transform, images, updates) one JSON\n"
+    "                           document on standard output instead of the text\n"
     "  --progress=json          (transform) one JSON line per progress step on\n"
     "                           standard error\n"
-    "  --firmware-dir DIR       (transform) read the image from DIR (zk31a.bin,\n"
-    "                           zk32a.bin, zk34a.bin, zk36a.bin, zk37e.bin) instead\n"
-    "                           of the built-in one; also QUORLEX_FIRMWARE_DIR\n"
+    "  --firmware-dir DIR       (transform, images) the maker's images from DIR\n"
+    "                           (zk31a.bin, zk32a.bin, zk34a.bin, zk36a.bin,\n"
+    "                           zk37e.bin; a series without its file keeps the\n"
+    "                           built-in image); else QUORLEX_FIRMWARE_DIR, else\n"
+    "                           the FirmwareFolder setting. Checked before anything\n"
+    "                           is sent (SHA256SUMS, its signature: man quorlex-cli)\n"
+    "  --allow-stand-in-images  (transform) FOR TEST BENCHES ONLY: lets a stand-in\n"
+    "                           image go to a writer reached through HID (an\n"
+    "                           emulated one). Never a default; a real writer given\n"
+    "                           a stand-in is left without working firmware\n"
     "  --base-url URL           (updates) the site to scan instead of the setting\n"
     "  --help                   this text\n"
     "  --version                the program's version\n"
     "\n"
     "Exit codes: 0 success, 1 transfer or verification failed, 2 usage error,\n"
-    "3 no writer found, 4 (doctor) a writer found but none can be opened.\n";
+    "3 no writer found, 4 the series' image is a stand-in and the writer is\n"
+    "reached through HID: nothing was sent (doctor: a writer found but none can\n"
+    "be opened), 5 an image from the firmware folder was refused: nothing was\n"
+    "sent (images: one of them is refused).\n";
 
 struct Arguments {
   std::string command;
@@ -85,10 +103,13 @@ struct Arguments {
   std::optional<std::string> simulate;  // set (maybe empty) with --simulate
   std::optional<std::string> trace;
   std::optional<std::string> baseUrl;
-  std::optional<std::string> firmwareDir;  // --firmware-dir, else QUORLEX_FIRMWARE_DIR
+  std::optional<std::string> firmwareDir;  // --firmware-dir
+  // A child of transform --all: its parent's checked image and its SHA-256.
+  std::optional<std::string> preparedImage, preparedSha256;
   bool json = false;
   bool progressJson = false;
   bool all = false;
+  bool allowStandIns = false;  // --allow-stand-in-images, for test benches
 };
 
 int UsageError(const std::string& message) {
@@ -125,10 +146,13 @@ std::optional<int> Parse(int argc, char** argv, Arguments* args) {
       args->simulate = arg.substr(11);
     } else if (arg == "--all") {
       args->all = true;
+    } else if (arg == kAllowStandInOption) {
+      args->allowStandIns = true;
     } else if (is("--progress")) {
       if (arg != "--progress=json") return UsageError("--progress takes =json");
       args->progressJson = true;
-    } else if (is("--series") || is("--device") || is("--trace") || is("--base-url") || is("--firmware-dir")) {
+    } else if (is("--series") || is("--device") || is("--trace") || is("--base-url") || is("--firmware-dir") ||
+               is(kPreparedImageOption) || is(kPreparedSha256Option)) {
       const std::string name = arg.substr(0, arg.find('='));
       std::optional<std::string> v = value(i, arg, name);
       if (!v) return UsageError(name + " needs a value");
@@ -136,6 +160,8 @@ std::optional<int> Parse(int argc, char** argv, Arguments* args) {
       if (name == "--device") args->device = v;
       if (name == "--trace") args->trace = v;
       if (name == "--base-url") args->baseUrl = v;
+      if (name == kPreparedImageOption) args->preparedImage = v;
+      if (name == kPreparedSha256Option) args->preparedSha256 = v;
       if (name == "--firmware-dir") {
         if (v->empty()) return UsageError("--firmware-dir needs a folder");
         args->firmwareDir = v;
@@ -150,7 +176,7 @@ std::optional<int> Parse(int argc, char** argv, Arguments* args) {
   }
   if (args->command.empty()) return UsageError("no command given");
   if (args->command != "list" && args->command != "info" && args->command != "transform" &&
-      args->command != "updates" && args->command != "doctor")
+      args->command != "images" && args->command != "updates" && args->command != "doctor")
     return UsageError("unknown command " + args->command);
   if (args->command == "transform" && !args->series) return UsageError("transform needs --series NAME");
   if (args->command != "transform" && args->series) return UsageError("--series belongs to transform");
@@ -158,21 +184,28 @@ std::optional<int> Parse(int argc, char** argv, Arguments* args) {
   if (args->command == "doctor" && args->json) return UsageError("--json belongs to list, info, transform and updates");
   if (args->command != "transform") {
     if (args->progressJson) return UsageError("--progress belongs to transform");
-    if (args->firmwareDir) return UsageError("--firmware-dir belongs to transform");
+    if (args->firmwareDir && args->command != "images")
+      return UsageError("--firmware-dir belongs to transform and images");
     if (args->all) return UsageError("--all belongs to transform");
+    if (args->allowStandIns) return UsageError("--allow-stand-in-images belongs to transform and watch");
+    if (args->preparedImage || args->preparedSha256) return UsageError("a prepared image belongs to transform");
   }
+  if (args->command == "images" && (args->simulate || args->device || args->trace))
+    return UsageError("images takes no writer options");
   if (args->all && args->device) return UsageError("--all and --device exclude each other");
   if (args->all && args->trace) return UsageError("--trace records one writer; it cannot be used with --all");
-  if (args->command == "transform" && !args->firmwareDir) {
-    const std::string fromEnvironment = FirmwareDirFromEnvironment();
-    if (!fromEnvironment.empty()) args->firmwareDir = fromEnvironment;
-  }
+  if (args->preparedImage.has_value() != args->preparedSha256.has_value())
+    return UsageError("a prepared image needs its SHA-256, and the SHA-256 its image");
+  if (args->preparedImage && (args->all || args->firmwareDir || !args->device))
+    return UsageError("a prepared image is for one writer's process of transform --all");
   return std::nullopt;
 }
 
 struct Backend {
   std::shared_ptr<IHidBackend> backend;
   std::string error;
+  // Why the trace is incomplete; empty while every report went into it.
+  std::function<std::string()> traceError = [] { return std::string(); };
 };
 
 Backend MakeBackend(const Arguments& args) {
@@ -187,22 +220,21 @@ Backend MakeBackend(const Arguments& args) {
       result.error = sim->TraceError();
       return result;
     }
+    result.traceError = [sim] { return sim->TraceError(); };
     backend = sim;
   } else {
     backend = std::make_shared<HidapiBackend>();
     if (args.trace) {
-      // Binary, so the lines end as on every system; through a path
-      // object, so a Windows path reaches the system whole.
-#ifdef _WIN32
-      std::FILE* file = _wfopen(PathFromUtf8(*args.trace).c_str(), L"wb");
-#else
-      std::FILE* file = std::fopen(PathFromUtf8(*args.trace).c_str(), "wb");
-#endif
-      if (!file) {
-        result.error = "cannot write the trace file " + *args.trace + ": " + std::strerror(errno);
+      // A pipe is welcome (--trace >(gzip >t.gz)); one that no program
+      // reads is refused here rather than waited for.
+      auto trace = std::make_unique<OutputStream>();
+      if (!trace->Open(*args.trace)) {
+        result.error = trace->Error();
         return result;
       }
-      backend = std::make_shared<TracingBackend>(backend, file);
+      auto tracing = std::make_shared<TracingBackend>(backend, std::move(trace));
+      result.traceError = [tracing] { return tracing->Error(); };
+      backend = tracing;
     }
   }
   if (args.device) backend = std::make_shared<OnePathBackend>(backend, *args.device);
@@ -240,39 +272,127 @@ int InfoAsJson(CWriterCore& core) {
   return kExitOk;
 }
 
+// The result field of a transform's document for its exit status.
+const char* ResultName(int status) {
+  switch (status) {
+    case kExitOk: return "success";
+    case kExitNoWriter: return "no writer";
+    case kExitStandIn: return OutcomeName(Outcome::StandInImage);
+    case kExitImageRefused: return OutcomeName(Outcome::ImageRefused);
+    default: return "failed";
+  }
+}
+
+// A transform that ends before any writer is reached, because of its image:
+// the reason on standard error and, with --json, the document.
+int ImageNotSent(const Arguments& args, int status, const std::string& reason, const ImageInfo& image, int series) {
+  std::fprintf(stderr, "quorlex-cli: %s\n", reason.c_str());
+  if (args.json) {
+    TransformReport report;
+    report.series = SeriesTable()[size_t(series)].name;
+    report.exitCode = status;
+    report.result = ResultName(status);
+    if (!image.sha256.empty()) {
+      report.imageSize = image.size;
+      report.imageChecksum = image.sum16;
+      report.imageSha256 = image.sha256;
+    }
+    report.error = reason;
+    std::printf("%s\n", DumpJson(TransformJson(report)).c_str());
+  }
+  return status;
+}
+
 // transform --json: the transform (when connected), then its document, also
 // after a failure. `status`: the connection's exit status.
-int TransformAsJson(Session& session, int status, int series, std::chrono::steady_clock::time_point started) {
+int TransformAsJson(Session& session, int status, int series, std::chrono::steady_clock::time_point started,
+                    const std::function<std::string()>& traceError) {
   if (status == kExitOk) status = session.Transform(series);
+  // A trace cut short fails the transform in the document too.
+  const std::string traceFailure = traceError();
+  if (status == kExitOk && !traceFailure.empty()) status = kExitFailed;
   CWriterCore& core = session.Core();
   TransformReport report;
   report.path = status == kExitNoWriter ? std::string() : core.DevicePath();
   report.series = SeriesTable()[size_t(series)].name;
   report.exitCode = status;
-  report.result = status == kExitOk ? "success" : status == kExitNoWriter ? "no writer" : "failed";
+  report.result = ResultName(status);
   report.imageSize = status == kExitNoWriter ? 0 : g_nImageLength.load();
+  report.imageSha256 = session.ImageSha256();
   report.imageChecksum = core.LastImageChecksum();
   report.deviceChecksum = core.LastDeviceChecksum();
   report.progress = core.LastProgress();
   report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  report.error = session.LastError();
+  report.error = session.LastError().empty() ? traceFailure : session.LastError();
   std::printf("%s\n", DumpJson(TransformJson(report)).c_str());
   return status;
 }
 
-// transform --all: one child process per writer present.
-int TransformAll(const Arguments& args, IHidBackend& backend) {
+// transform --all: one child process per writer present, each given the
+// image checked here.
+int TransformAll(const Arguments& args, IHidBackend& backend, const FirmwareCatalog& catalog, const ImageInfo& image) {
   TransformAllOptions options;
   options.paths = WriterPaths(backend);
   options.json = args.json;
   options.progressJson = args.progressJson;
-  options.childArgs = {"transform", "--series", *args.series};
+  PreparedImageFile prepared;
+  if (!options.paths.empty()) {
+    std::string error;
+    const std::optional<std::span<const uint8_t>> bytes = catalog.Find(image.resourceId);
+    if (!bytes || !prepared.Create(*bytes, &error)) {
+      std::fprintf(stderr, "quorlex-cli: the image of %s could not be prepared: %s\n", image.series.c_str(),
+                   bytes ? error.c_str() : "the catalog has no bytes for it");
+      return kExitFailed;
+    }
+  }
+  options.childArgs = {"transform", "--series", *args.series, kPreparedImageOption, prepared.Path(),
+                       kPreparedSha256Option, image.sha256};
   if (args.simulate) options.childArgs.push_back("--simulate=" + *args.simulate);
-  if (args.firmwareDir) options.childArgs.insert(options.childArgs.end(), {"--firmware-dir", *args.firmwareDir});
+  if (args.allowStandIns) options.childArgs.push_back(kAllowStandInOption);
   return RunTransformAll(options);
 }
 
+// list, doctor, info and transform on the backend made for them, with the
+// image already checked (`catalog`, `image`: transform only).
+int RunWithBackend(const Arguments& args, const std::shared_ptr<IHidBackend>& backend, std::optional<int> series,
+                   const FirmwareCatalog* catalog, const ImageInfo& image,
+                   const std::function<std::string()>& traceError) {
+  if (args.command == "list") return args.json ? ListAsJson(*backend) : ListWriters(*backend, stdout);
+  if (args.command == "doctor") return RunDoctor(*backend, args.simulate.has_value(), std::cout);
+  if (args.command == "transform") {
+    std::string reason;
+    const int verdict = ImageVerdict(image, backend->ReachesRealWriters(), args.allowStandIns, &reason);
+    if (verdict != kExitOk) return ImageNotSent(args, verdict, reason, image, *series);
+  }
+  if (args.all) return TransformAll(args, *backend, *catalog, image);
+
+  const auto started = std::chrono::steady_clock::now();
+  const bool bar = args.command == "transform" && !args.json && !args.progressJson;
+  SessionOptions sessionOptions;
+  sessionOptions.progressJson = args.progressJson;
+  sessionOptions.resources = catalog;
+  sessionOptions.preparedImage = args.preparedImage.has_value();
+  sessionOptions.allowStandInImages = args.allowStandIns;
+  Session session(backend, std::make_shared<TerminalPort>(args.json ? stderr : stdout, stderr, bar),
+                  sessionOptions);
+  int status = session.Connect();
+  if (args.command == "transform" && args.json) return TransformAsJson(session, status, *series, started, traceError);
+  if (status != kExitOk) return status;
+  if (args.command == "info") {
+    CWriterCore& core = session.Core();
+    if (args.json) return InfoAsJson(core);
+    std::printf("Writer:      %s\n", EscapePathForTerminal(core.DevicePath()).c_str());
+    std::printf("Version:     0x%02X (%u)\n", unsigned(core.m_byFwVersion.load()), unsigned(core.m_byFwVersion.load()));
+    std::printf("Device id:   0x%08X\n", unsigned(core.m_dwDeviceId.load()));
+    std::printf("Config0:     0x%08X\n", unsigned(core.m_dwConfig0.load()));
+    std::printf("Config1:     0x%08X\n", unsigned(core.m_dwConfig1.load()));
+    return kExitOk;
+  }
+  return session.Transform(*series);
+}
+
 int Run(const Arguments& args) {
+  if (args.command == "images") return RunImagesCommand(args.firmwareDir, args.json);
   if (args.command == "updates") {
     if (args.simulate || args.device || args.trace)
       return UsageError("updates takes no writer options");
@@ -286,14 +406,25 @@ int Run(const Arguments& args) {
     series = SeriesIndex(*args.series);
     if (!series) return UsageError("unknown series \"" + *args.series + "\"");
   }
-  // Images of one's own are checked before anything is sent.
-  std::unique_ptr<FirmwareDirectory> firmware;
-  if (args.firmwareDir) {
-    firmware = std::make_unique<FirmwareDirectory>(*args.firmwareDir);
-    std::string error;
-    if (!firmware->Load(SeriesTable()[size_t(*series)].resourceId, &error)) {
-      std::fprintf(stderr, "quorlex-cli: %s\n", error.c_str());
-      return kExitUsage;
+  // The image is checked before any writer is opened: from the catalog,
+  // or (a child of --all) the parent's prepared file.
+  std::unique_ptr<FirmwareCatalog> catalog;
+  ImageInfo image;
+  if (args.command == "transform") {
+    image.series = SeriesTable()[size_t(*series)].name;
+    image.resourceId = SeriesTable()[size_t(*series)].resourceId;
+    if (args.preparedImage) {
+      std::string error;
+      if (!LoadPreparedImage(*args.preparedImage, *args.preparedSha256, *series, &error)) {
+        image.state = ImageState::Refused;
+        return ImageNotSent(args, kExitImageRefused, error, image, *series);
+      }
+      image.sha256 = *args.preparedSha256;
+      image.size = g_nImageLength.load();
+      if (IsStandInSha256(image.sha256)) image.state = ImageState::StandIn;
+    } else {
+      catalog = MakeSessionCatalog(ChooseFirmwareFolder(args.firmwareDir).folder);
+      image = *catalog->InfoFor(image.resourceId);
     }
   }
   if (args.all && args.simulate) {
@@ -307,31 +438,12 @@ int Run(const Arguments& args) {
     std::fprintf(stderr, "quorlex-cli: %s\n", backend.error.c_str());
     return kExitUsage;
   }
-  if (args.command == "list") return args.json ? ListAsJson(*backend.backend) : ListWriters(*backend.backend, stdout);
-  if (args.command == "doctor") return RunDoctor(*backend.backend, args.simulate.has_value(), std::cout);
-  if (args.all) return TransformAll(args, *backend.backend);
-
-  const auto started = std::chrono::steady_clock::now();
-  const bool bar = args.command == "transform" && !args.json && !args.progressJson;
-  SessionOptions sessionOptions;
-  sessionOptions.progressJson = args.progressJson;
-  sessionOptions.resources = firmware.get();
-  Session session(backend.backend, std::make_shared<TerminalPort>(args.json ? stderr : stdout, stderr, bar),
-                  sessionOptions);
-  int status = session.Connect();
-  if (args.command == "transform" && args.json) return TransformAsJson(session, status, *series, started);
-  if (status != kExitOk) return status;
-  if (args.command == "info") {
-    CWriterCore& core = session.Core();
-    if (args.json) return InfoAsJson(core);
-    std::printf("Writer:      %s\n", EscapePathForTerminal(core.DevicePath()).c_str());
-    std::printf("Version:     0x%02X (%u)\n", unsigned(core.m_byFwVersion.load()), unsigned(core.m_byFwVersion.load()));
-    std::printf("Device id:   0x%08X\n", unsigned(core.m_dwDeviceId.load()));
-    std::printf("Config0:     0x%08X\n", unsigned(core.m_dwConfig0.load()));
-    std::printf("Config1:     0x%08X\n", unsigned(core.m_dwConfig1.load()));
-    return kExitOk;
-  }
-  return session.Transform(*series);
+  const int status = RunWithBackend(args, backend.backend, series, catalog.get(), image, backend.traceError);
+  // A trace cut short fails the command, whatever the writer did.
+  const std::string traceError = backend.traceError();
+  if (traceError.empty()) return status;
+  std::fprintf(stderr, "quorlex-cli: %s\n", traceError.c_str());
+  return status == kExitOk ? kExitFailed : status;
 }
 
 }  // namespace

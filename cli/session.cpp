@@ -24,15 +24,16 @@ std::optional<int> SeriesIndex(const std::string& name) {
 }
 
 Session::Session(std::shared_ptr<IHidBackend> backend, std::shared_ptr<TerminalPort> port, SessionOptions sessionOptions)
-    : m_port(std::move(port)) {
+    : m_port(std::move(port)), m_resources(sessionOptions.resources), m_preparedImage(sessionOptions.preparedImage) {
   CWriterCore::Options options;
   options.backend = std::move(backend);
   options.window = m_port;
   options.resources = sessionOptions.resources;
+  options.allowStandInImages = sessionOptions.allowStandInImages;
   if (sessionOptions.progressJson) {
     options.window = std::make_shared<ProgressStepPort>(m_port, [this](int percent) {
       // Called on the worker, which co-owns the core while it runs.
-      std::fprintf(stderr, "%s\n", ProgressLine(m_rawCore.load()->DevicePath(), percent).c_str());
+      std::fprintf(stderr, "%s\n", ProgressLine(m_rawCore.load()->DevicePath(), percent, ImageSha256()).c_str());
       std::fflush(stderr);
     });
   }
@@ -71,13 +72,27 @@ int Session::Connect() {
   return ExitCodeFor(end.outcome);
 }
 
+std::string Session::ImageSha256() const {
+  std::lock_guard<std::mutex> lock(m_shaLock);
+  return m_imageSha256;
+}
+
 int Session::Transform(int series) {
   m_port->SetSeriesSelection(series);
-  m_core->OnCbnSelchangeSeries();
+  if (!m_preparedImage) m_core->OnCbnSelchangeSeries();
   if (g_nImageLength.load() == 0) {
+    const ImageInfo* info = m_resources ? m_resources->Info(SeriesTable()[size_t(series)].resourceId) : nullptr;
+    if (info && info->state == ImageState::Refused) {
+      Error(info->reason);
+      return ExitCodeFor(Outcome::ImageRefused);
+    }
     Error(std::string("the image of ") + SeriesTable()[size_t(series)].name +
           " could not be prepared: " + m_core->ImageError());
     return ExitCodeFor(Outcome::NoImage);
+  }
+  {
+    std::lock_guard<std::mutex> lock(m_shaLock);
+    m_imageSha256 = m_core->LoadedImageInfo().sha256;
   }
   const uint64_t ended = m_core->CommandsEnded();
   const Outcome handed = m_core->OnBnClickedTransform();
@@ -88,10 +103,22 @@ int Session::Transform(int series) {
   WaitForEnd(ended);
   m_port->FinishProgress();
   const CommandEnd end = m_core->LastCommandEnd();
+  if (const std::string sent = m_core->LastImageSha256(); !sent.empty()) {
+    std::lock_guard<std::mutex> lock(m_shaLock);
+    m_imageSha256 = sent;
+  }
   switch (end.outcome) {
     case Outcome::Success: break;
     case Outcome::NoChecksum:
     case Outcome::ChecksumMismatch: m_lastError = end.text; break;
+    case Outcome::StandInImage:
+    case Outcome::ImageRefused: {
+      // Nothing was sent; the core's box says why, once.
+      const std::vector<std::string> boxes = m_port->Boxes();
+      if (!boxes.empty() && boxes.back() == end.text) m_lastError = end.text;
+      else Error(end.text);
+      break;
+    }
     default: {
       const std::string where = "the download failed at " + std::to_string(m_core->LastProgress()) + "%";
       Error(where + "; the writer keeps its boot loader, try again");

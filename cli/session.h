@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,13 @@ struct SessionOptions {
   bool progressJson = false;
   // The images to use; null for the built-in ones.
   const IResourceTable* resources = nullptr;
+  // The image is loaded already (a child of transform --all or watch,
+  // from its parent's prepared file): a transform selects nothing and
+  // takes no lock on the application-data folder.
+  bool preparedImage = false;
+  // Lets stand-in images go to writers reached through the system's HID;
+  // for test benches only.
+  bool allowStandInImages = false;
 };
 
 class Session {
@@ -42,6 +50,9 @@ class Session {
 
   // The last error told to the user, in one line.
   const std::string& LastError() const { return m_lastError; }
+  // The SHA-256 of the image of the last transform (the one sent when a
+  // download ran); empty when no image was prepared.
+  std::string ImageSha256() const;
 
   CWriterCore& Core() { return *m_core; }
 
@@ -56,6 +67,10 @@ class Session {
   std::shared_ptr<CWriterCore> m_core;
   std::atomic<CWriterCore*> m_rawCore{nullptr};
   std::string m_lastError;
+  const IResourceTable* m_resources = nullptr;
+  bool m_preparedImage = false;
+  mutable std::mutex m_shaLock;
+  std::string m_imageSha256;  // under m_shaLock: the progress lines read it on the worker
 };
 
 }  // namespace quorlex

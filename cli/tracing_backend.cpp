@@ -25,12 +25,8 @@ class TracingDevice final : public IHidDevice {
 
 }  // namespace
 
-TracingBackend::TracingBackend(std::shared_ptr<IHidBackend> inner, std::FILE* file)
-    : m_inner(std::move(inner)), m_file(file) {}
-
-TracingBackend::~TracingBackend() {
-  if (m_file) std::fclose(m_file);
-}
+TracingBackend::TracingBackend(std::shared_ptr<IHidBackend> inner, std::unique_ptr<OutputStream> trace)
+    : m_inner(std::move(inner)), m_trace(std::move(trace)) {}
 
 std::unique_ptr<IHidDevice> TracingBackend::Open(const std::string& path, int* errorCode) {
   std::unique_ptr<IHidDevice> device = m_inner->Open(path, errorCode);
@@ -39,11 +35,21 @@ std::unique_ptr<IHidDevice> TracingBackend::Open(const std::string& path, int* e
 }
 
 void TracingBackend::Record(const char* direction, const uint8_t* data, size_t length) {
+  static const char digits[] = "0123456789abcdef";
+  std::string line = direction;
+  line.reserve(line.size() + 2 * length + 1);
+  for (size_t i = 0; i < length; ++i) {
+    line += digits[data[i] >> 4];
+    line += digits[data[i] & 15];
+  }
+  line += '\n';
   std::lock_guard<std::mutex> lock(m_lock);
-  std::fputs(direction, m_file);
-  for (size_t i = 0; i < length; ++i) std::fprintf(m_file, "%02x", data[i]);
-  std::fputc('\n', m_file);
-  std::fflush(m_file);
+  m_trace->Write(line);
+}
+
+std::string TracingBackend::Error() {
+  std::lock_guard<std::mutex> lock(m_lock);
+  return m_trace->Error();
 }
 
 }  // namespace quorlex

@@ -6,9 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "quorlex/firmware_dir.h"
+#include "exit_codes.h"
 #include "quorlex/writer_core.h"
 #include "session.h"
+#include "session_image.h"
 #include "watch_attempt.h"
 #include "watch_parent.h"
 
@@ -31,6 +32,7 @@ using watcher::WatchOptions;
 const char* kWatchUsage =
     "Usage: quorlex-cli watch --series NAME [--jobs K] [--count N] [--log FILE] [--json]\n"
     "                         [--simulate[=OPTIONS]] [--firmware-dir DIR]\n"
+    "                         [--allow-stand-in-images]\n"
     "\n"
     "Re-flashes every writer present and every writer plugged in later with the\n"
     "image of a series, several at once, until --count attempts have ended or\n"
@@ -40,13 +42,24 @@ const char* kWatchUsage =
     "  --series NAME     the series, as for transform\n"
     "  --jobs K          at most K attempts at a time (default: every writer present)\n"
     "  --count N         end after N attempts\n"
-    "  --log FILE        append one CSV row per attempt to FILE\n"
+    "  --log FILE        append one CSV row per attempt to FILE (a regular file);\n"
+    "                    a FILE whose header is not this version's (an older\n"
+    "                    record) is not appended to: the session stops before\n"
+    "                    its first attempt\n"
     "  --json            one JSON object per event on standard output\n"
     "  --simulate[=...]  simulated writers, e.g. count=3,arrive=0:2:4\n"
-    "  --firmware-dir D  the images from D instead of the built-in ones\n"
+    "  --firmware-dir D  the maker's images from D (else QUORLEX_FIRMWARE_DIR, else\n"
+    "                    the FirmwareFolder setting); the image is checked once,\n"
+    "                    before the first attempt, and every attempt sends it\n"
+    "  --allow-stand-in-images\n"
+    "                    FOR TEST BENCHES ONLY: lets a stand-in image go to writers\n"
+    "                    reached through HID (emulated ones); never a default\n"
     "\n"
     "Exit codes: 0 every attempt succeeded, 1 one failed or the log could not\n"
-    "be written, 2 usage error, 130 interrupted.\n";
+    "be written (or holds another header), 2 usage error, 4 the series' image\n"
+    "is a stand-in and the writers are reached through HID (nothing sent),\n"
+    "5 the image from the firmware folder was refused (nothing sent),\n"
+    "130 interrupted.\n";
 
 bool PositiveNumber(const std::string& text, int* out) {
   if (text.empty() || text.size() > 6) return false;
@@ -89,10 +102,13 @@ int RunWatchCommand(int argc, char** argv) {
       options.json = true;
     } else if (arg == "--attempt") {
       isAttempt = true;
+    } else if (arg == kAllowStandInOption) {
+      options.allowStandIns = true;
     } else if (name == "--simulate") {
       options.simulate = hasValue ? value : std::string();
     } else if (name == "--series" || name == "--jobs" || name == "--count" || name == "--log" ||
-               name == "--firmware-dir" || name == "--device" || name == "--sim-fd") {
+               name == "--firmware-dir" || name == "--device" || name == "--sim-fd" || name == kPreparedImageOption ||
+               name == kPreparedSha256Option) {
       if (!take()) return Usage(name + " needs a value");
       if (name == "--series") {
         std::optional<int> index = SeriesIndex(value);
@@ -112,6 +128,10 @@ int RunWatchCommand(int argc, char** argv) {
         options.firmwareDir = value;
       } else if (name == "--device") {
         attempt.device = value;
+      } else if (name == kPreparedImageOption) {
+        attempt.preparedImage = value;
+      } else if (name == kPreparedSha256Option) {
+        attempt.preparedSha256 = value;
       } else {
         int fd = -1;
         if (value == "0" || !PositiveNumber(value, &fd)) return Usage("--sim-fd takes a descriptor");
@@ -122,23 +142,43 @@ int RunWatchCommand(int argc, char** argv) {
     }
   }
   if (!haveSeries) return Usage("watch needs --series NAME");
-  if (options.firmwareDir.empty()) options.firmwareDir = FirmwareDirFromEnvironment();
   if (isAttempt) {
     if (attempt.device.empty()) return Usage("an attempt needs --device PATH");
+    if (attempt.preparedImage.empty() || attempt.preparedSha256.empty())
+      return Usage("an attempt needs its session's prepared image and SHA-256");
     attempt.series = options.series;
-    attempt.firmwareDir = options.firmwareDir;
+    attempt.allowStandIns = options.allowStandIns;
     return RunAttempt(attempt);
   }
-  if (!attempt.device.empty() || attempt.simFd >= 0) return Usage("--device and --sim-fd belong to an attempt");
-  if (!options.firmwareDir.empty()) {
-    // Checked once here rather than failing every attempt.
-    FirmwareDirectory firmware(options.firmwareDir);
-    std::string error;
-    if (!firmware.Load(SeriesTable()[size_t(options.series)].resourceId, &error)) {
-      std::fprintf(stderr, "quorlex-cli: %s\n", error.c_str());
-      return 2;
+  if (!attempt.device.empty() || attempt.simFd >= 0 || !attempt.preparedImage.empty() ||
+      !attempt.preparedSha256.empty())
+    return Usage("--device, --sim-fd and a prepared image belong to an attempt");
+
+  // The session's image, checked once here and handed to every attempt.
+  std::unique_ptr<FirmwareCatalog> catalog = MakeSessionCatalog(
+      ChooseFirmwareFolder(options.firmwareDir.empty() ? std::nullopt : std::optional(options.firmwareDir)).folder);
+  const ImageInfo& image = *catalog->InfoFor(SeriesTable()[size_t(options.series)].resourceId);
+  {
+    // Simulated writers are the only ones that are not reached through HID.
+    std::string reason;
+    const int verdict = ImageVerdict(image, !options.simulate.has_value(), options.allowStandIns, &reason);
+    if (verdict != kExitOk) {
+      std::fprintf(stderr, "quorlex-cli: %s\n", reason.c_str());
+      return verdict;
     }
   }
+  PreparedImageFile prepared;
+  {
+    std::string error;
+    const std::optional<std::span<const uint8_t>> bytes = catalog->Find(image.resourceId);
+    if (!bytes || !prepared.Create(*bytes, &error)) {
+      std::fprintf(stderr, "quorlex-cli: the image of %s could not be prepared: %s\n", image.series.c_str(),
+                   bytes ? error.c_str() : "the catalog has no bytes for it");
+      return kExitFailed;
+    }
+  }
+  options.preparedImage = prepared.Path();
+  options.preparedSha256 = image.sha256;
   watcher::Watch watch(options);
   return watch.Run();
 }

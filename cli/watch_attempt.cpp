@@ -15,11 +15,11 @@
 #include <thread>
 
 #include "json_output.h"
-#include "quorlex/firmware_dir.h"
 #include "quorlex/hidapi_backend.h"
 #include "quorlex/isp.h"
 #include "quorlex/outcome.h"
 #include "session.h"
+#include "session_image.h"
 #include "terminal_port.h"
 #include "watch_sim_bus.h"
 #include "writer_filter.h"
@@ -77,6 +77,7 @@ json OutcomeJson(const AttemptOutcome& o) {
               {"image_size", o.imageSize},
               {"image_checksum", Nullable(o.imageChecksum)},
               {"writer_checksum", Nullable(o.writerChecksum)},
+              {"image_sha256", o.imageSha256.empty() ? json(nullptr) : json(o.imageSha256)},
               {"error", o.error}};
 }
 
@@ -96,11 +97,15 @@ bool OutcomeFromJson(const nlohmann::json& v, AttemptOutcome* o) {
   };
   auto result = v.find("result");
   auto error = v.find("error");
+  auto sha256 = v.find("image_sha256");
   if (result == v.end() || !result->is_string() || error == v.end() || !error->is_string()) return false;
+  if (sha256 == v.end() || !(sha256->is_string() || sha256->is_null())) return false;
   out.result = result->get<std::string>();
   out.error = error->get<std::string>();
+  out.imageSha256 = sha256->is_null() ? std::string() : sha256->get<std::string>();
   if (out.result != kResultSuccess && out.result != kResultVerifyFailed && out.result != kResultTransferFailed &&
-      out.result != kResultUnplugged && out.result != kResultNoWriter)
+      out.result != kResultUnplugged && out.result != kResultNoWriter && out.result != kResultStandIn &&
+      out.result != kResultImageRefused)
     return false;
   if (!number("version", &out.version) || !number("device_id", &out.deviceId) || !number("config0", &out.config0) ||
       !number("config1", &out.config1) || !number("image_size", &out.imageSize) ||
@@ -134,13 +139,12 @@ int RunAttempt(const AttemptOptions& options) {
   }
   auto backend = std::make_shared<OnePathBackend>(bus, options.device);
 
-  std::unique_ptr<FirmwareDirectory> firmware;
+  // The session's image, as watch checked it; no lock, no temp.bin.
   AttemptOutcome outcome;
-  const int resourceId = SeriesTable()[size_t(options.series)].resourceId;
-  if (!options.firmwareDir.empty()) {
-    firmware = std::make_unique<FirmwareDirectory>(options.firmwareDir);
+  {
     std::string error;
-    if (!firmware->Load(resourceId, &error)) {
+    if (!LoadPreparedImage(options.preparedImage, options.preparedSha256, options.series, &error)) {
+      outcome.result = kResultImageRefused;
       outcome.error = error;
       std::printf("%s\n", DumpJson(OutcomeJson(outcome)).c_str());
       return 1;
@@ -149,7 +153,8 @@ int RunAttempt(const AttemptOptions& options) {
 
   SessionOptions sessionOptions;
   sessionOptions.progressJson = true;
-  sessionOptions.resources = firmware.get();
+  sessionOptions.preparedImage = true;
+  sessionOptions.allowStandInImages = options.allowStandIns;
   int status;
   {
     Session session(backend, std::make_shared<TerminalPort>(stderr, stderr, false), sessionOptions);
@@ -175,6 +180,7 @@ int RunAttempt(const AttemptOptions& options) {
       outcome.imageSize = g_nImageLength.load();
       outcome.imageChecksum = core.LastImageChecksum();
       outcome.writerChecksum = core.LastDeviceChecksum();
+      outcome.imageSha256 = session.ImageSha256();
     }
     done.store(true);
     watcher.join();
@@ -188,6 +194,10 @@ int RunAttempt(const AttemptOptions& options) {
     } else if (gaveUp.load()) {
       outcome.result = kResultTransferFailed;
       outcome.error = "given up on a second interrupt; re-flash this writer";
+    } else if (ended == Outcome::StandInImage) {
+      outcome.result = kResultStandIn;
+    } else if (ended == Outcome::ImageRefused) {
+      outcome.result = kResultImageRefused;
     } else if (ended == Outcome::NoChecksum || ended == Outcome::ChecksumMismatch) {
       outcome.result = kResultVerifyFailed;
     } else if (Gone(*bus, options.device)) {

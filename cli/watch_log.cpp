@@ -3,12 +3,14 @@
 // LockFileEx, WriteFile and FlushFileBuffers on Windows.
 #include "watch_log.h"
 
+#include "quorlex/display_path.h"
+#include "quorlex/output_file.h"
+
 #ifdef _WIN32
 #include <windows.h>
 
 #include "wide_text.h"
 #else
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,7 +38,7 @@ const std::vector<std::string>& LogColumns() {
   static const std::vector<std::string> columns = {
       "start",     "end",          "node",           "place",           "serial",  "boot_loader_version",
       "device_id", "config0",      "config1",        "series",          "image_size", "image_checksum",
-      "writer_checksum", "result", "seconds",        "error"};
+      "writer_checksum", "result", "seconds",        "error",          "image_sha256"};
   return columns;
 }
 
@@ -77,6 +79,7 @@ std::string CsvRow(const AttemptRecord& r) {
       r.result,
       seconds,
       CsvText(r.error),
+      r.imageSha256,
   };
   std::string row;
   for (size_t i = 0; i < fields.size(); ++i) {
@@ -133,12 +136,64 @@ std::string IsoTime(double unixSeconds) {
   return text;
 }
 
+bool AttemptLog::SameHeader(long long size, std::string* error) {
+  const std::string header = Header();
+  std::string start(header.size(), '\0');
+  long long got = 0;
+  if (size >= (long long)header.size()) {
+#ifdef _WIN32
+    OVERLAPPED at{};
+    DWORD n = 0;
+    if (ReadFile(static_cast<HANDLE>(m_handle), start.data(), DWORD(start.size()), &n, &at)) got = n;
+#else
+    const ssize_t n = pread(m_headerFd, start.data(), start.size(), 0);
+    got = n < 0 ? 0 : n;
+#endif
+  }
+  if (got == (long long)header.size() && start == header) return true;
+  *error = "the record " + DisplayPath(m_path) +
+           " starts with another header than this version's (an older record?); nothing is appended to it: name "
+           "a new file";
+  return false;
+}
+
 std::string AttemptLog::Header() {
   std::string text;
   const std::vector<std::string>& columns = LogColumns();
   for (size_t i = 0; i < columns.size(); ++i) text += (i ? "," : "") + columns[i];
   text += "\r\n";
   return text;
+}
+
+// What the record may be, and that it stays the same file, is checked by
+// the platform's output files: a regular file, never read-only, opened
+// without blocking.
+bool AttemptLog::OpenRecord(const std::string& path, std::string* error) {
+  m_path = path;
+  std::string reason;
+  const NativeFile file = OpenOutputFile(path, OutputKind::kRecord, &reason);
+  if (file == kNoFile) {
+    *error = "cannot write the log " + DisplayPath(path) + ": " + reason;
+    return false;
+  }
+#ifdef _WIN32
+  m_handle = file;
+#else
+  m_fd = file;
+#endif
+  return true;
+}
+
+bool AttemptLog::StillTheRecord(std::string* error) const {
+#ifdef _WIN32
+  const NativeFile file = m_handle;
+#else
+  const NativeFile file = m_fd;
+#endif
+  std::string reason;
+  if (StillAtPath(file, m_path, &reason)) return true;
+  *error = "cannot write the log " + DisplayPath(m_path) + ": " + reason;
+  return false;
 }
 
 #ifdef _WIN32
@@ -167,21 +222,8 @@ AttemptLog::~AttemptLog() {
 }
 
 bool AttemptLog::Open(const std::string& path, std::string* error) {
-  m_path = path;
-  // Appending only (no FILE_WRITE_DATA): every write goes to the end, as
-  // O_APPEND does. Reading is asked for because LockFileEx wants it.
-  HANDLE h = CreateFileW(WidePath(path).c_str(), FILE_APPEND_DATA | GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                         nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) {
-    *error = "cannot write the log " + path + ": " + WindowsError(GetLastError());
-    return false;
-  }
-  if (GetFileType(h) != FILE_TYPE_DISK) {
-    CloseHandle(h);
-    *error = "cannot write the log " + path + ": not a file";
-    return false;
-  }
-  m_handle = h;
+  if (!OpenRecord(path, error)) return false;
+  m_checkHeader = true;
   return WriteLocked({}, true, error);
 }
 
@@ -192,10 +234,11 @@ bool AttemptLog::Append(const AttemptRecord& record, std::string* error) {
 bool AttemptLog::WriteLocked(const std::string& row, bool headerIfEmpty, std::string* error) {
   HANDLE h = static_cast<HANDLE>(m_handle);
   auto fail = [&](const char* what, DWORD code) {
-    *error = "cannot write the log " + m_path + " (" + what + "): " + WindowsError(code);
+    *error = "cannot write the log " + DisplayPath(m_path) + " (" + what + "): " + WindowsError(code);
     return false;
   };
   if (h == nullptr) return fail("not open", ERROR_INVALID_HANDLE);
+  if (!row.empty() && !StillTheRecord(error)) return false;
   OVERLAPPED at{};
   at.OffsetHigh = kLockOffsetHigh;
   if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at)) return fail("lock", GetLastError());
@@ -210,6 +253,11 @@ bool AttemptLog::WriteLocked(const std::string& row, bool headerIfEmpty, std::st
     unlock();
     return fail("size", code);
   }
+  if (m_checkHeader && size.QuadPart > 0 && !SameHeader(size.QuadPart, error)) {
+    unlock();
+    return false;
+  }
+  m_checkHeader = false;
   std::string text;
   if (headerIfEmpty && size.QuadPart == 0) text = Header();
   text += row;
@@ -248,13 +296,25 @@ AttemptLog::~AttemptLog() {
 }
 
 bool AttemptLog::Open(const std::string& path, std::string* error) {
-  m_path = path;
-  m_fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (m_fd < 0) {
-    *error = "cannot write the log " + path + ": " + std::strerror(errno);
+  if (!OpenRecord(path, error)) return false;
+  // The header is read through a second descriptor on the same file (the
+  // record is a regular file by now, never a FIFO this process would
+  // become a reader of).
+  struct stat written;
+  const int reader = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  struct stat read;
+  if (reader < 0 || fstat(m_fd, &written) != 0 || fstat(reader, &read) != 0 || read.st_ino != written.st_ino ||
+      read.st_dev != written.st_dev) {
+    if (reader >= 0) close(reader);
+    *error = "cannot read the log " + DisplayPath(path) + " to check its header";
     return false;
   }
-  return WriteLocked({}, true, error);
+  m_headerFd = reader;
+  m_checkHeader = true;
+  const bool ok = WriteLocked({}, true, error);
+  close(m_headerFd);
+  m_headerFd = -1;
+  return ok;
 }
 
 bool AttemptLog::Append(const AttemptRecord& record, std::string* error) {
@@ -263,13 +323,14 @@ bool AttemptLog::Append(const AttemptRecord& record, std::string* error) {
 
 bool AttemptLog::WriteLocked(const std::string& row, bool headerIfEmpty, std::string* error) {
   auto fail = [&](const char* what) {
-    *error = "cannot write the log " + m_path + " (" + what + "): " + std::strerror(errno);
+    *error = "cannot write the log " + DisplayPath(m_path) + " (" + what + "): " + std::strerror(errno);
     return false;
   };
   if (m_fd < 0) {
     errno = EBADF;
     return fail("not open");
   }
+  if (!row.empty() && !StillTheRecord(error)) return false;
   while (flock(m_fd, LOCK_EX) != 0) {
     if (errno != EINTR) return fail("lock");
   }
@@ -279,6 +340,11 @@ bool AttemptLog::WriteLocked(const std::string& row, bool headerIfEmpty, std::st
     flock(m_fd, LOCK_UN);
     return fail("size");
   }
+  if (m_checkHeader && S_ISREG(info.st_mode) && info.st_size > 0 && !SameHeader(info.st_size, error)) {
+    flock(m_fd, LOCK_UN);
+    return false;
+  }
+  m_checkHeader = false;
   if (headerIfEmpty && info.st_size == 0) text = Header();
   text += row;
   bool ok = true;

@@ -10,6 +10,7 @@
 #include "json_output.h"
 #include "quorlex/child_process.h"
 #include "quorlex/console.h"
+#include "session_image.h"
 
 namespace quorlex::watcher {
 
@@ -21,6 +22,13 @@ constexpr int kExitInterrupted = 130;
 
 double WallNow() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::vector<std::string> Watch::AttemptImageArgs() const {
+  std::vector<std::string> args = {kPreparedImageOption, m_options.preparedImage, kPreparedSha256Option,
+                                   m_options.preparedSha256};
+  if (m_options.allowStandIns) args.push_back(kAllowStandInOption);
+  return args;
 }
 
 void Watch::Start(const std::string& path) {
@@ -35,7 +43,11 @@ void Watch::Start(const std::string& path) {
   a.start = Clock::now();
   a.startWall = WallNow();
   if (m_options.json)
-    Emit({{"event", "start"}, {"time", IsoTime(a.startWall)}, {"path", path}, {"place", a.place.place}});
+    Emit({{"event", "start"},
+          {"time", IsoTime(a.startWall)},
+          {"path", path},
+          {"place", a.place.place},
+          {"image_sha256", m_options.preparedSha256}});
   if (!Spawn(a)) {
     const std::string reason = std::strerror(errno);
     a.lastErrLine = "cannot start a process: " + reason;
@@ -179,7 +191,7 @@ int Watch::Run() {
 
   for (;;) {
     // Start what may start: the rows of ended attempts are on disk by now.
-    const bool stopping = m_interrupts > 0 || m_logFailed;
+    const bool stopping = m_interrupts > 0 || m_logFailed || m_traceFailed;
     while (!stopping && !m_queue.empty() &&
            (m_options.jobs == 0 || int(m_running.size()) < m_options.jobs) &&
            (m_options.count == 0 || m_started < m_options.count)) {
@@ -193,6 +205,7 @@ int Watch::Run() {
     EndAttempts();
   }
   EndWait();
+  CheckTrace();
 
   if (m_live) std::printf("\r\x1b[K");
   if (!m_options.json) {
@@ -207,7 +220,7 @@ int Watch::Run() {
   }
   std::fflush(stdout);
   m_source.reset();
-  if (m_logFailed) return 1;
+  if (m_logFailed || m_traceFailed) return 1;
   if (m_interrupts > 0) return kExitInterrupted;
   return m_failed == 0 ? 0 : 1;
 }

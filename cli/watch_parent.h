@@ -56,6 +56,10 @@ struct WatchOptions {
   bool json = false;
   std::optional<std::string> simulate;
   std::string firmwareDir;
+  bool allowStandIns = false;  // --allow-stand-in-images, for test benches
+  // The session's image, checked once by this process; each attempt is
+  // given the file and its SHA-256.
+  std::string preparedImage, preparedSha256;
 };
 
 // Prints a usage error; returns the usage exit status.
@@ -99,6 +103,10 @@ struct Attempt {
   bool removed = false;  // pulled out while it ran
   bool termSent = false;
   bool cameUp = false;     // its process said it has started (Windows)
+  // Its whole report has come (Windows): from then on its process has a
+  // bounded time to end before it is ended.
+  std::optional<Clock::time_point> reported;
+  bool endedAfterReport = false;
   bool stillborn = false;  // its process never came up and was ended
   std::thread server;
 };
@@ -118,13 +126,24 @@ class Watch {
   bool StreamsOpen(const Attempt& a) const;
   ChildEnd Reap(Attempt& a);             // after both streams ended
   void EndWait();
+#ifdef _WIN32
+  bool ReportArrived(Attempt& a);  // whether its whole report has come
+  void EndLingering(Attempt& a);   // ends a process that outlives its report by the limit
+#endif
 
   // Shared.
+  std::vector<std::string> AttemptImageArgs() const;  // an attempt's image options
   void Interrupted(int times);
   void ChildOutput(Attempt& a, bool isOut, const char* data, size_t length);
   void EndAttempts();
   void Start(const std::string& path);
   void Finish(Attempt& a, const ChildEnd* end);
+  // Appends the row to the record; once that fails, says so and shows
+  // this row and every later one on standard error instead.
+  void WriteRow(const AttemptRecord& record);
+  // Stops the session when the simulated writers' trace could not be
+  // written.
+  void CheckTrace();
   void OnEvents(const std::vector<WriterEvent>& events);
   void Arrived(const std::string& path);
   void TakeErrLines(Attempt& a);
@@ -145,6 +164,7 @@ class Watch {
   int m_started = 0, m_ended = 0, m_failed = 0;
   int m_interrupts = 0;
   bool m_logFailed = false;
+  bool m_traceFailed = false;
 };
 
 }  // namespace quorlex::watcher

@@ -40,6 +40,8 @@ void Watch::DrawStatus() {
                        std::to_string(m_running.size()) + " running, ";
   if (m_logFailed) {
     status += "stopped: the log cannot be written";
+  } else if (m_traceFailed) {
+    status += "stopped: the trace cannot be written";
   } else if (m_interrupts == 1) {
     status += "finishing (Ctrl-C again gives them up)…";
   } else if (m_interrupts > 1) {
@@ -51,6 +53,36 @@ void Watch::DrawStatus() {
   }
   std::printf("\r\x1b[K%s", status.c_str());
   std::fflush(stdout);
+}
+
+void Watch::WriteRow(const AttemptRecord& record) {
+  if (!m_logging) return;
+  std::string error;
+  if (!m_logFailed && m_log.Append(record, &error)) return;
+  // No row is lost without a word: the one that could not be written
+  // goes to standard error whole, as the record would have had it.
+  std::string row = CsvRow(record);
+  while (!row.empty() && (row.back() == '\n' || row.back() == '\r')) row.pop_back();
+  if (m_live) std::printf("\r\x1b[K");
+  std::fflush(stdout);
+  if (!m_logFailed) {
+    m_logFailed = true;
+    std::fprintf(stderr, "quorlex-cli: %s; no new attempt starts; not recorded: %s\n", error.c_str(), row.c_str());
+  } else {
+    std::fprintf(stderr, "quorlex-cli: not recorded: %s\n", row.c_str());
+  }
+  DrawStatus();
+}
+
+void Watch::CheckTrace() {
+  if (!m_sim || m_traceFailed) return;
+  const std::string error = m_sim->TraceError();
+  if (error.empty()) return;
+  m_traceFailed = true;
+  if (m_live) std::printf("\r\x1b[K");
+  std::fflush(stdout);
+  std::fprintf(stderr, "quorlex-cli: %s; no new attempt starts\n", error.c_str());
+  DrawStatus();
 }
 
 void Watch::Finish(Attempt& a, const ChildEnd* end) {
@@ -110,16 +142,11 @@ void Watch::Finish(Attempt& a, const ChildEnd* end) {
   record.result = outcome.result;
   record.seconds = seconds;
   record.error = outcome.error;
+  record.imageSha256 = outcome.imageSha256;
 
   // The row is on disk before the next attempt starts.
-  if (m_logging && !m_logFailed) {
-    std::string error;
-    if (!m_log.Append(record, &error)) {
-      m_logFailed = true;
-      if (m_live) std::printf("\r\x1b[K");
-      std::fprintf(stderr, "quorlex-cli: %s; no new attempt starts\n", error.c_str());
-    }
-  }
+  WriteRow(record);
+  CheckTrace();
 
   if (m_options.json) {
     Emit({{"event", "end"},
@@ -136,6 +163,7 @@ void Watch::Finish(Attempt& a, const ChildEnd* end) {
           {"image_size", outcome.imageSize},
           {"image_checksum", outcome.imageChecksum < 0 ? json(nullptr) : json(outcome.imageChecksum)},
           {"writer_checksum", outcome.writerChecksum < 0 ? json(nullptr) : json(outcome.writerChecksum)},
+          {"image_sha256", outcome.imageSha256.empty() ? json(nullptr) : json(outcome.imageSha256)},
           {"seconds", double(int64_t(seconds * 1000 + 0.5)) / 1000},
           {"error", outcome.error}});
   } else {

@@ -135,7 +135,7 @@ bool Watch::Spawn(Attempt& a) {
   std::vector<std::string> args = {"quorlex-cli", "watch", "--attempt", "--device", a.path, "--series",
                                    std::to_string(m_options.series)};
   if (m_sim) args.insert(args.end(), {"--sim-fd", std::to_string(kChildSimFd)});
-  if (!m_options.firmwareDir.empty()) args.insert(args.end(), {"--firmware-dir", m_options.firmwareDir});
+  for (const std::string& arg : AttemptImageArgs()) args.push_back(arg);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);

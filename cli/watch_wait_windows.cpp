@@ -9,6 +9,10 @@
 // within kStartLimit is ended, and its writer started again (it was never
 // touched).
 //
+// An attempt whose report has come has kEndLimit to end; a process that
+// does not (seen once in a long loaded run, inside Wine's process exit,
+// its pipes still open) is ended, and its row written from its report.
+//
 // An attempt's process is this program, started with CreateProcessW with
 // no console at all (Ctrl-C reaches watch alone, which decides what the
 // attempts do; and no console host is made for each). It inherits exactly its own ends: standard output and error pipes,
@@ -53,6 +57,7 @@ Inbox& TheInbox() {
 }
 
 constexpr std::chrono::seconds kStartLimit{15};
+constexpr std::chrono::seconds kEndLimit{5};
 
 std::atomic<int> g_interrupts{0};
 HANDLE g_interruptEvent = nullptr;
@@ -185,8 +190,29 @@ bool Watch::WaitOnce() {
       a.stillborn = true;
       TerminateProcess(static_cast<HANDLE>(a.process), 1);
     }
+    EndLingering(a);
   }
   return true;
+}
+
+bool Watch::ReportArrived(Attempt& a) {
+  if (!a.reported && !a.outText.empty() && a.outText.back() == '\n' && nlohmann::json::accept(a.outText))
+    a.reported = Clock::now();
+  return a.reported.has_value();
+}
+
+void Watch::EndLingering(Attempt& a) {
+  if (a.process == nullptr || a.endedAfterReport || !ReportArrived(a) || Clock::now() - *a.reported < kEndLimit)
+    return;
+  HANDLE process = static_cast<HANDLE>(a.process);
+  if (WaitForSingleObject(process, 0) == WAIT_OBJECT_0) return;
+  a.endedAfterReport = true;
+  TerminateProcess(process, 1);
+  if (m_live) std::printf("\r\x1b[K");
+  std::fflush(stdout);
+  std::fprintf(stderr, "quorlex-cli: the attempt on %s had not ended %lld s after its report; it was ended\n",
+               a.path.c_str(), static_cast<long long>(kEndLimit.count()));
+  DrawStatus();
 }
 
 bool Watch::StreamsOpen(const Attempt& a) const { return a.outOpen || a.errOpen; }
@@ -195,8 +221,17 @@ ChildEnd Watch::Reap(Attempt& a) {
   ChildEnd end;
   HANDLE process = static_cast<HANDLE>(a.process);
   DWORD code = 0;
-  WaitForSingleObject(process, INFINITE);
-  GetExitCodeProcess(process, &code);
+  // Its pipes have closed, so it is ending: a process that reported and
+  // still does not end within the limit is ended.
+  const DWORD limit = DWORD(kEndLimit.count() * 1000);
+  if (WaitForSingleObject(process, ReportArrived(a) ? limit : INFINITE) != WAIT_OBJECT_0) {
+    a.reported = Clock::now() - kEndLimit;
+    EndLingering(a);
+    // Its report is what counts; a process that even its end does not end
+    // within the limit is left to the system.
+    WaitForSingleObject(process, limit);
+  }
+  if (!GetExitCodeProcess(process, &code) || code == STILL_ACTIVE) code = 1;
   if (code >= 0xC0000000u) {
     char text[80];
     std::snprintf(text, sizeof text, "the attempt's process ended by exception 0x%08lX", code);
@@ -238,7 +273,7 @@ bool Watch::Spawn(Attempt& a) {
   std::vector<std::string> args = {m_self, "watch", "--attempt", "--device", a.path, "--series",
                                    std::to_string(m_options.series)};
   if (m_sim) args.insert(args.end(), {"--sim-fd", std::to_string(reinterpret_cast<std::intptr_t>(bus[0]))});
-  if (!m_options.firmwareDir.empty()) args.insert(args.end(), {"--firmware-dir", m_options.firmwareDir});
+  for (const std::string& arg : AttemptImageArgs()) args.push_back(arg);
   std::wstring commandLine;
   for (const std::string& arg : args) {
     if (!commandLine.empty()) commandLine.push_back(L' ');

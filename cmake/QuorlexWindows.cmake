@@ -47,7 +47,7 @@ endif()
 # taken from SetupAPI, so that Windows 7 and Wine 8.0 find devices too.
 add_library(quorlex_hidapi_windows STATIC ${QUORLEX_WIN}/hidapi_windows.c)
 set_source_files_properties(${QUORLEX_WIN}/hidapi_windows.c PROPERTIES OBJECT_DEPENDS ${QUORLEX_HIDAPI_SOURCE}/windows/hid.c)
-target_link_libraries(quorlex_hidapi_windows PRIVATE setupapi)
+target_link_libraries(quorlex_hidapi_windows PUBLIC quorlex_dll_search PRIVATE setupapi)
 target_include_directories(quorlex_hidapi_windows PUBLIC ${QUORLEX_HIDAPI_SOURCE}/hidapi
                            PRIVATE ${QUORLEX_HIDAPI_SOURCE}/windows)
 target_compile_options(quorlex_hidapi_windows PRIVATE -w)
@@ -172,13 +172,16 @@ target_link_libraries(quorlex_update_scan PUBLIC quorlex_common quorlex_platform
 # quorlex-cli: the same sources as on Linux.
 add_library(quorlex_cli_session STATIC
   ${src}/cli/session.cpp
+  ${src}/cli/session_image.cpp
+  ${src}/cli/images_command.cpp
   ${src}/cli/terminal_port.cpp
   ${src}/cli/json_output.cpp
   ${src}/cli/progress_bar.cpp
   ${src}/cli/writer_filter.cpp
 )
 target_include_directories(quorlex_cli_session PUBLIC ${src}/cli)
-target_link_libraries(quorlex_cli_session PUBLIC quorlex_writer quorlex_platform nlohmann_json::nlohmann_json)
+target_link_libraries(quorlex_cli_session PUBLIC quorlex_writer quorlex_update_scan quorlex_platform
+                      nlohmann_json::nlohmann_json)
 add_executable(quorlex-cli
   ${src}/cli/main.cpp
   ${src}/cli/tracing_backend.cpp

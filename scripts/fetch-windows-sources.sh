@@ -41,8 +41,7 @@ apt_opts=(
   -o "Dir::Cache=$apt_dir/cache"
   -o APT::Sandbox::User=root
 )
-# The lists are fetched once per build folder.
-[ -n "$(ls "$apt_dir/lists" 2>/dev/null | grep -v partial || true)" ] || apt-get "${apt_opts[@]}" -qq update >&2
+apt-get "${apt_opts[@]}" -qq update >&2
 (cd "$dest" && apt-get "${apt_opts[@]}" -qq source "$source_package=$version" >&2)
 [ -f "$tree/$marker" ] || { echo "$source_package's source did not unpack into $tree" >&2; exit 1; }
 echo "$tree"

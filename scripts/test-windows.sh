@@ -31,7 +31,19 @@ wineserver -p
 timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 echo "Running the Windows tests under Wine…"
 cd "$build"
-# A test that fails is run once more: under Wine a program has been seen, very
-# rarely, to end at once with no output at all (never started), which says
-# nothing about the program. A real fault fails both runs.
-ctest --output-on-failure -j"$(nproc)" --timeout 300 --repeat until-pass:2 "$@"
+# No test is run again for failing. Only a program Wine never started (no
+# output at all and the status Wine's loader gives it, see
+# tests/windows/wine_run_relay.pl) is started once more, and every such
+# start is listed here at the end; any other failure fails the run.
+export QUORLEX_WINE_RERUN_LOG="$build/wine-reruns.log"
+: >"$QUORLEX_WINE_RERUN_LOG"
+status=0
+ctest --output-on-failure -j"$(nproc)" --timeout 300 "$@" || status=$?
+reruns=$(wc -l <"$QUORLEX_WINE_RERUN_LOG")
+if [ "$reruns" -gt 0 ]; then
+  echo "Programs Wine never started, run again: $reruns"
+  cat "$QUORLEX_WINE_RERUN_LOG"
+else
+  echo "Programs Wine never started, run again: none"
+fi
+exit "$status"

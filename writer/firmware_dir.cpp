@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "quorlex/display_path.h"
 #include "quorlex/image_file.h"
 #include "quorlex/image_store.h"
 
@@ -26,11 +27,11 @@ std::string FirmwareDirFromEnvironment() {
 }
 
 FirmwareDirectory::FirmwareDirectory(std::string folder) : m_folder(std::move(folder)) {
-  while (m_folder.size() > 1 && m_folder.back() == '/') m_folder.pop_back();
+  while (m_folder.size() > 1 && (m_folder.back() == '/' || m_folder.back() == kPathSeparator)) m_folder.pop_back();
 }
 
 std::string FirmwareDirectory::PathOf(int resourceId) const {
-  return m_folder + "/" + FirmwareFileName(resourceId);
+  return PathInFolder(m_folder, FirmwareFileName(resourceId));
 }
 
 bool FirmwareDirectory::Load(int resourceId, std::string* error) {
@@ -46,7 +47,7 @@ bool FirmwareDirectory::Load(int resourceId, std::string* error) {
   std::string reason;
   if (!ReadWholeFile(PathOf(resourceId), IMAGE_BUFFER_SIZE, FileTrust::Any, &bytes, &reason))
     return fail("firmware file " + reason);
-  if (bytes.empty()) return fail("firmware file " + PathOf(resourceId) + " is empty");
+  if (bytes.empty()) return fail("firmware file " + DisplayPath(PathOf(resourceId)) + " is empty");
   m_images[resourceId] = std::move(bytes);
   return true;
 }

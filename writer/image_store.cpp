@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "quorlex/display_path.h"
 #include "quorlex/image_file.h"
 #include "quorlex/messages.h"
 
@@ -95,7 +96,7 @@ void ImageStore::Select(const std::string& folder, int selection) {
     SetImageError("the application-data folder cannot be determined or created");
     return noImage();
   }
-  const std::string path = folder + "/temp.bin";
+  const std::string path = PathInFolder(folder, "temp.bin");
   const int resourceId = entry.resourceId;
 
   std::string error;
@@ -114,7 +115,7 @@ void ImageStore::Select(const std::string& folder, int selection) {
   const std::optional<std::span<const uint8_t>> resource = m_resources.Find(resourceId);
   if (!resource || !std::equal(bytes.begin(), bytes.end(), resource->begin(), resource->end())) {
     // Another program wrote temp.bin between our write and the read back.
-    SetImageError(path + " was changed by another program while the image was prepared");
+    SetImageError(DisplayPath(path) + " was changed by another program while the image was prepared");
     m_context.ShowBox("No Source", "", MB_OK);
     return noImage();
   }

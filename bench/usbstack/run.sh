@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints the bus benchmark: boots the test guest once and runs
 # quorlex_bus_bench there against the emulated USB writer (1,000 raw hidapi
-# round trips, then a ZK37E transform; time per exchange and the ratio).
+# round trips, then a ZK37E transform of the benchmark's own image, made by
+# bench_image.py; time per exchange and the ratio).
 #
 #   bash bench/usbstack/run.sh [BUILD_DIR] [ROUNDS]
 #
@@ -17,13 +18,15 @@ for f in "$writer" "$bench"; do
   [ -x "$f" ] || { echo "missing $f: cmake --build $build --target $(basename "$f")" >&2; exit 1; }
 done
 bash "$here/usbstack/make-guest.sh" "$build/usbstack/guest"
+firmware="$build/bench/usbstack/firmware"
+python3 "$here/bench/usbstack/bench_image.py" "$firmware"
 scenario="$(mktemp)"
 trap 'rm -f "$scenario"' EXIT
 cat > "$scenario" <<'SCENARIO'
 start_udev
 wait_writer 30 > /dev/null || finish
-"$1" "$2" || fail "the benchmark failed"
+"$1" "$2" "$3" || fail "the benchmark failed"
 finish
 SCENARIO
 bash "$here/usbstack/run-guest.sh" --guest "$build/usbstack/guest" --writer "$writer" \
-  --rundir "$build/usbstack/runs/bench" --timeout 300 "$scenario" "$bench" "$rounds"
+  --rundir "$build/usbstack/runs/bench" --timeout 300 "$scenario" "$bench" "$firmware" "$rounds"

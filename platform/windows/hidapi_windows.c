@@ -13,13 +13,21 @@
  * by a nul, and one more nul at the end. And where the system lacks
  * CM_Get_Device_Interface_PropertyW a stand-in answers that the property
  * cannot be read: hidapi asks it only for a device's bus details (the
- * interface number, the bus type) and goes on without them. */
+ * interface number, the bus type) and goes on without them.
+ *
+ * And the two DLLs it loads by name come from the system folder alone. */
 #include <windows.h>
 #include <string.h>
 
+#include "dll_search.h"
+
 static FARPROC WINAPI quorlex_hid_lookup(HMODULE module, LPCSTR name);
 #define GetProcAddress quorlex_hid_lookup
+/* hid.dll and cfgmgr32.dll from the system folder only, never from the
+ * program's folder (dll_search.c). */
+#define LoadLibraryW quorlex_load_system_library
 #include "hid.c"
+#undef LoadLibraryW
 #undef GetProcAddress
 
 #include <setupapi.h>

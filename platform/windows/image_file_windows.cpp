@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "known_folder.h"
+#include "quorlex/display_path.h"
 #include "quorlex/image_file.h"
 #include "wide_text.h"
 
@@ -94,12 +95,14 @@ std::string Refusal(HANDLE file, FileTrust trust) {
 std::string OpenFailure(const std::string& path, DWORD code) {
   if (code == ERROR_ACCESS_DENIED) {
     const DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return path + " is read-only";
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+      return DisplayPath(path) + " is read-only";
+    }
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-      return path + " is not a regular file";
+      return DisplayPath(path) + " is not a regular file";
     }
   }
-  return path + ": " + SystemMessage(code);
+  return DisplayPath(path) + ": " + SystemMessage(code);
 }
 
 class FileFolderLock final : public FolderLock {
@@ -125,7 +128,7 @@ std::unique_ptr<FolderLock> LockFolder(const std::string& folder, int timeoutMs,
     const DWORD code = GetLastError();
     // Held by another opener, or its deletion still pending: try again.
     if (code != ERROR_SHARING_VIOLATION && code != ERROR_ACCESS_DENIED && code != ERROR_LOCK_VIOLATION) {
-      Fail(error, folder + ": " + SystemMessage(code));
+      Fail(error, DisplayPath(folder) + ": " + SystemMessage(code));
       return nullptr;
     }
     if (std::chrono::steady_clock::now() >= deadline) break;
@@ -133,7 +136,8 @@ std::unique_ptr<FolderLock> LockFolder(const std::string& folder, int timeoutMs,
   }
   char waited[32];
   std::snprintf(waited, sizeof waited, "%.1f s", timeoutMs / 1000.0);
-  Fail(error, "another program has kept " + folder + " locked for " + waited + "; close it or try again");
+  Fail(error,
+       "another program has kept " + DisplayPath(folder) + " locked for " + waited + "; close it or try again");
   return nullptr;
 }
 
@@ -152,7 +156,7 @@ bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std
       (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)) {
     refusal = "is read-only";
   }
-  if (!refusal.empty()) return Fail(error, path + " " + refusal);
+  if (!refusal.empty()) return Fail(error, DisplayPath(path) + " " + refusal);
 
   DWORD code = 0;
   LARGE_INTEGER start{};
@@ -175,7 +179,7 @@ bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std
   }
   if (!FlushFileBuffers(file.Get()) && code == 0) code = GetLastError();
   if (!file.Close() && code == 0) code = GetLastError();
-  if (code != 0) return Fail(error, path + ": " + SystemMessage(code));
+  if (code != 0) return Fail(error, DisplayPath(path) + ": " + SystemMessage(code));
   return true;
 }
 
@@ -186,11 +190,13 @@ bool ReadWholeFile(const std::string& path, size_t limit, FileTrust trust, std::
                               OPEN_EXISTING, flags, nullptr));
   if (!file.Valid()) return Fail(error, OpenFailure(path, GetLastError()));
   const std::string refusal = Refusal(file.Get(), trust);
-  if (!refusal.empty()) return Fail(error, path + " " + refusal);
+  if (!refusal.empty()) return Fail(error, DisplayPath(path) + " " + refusal);
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.Get(), &size)) return Fail(error, path + ": " + SystemMessage(GetLastError()));
+  if (!GetFileSizeEx(file.Get(), &size)) {
+    return Fail(error, DisplayPath(path) + ": " + SystemMessage(GetLastError()));
+  }
   if (size.QuadPart < 0 || uint64_t(size.QuadPart) > limit) {
-    return Fail(error, path + " holds " + std::to_string(size.QuadPart) + " bytes, more than the " +
+    return Fail(error, DisplayPath(path) + " holds " + std::to_string(size.QuadPart) + " bytes, more than the " +
                            std::to_string(limit) + " an image may have");
   }
   // Read until the end, whatever the size said, and check the size again: a
@@ -202,12 +208,12 @@ bool ReadWholeFile(const std::string& path, size_t limit, FileTrust trust, std::
     const DWORD chunk = want > (1u << 20) ? (1u << 20) : DWORD(want);
     DWORD got = 0;
     if (!ReadFile(file.Get(), content.data() + done, chunk, &got, nullptr)) {
-      return Fail(error, path + ": " + SystemMessage(GetLastError()));
+      return Fail(error, DisplayPath(path) + ": " + SystemMessage(GetLastError()));
     }
     if (got == 0) break;
     done += got;
   }
-  if (done != size_t(size.QuadPart)) return Fail(error, path + " changed while it was read");
+  if (done != size_t(size.QuadPart)) return Fail(error, DisplayPath(path) + " changed while it was read");
   content.resize(done);
   *bytes = std::move(content);
   return true;

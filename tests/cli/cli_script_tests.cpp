@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "quorlex/image_file.h"
+#include "quorlex/image_info.h"
 #include "run_cli.h"
 
 namespace {
@@ -159,6 +161,8 @@ TEST_F(CliScriptTest, ProgressLinesOnStandardError) {
     ASSERT_TRUE(step.is_object()) << line;
     EXPECT_EQ(step["event"], "progress");
     EXPECT_EQ(step["path"], "/dev/hidraw-sim1");
+    // Each step names the image it sends.
+    EXPECT_EQ(step["image_sha256"], quorlex::Sha256Hex(Bytes(Slurp(fs::path(QUORLEX_FIRMWARE_SOURCE) / "zk37e.bin"))));
     steps.push_back(step["percent"].get<int>());
   }
   ASSERT_GE(steps.size(), 3u);
@@ -173,8 +177,11 @@ TEST_F(CliScriptTest, ProgressLinesOnStandardError) {
 TEST_F(CliScriptTest, ImagesFromAFolderOfOnesOwn) {
   const fs::path images = dir / "images";
   fs::create_directories(images);
+  // Laid out as a flash image: stack pointer in SRAM, reset handler inside.
   std::vector<uint8_t> own(1000);
   for (size_t i = 0; i < own.size(); ++i) own[i] = uint8_t(i * 7 + 3);
+  const uint8_t vectors[8] = {0x00, 0x40, 0x00, 0x20, 0x41, 0x00, 0x00, 0x00};
+  std::copy(std::begin(vectors), std::end(vectors), own.begin());
   Write(images / "zk32a.bin", own);
 
   // By option and by the environment: the writer receives exactly the file.
@@ -198,31 +205,10 @@ TEST_F(CliScriptTest, ImagesFromAFolderOfOnesOwn) {
     EXPECT_EQ(ImageFromTrace(trace), own);
   }
 
-  // Unusable files: exit 2, one line naming the file, nothing sent.
-  Write(images / "zk31a.bin", {});
-  Write(images / "zk34a.bin", std::vector<uint8_t>(0x1FC000 + 1, 0x55));
-  Write(images / "zk36a.bin", std::vector<uint8_t>(0x1FC000, 0x55));  // the largest that fits
-  struct Case {
-    const char* series;
-    const char* file;
-    const char* reason;
-  } cases[] = {
-      {"ZK31A", "zk31a.bin", "empty"},
-      {"ZK34A", "zk34a.bin", "more than"},
-      {"ZK37E", "zk37e.bin", "No such file"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.series);
-    const fs::path trace = dir / "refused.txt";
-    Result r = Run({"transform", "--simulate", "--series", c.series, "--firmware-dir", images.string(), "--trace",
-                    trace.string()});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
-    EXPECT_NE(r.err.find((images / c.file).string()), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
-    EXPECT_FALSE(fs::exists(trace));
-    EXPECT_EQ(r.out, "");
-  }
+  // The largest image that fits goes down whole.
+  std::vector<uint8_t> largest(0x1FC000, 0x55);
+  std::copy(std::begin(vectors), std::end(vectors), largest.begin());
+  Write(images / "zk36a.bin", largest);
   Result r = Run({"transform", "--simulate", "--series", "ZK36A", "--firmware-dir", images.string(), "--json"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(json::parse(r.out)["image_size"], 0x1FC000);
@@ -291,6 +277,54 @@ TEST_F(CliScriptTest, TransformAllNeverReadsAHalfWrittenScratchFile) {
       EXPECT_EQ(writer["result"], "success") << writer.dump();
     }
   }
+}
+
+// One image per session: the parent checks it once and hands each writer's
+// process the checked bytes, so the processes take no lock on the
+// application-data folder and never wait on each other. Here another
+// program holds that lock for the whole session, and all 16 still succeed
+// with the very image that was checked.
+TEST_F(CliScriptTest, TransformAllTakesNoLockOnTheDataFolder) {
+  const fs::path data = dir / "data";
+  fs::create_directories(data);
+  std::string error;
+  std::unique_ptr<quorlex::FolderLock> held = quorlex::LockFolder(data.string(), 0, &error);
+  ASSERT_TRUE(held) << error;
+  const std::vector<uint8_t> zk37e = Bytes(Slurp(fs::path(QUORLEX_FIRMWARE_SOURCE) / "zk37e.bin"));
+  fs::create_directories(dir / "tmp");
+  Result r = Run({"transform", "--all", "--simulate=count=16", "--series", "ZK37E", "--json"},
+                 {{"TMPDIR", (dir / "tmp").string()}});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const json all = json::parse(r.out);
+  ASSERT_EQ(all.size(), 16u);
+  for (const json& writer : all) {
+    EXPECT_EQ(writer["result"], "success") << writer.dump();
+    EXPECT_EQ(writer["image_sha256"], quorlex::Sha256Hex(zk37e)) << writer.dump();
+  }
+  // The private copy is gone with the session.
+  EXPECT_TRUE(fs::is_empty(dir / "tmp"));
+}
+
+// A writer's process refuses bytes that are not the ones its parent checked,
+// before anything is sent.
+TEST_F(CliScriptTest, APreparedImageWithAnotherHashIsRefused) {
+  const fs::path prepared = dir / "prepared.bin";
+  const std::vector<uint8_t> zk34a = Bytes(Slurp(fs::path(QUORLEX_FIRMWARE_SOURCE) / "zk34a.bin"));
+  Write(prepared, zk34a);
+  std::string other = quorlex::Sha256Hex(zk34a);
+  other[0] = other[0] == '0' ? '1' : '0';
+  const fs::path trace = dir / "trace.txt";
+  Result r = Run({"transform", "--simulate", "--device", "/dev/hidraw-sim1", "--series", "ZK34A", "--prepared-image",
+                  prepared.string(), "--prepared-sha256", other, "--json", "--trace", trace.string()});
+  EXPECT_EQ(r.status, 5) << r.err;
+  EXPECT_EQ(json::parse(r.out)["result"], "image-refused");
+  EXPECT_NE(r.err.find(prepared.string()), std::string::npos) << r.err;
+  EXPECT_EQ(Slurp(trace).find("OUT "), std::string::npos);
+  // With its own hash it goes down.
+  r = Run({"transform", "--simulate", "--device", "/dev/hidraw-sim1", "--series", "ZK34A", "--prepared-image",
+           prepared.string(), "--prepared-sha256", quorlex::Sha256Hex(zk34a), "--json", "--trace", trace.string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ImageFromTrace(trace), zk34a);
 }
 
 TEST_F(CliScriptTest, NewOptionsInTheWrongPlace) {

@@ -16,12 +16,14 @@
 #include <vector>
 
 #include "../portable_test.h"
+#include "quorlex/firmware_catalog.h"
 #include "quorlex/isp.h"
 #include "quorlex/locale_charset.h"
 #include "quorlex/messages.h"
 #include "quorlex/open_failure_text.h"
 #include "quorlex/simulated_writer.h"
 #include "session.h"
+#include "session_image.h"
 #include "list_writers.h"
 
 namespace quorlex {
@@ -126,6 +128,80 @@ std::string Slurp(std::FILE* file) {
 
 // `list` shows a device path as outside text: no byte of it reaches the
 // terminal as a control, and no bidirectional control turns the line around.
+// A backend over the simulated writer that says what a backend of the
+// system's HID says: its writers may be real ones.
+class RealLikeBackend final : public IHidBackend {
+ public:
+  explicit RealLikeBackend(std::shared_ptr<SimulatedWriter> sim) : m_sim(std::move(sim)) {}
+  std::vector<HidDeviceInfo> Enumerate() override { return m_sim->Enumerate(); }
+  std::unique_ptr<IHidDevice> Open(const std::string& path, int* errorCode) override {
+    return m_sim->Open(path, errorCode);
+  }
+  bool ReachesRealWriters() const override { return true; }
+
+ private:
+  std::shared_ptr<SimulatedWriter> m_sim;
+};
+
+// The session's ends when the core refuses the image: a stand-in for a
+// writer that may be real (the handshake runs, no download packet goes out)
+// and a folder's image that failed its checks, each with its exit code and
+// the core's text; the test-bench option lets the stand-in through.
+TEST(CliSessionTest, ImagesTheCoreRefusesEndTheSessionWithTheirOwnCodes) {
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("quorlex-session-img-" + std::to_string(quorlex_test::ProcessId()));
+  std::filesystem::create_directories(data / "images");
+  quorlex_test::SetEnv("XDG_DATA_HOME", data.string());
+  {
+    std::FILE* elf = std::fopen((data / "images" / "zk34a.bin").string().c_str(), "wb");
+    ASSERT_NE(elf, nullptr);
+    std::fputs("\x7f" "ELF and more", elf);
+    std::fclose(elf);
+  }
+  FirmwareCatalog catalog((data / "images").string(), "", EmbeddedResources());
+  std::FILE* sink = std::tmpfile();
+  ASSERT_NE(sink, nullptr);
+  struct Case {
+    const char* name;
+    int series;
+    bool allow;
+    int status;
+    const char* text;  // part of the error; null on success
+  } cases[] = {
+      {"a stand-in", 4, false, kExitStandIn, "This build carries no firmware for ZK37E: its built-in image is a stand-in"},
+      {"a stand-in on a test bench", 4, true, kExitOk, nullptr},
+      {"a refused image", 2, false, kExitImageRefused, "zk34a.bin is an ELF file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto sim = std::make_shared<SimulatedWriter>(SimOptions{});
+    SessionOptions options;
+    options.resources = &catalog;
+    options.allowStandInImages = c.allow;
+    auto port = std::make_shared<TerminalPort>(sink, sink, false);
+    int status;
+    std::string error;
+    {
+      Session session(std::make_shared<RealLikeBackend>(sim), port, options);
+      ASSERT_EQ(session.Connect(), kExitOk);
+      status = session.Transform(c.series);
+      error = session.LastError();
+      if (c.status == kExitOk) {
+        EXPECT_EQ(session.ImageSha256(), catalog.Images()[size_t(c.series)].sha256);
+      }
+    }
+    EXPECT_EQ(status, c.status) << error;
+    bool downloaded = false;
+    for (const auto& report : sim->ReceivedReports()) downloaded = downloaded || report[1] == 0xA0;
+    EXPECT_EQ(downloaded, c.status == kExitOk);
+    if (c.text) {
+      EXPECT_NE(error.find(c.text), std::string::npos) << error;
+    }
+  }
+  std::fclose(sink);
+  std::filesystem::remove_all(data);
+}
+
 TEST(CliListTest, PathsAreEscapedForTheTerminal) {
   // The terminal's charset is read once per process: UTF-8 here on Linux.
   quorlex_test::SetEnv("LC_ALL", "C.UTF-8");

@@ -80,7 +80,7 @@ inline std::vector<std::map<std::string, std::string>> Records(const Csv& csv) {
 inline const std::vector<std::string> kRecordColumns = {
     "start",     "end",     "node",    "place",      "serial",         "boot_loader_version",
     "device_id", "config0", "config1", "series",     "image_size",     "image_checksum",
-    "writer_checksum", "result", "seconds", "error"};
+    "writer_checksum", "result", "seconds", "error", "image_sha256"};
 
 // Seconds of the day of an ISO 8601 time as the record writes it.
 inline double DayTime(const std::string& iso) {
@@ -95,6 +95,19 @@ inline std::vector<const std::map<std::string, std::string>*> RowsOf(
   for (const auto& r : rows)
     if (r.at("place") == place) out.push_back(&r);
   return out;
+}
+
+// The simulator's options for `count` writers that all arrive at 0.3 s,
+// and the place:result rows of their success.
+inline std::string AtOnce(int count) {
+  std::string text = "arrive=0.3";
+  for (int i = 1; i < count; ++i) text += ":0.3";
+  return text + ",delay=1";
+}
+inline std::vector<std::string> PlacesSucceeded(int count) {
+  std::vector<std::string> rows;
+  for (int i = 1; i <= count; ++i) rows.push_back("sim-" + std::to_string(i) + ":success");
+  return rows;
 }
 
 }  // namespace quorlex_test

@@ -56,13 +56,14 @@ TEST(WatchLog, RowReadsBackAsOneRecordOfEveryColumn) {
   r.result = "transfer-failed";
   r.seconds = 10.3333;
   r.error = "Time out! (the download failed at 35%)";
+  r.imageSha256 = "339cc051a71fbaa6908c15ffc4c63daca36dc30b96c939f14aa546c3b8de6e62";
   const quorlex_test::Csv csv = quorlex_test::ParseCsv(CsvRow(r));
   ASSERT_TRUE(csv.complete);
   ASSERT_TRUE(csv.wellFormed);
   ASSERT_EQ(csv.rows.size(), 1u);
   const std::vector<std::string> expected = {
       r.start, r.end, "/dev/hidraw3", "1-1.2", "A,\"B\"?C", "0x40", "0x00235100", "0xFFFFFF7F", "0x0001F000",
-      "ZK32A, ZK33A", "56268", "0xC4DF", "", "transfer-failed", "10.333", r.error};
+      "ZK32A, ZK33A", "56268", "0xC4DF", "", "transfer-failed", "10.333", r.error, r.imageSha256};
   EXPECT_EQ(csv.rows[0], expected);
   EXPECT_EQ(LogColumns().size(), expected.size());
 }

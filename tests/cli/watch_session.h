@@ -47,6 +47,12 @@ class WatchRun {
     m_pid = fork();
     if (m_pid == 0) {
       setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+      // Neither the user's settings nor their firmware folder; temporary
+      // files in the test's own folder.
+      setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+      unsetenv("QUORLEX_FIRMWARE_DIR");
+      std::filesystem::create_directories(dir / "tmp");
+      setenv("TMPDIR", (dir / "tmp").c_str(), 1);
       if (!std::freopen(m_out.c_str(), "w", stdout) || !std::freopen(m_err.c_str(), "w", stderr)) _exit(126);
       if (fileLimit > 0) {
         signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead

@@ -10,18 +10,24 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "quorlex/image_file.h"
+#include "quorlex/image_info.h"
 #include "watch_session.h"
 
 namespace fs = std::filesystem;
 using quorlex_test::Csv;
 using quorlex_test::DayTime;
 using quorlex_test::RowsOf;
+using quorlex_test::AtOnce;
 using quorlex_test::ParseCsv;
+using quorlex_test::PlacesSucceeded;
 using quorlex_test::ReadFile;
 using quorlex_test::Records;
 using quorlex_test::WatchRun;
@@ -103,6 +109,17 @@ TEST_F(WatchTest, SimulatedSessions) {
          EXPECT_LT(DayTime(rows[0].at("start")), DayTime(rows[1].at("end")));
          EXPECT_LT(DayTime(rows[1].at("start")), DayTime(rows[0].at("end")));
        }},
+      // Sixteen started in the same millisecond never fail for each other.
+      {"sixteen arriving at once", AtOnce(16), {"--count", "16"}, 0, PlacesSucceeded(16),
+       [](const std::vector<Record>& rows) {
+         ASSERT_EQ(rows.size(), 16u);
+         std::string lastStart, firstEnd = rows[0].at("end");
+         for (const Record& r : rows) {
+           lastStart = std::max(lastStart, r.at("start"));
+           firstEnd = std::min(firstEnd, r.at("end"));
+         }
+         EXPECT_LT(DayTime(lastStart), DayTime(firstEnd)) << "not side by side";
+       }},
       {"pulled out mid-transform and plugged back", "count=2,writer=2,unplug=41,replug=0.5", {"--count", "3"}, 1,
        {"sim-1:success", "sim-2:success", "sim-2:unplugged"},
        [](const std::vector<Record>& rows) {
@@ -153,8 +170,12 @@ TEST_F(WatchTest, SimulatedSessions) {
     EXPECT_EQ(*status, c.exitCode) << run.Out() << run.Err();
     const std::vector<Record> rows = Log();
     EXPECT_EQ(Sorted(Summary(rows)), Sorted(c.rows));
+    // Every attempt that reached its writer sent the session's image.
+    const std::string image = ReadFile(fs::path(QUORLEX_FIRMWARE_SOURCE) / "zk34a.bin");
+    const std::string sha256 = quorlex::Sha256Hex(std::span(reinterpret_cast<const uint8_t*>(image.data()), image.size()));
     for (const Record& r : rows) {
       EXPECT_EQ(r.at("series"), "ZK34A");
+      if (!r.at("boot_loader_version").empty()) EXPECT_EQ(r.at("image_sha256"), sha256) << r.at("place");
       if (r.at("result") != "transfer-failed") {
         EXPECT_EQ(r.at("device_id"), "0x00235100");
         EXPECT_EQ(r.at("config0"), "0xFFFFFF7F");
@@ -248,30 +269,125 @@ TEST_F(WatchTest, UnwritableRecordStopsTheSession) {
     EXPECT_NE(run.Err().find("cannot write the log"), std::string::npos) << run.Err();
     EXPECT_EQ(run.Out().find("success"), std::string::npos);
   }
-  // A record that fails in the middle of the session (its reader goes away,
-  // as a full disk would fail it): no new attempt starts.
-  {
-    const fs::path fifo = dir_ / "pipe.csv";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(reader, 0);
-    WatchRun run(QUORLEX_CLI, {"--series", "ZK34A", "--simulate=count=3", "--jobs", "1", "--log", fifo.string()},
-                 dir_);
-    // The header and the first row are read, then the reader leaves.
-    std::string got;
-    for (int i = 0; i < 2000 && std::count(got.begin(), got.end(), '\n') < 2; ++i) {
-      char buffer[4096];
-      const ssize_t n = read(reader, buffer, sizeof buffer);
-      if (n > 0) got.append(buffer, size_t(n));
-      usleep(10 * 1000);
+  // A record that fails in the middle of the session, and every other
+  // kind of target: watch_targets_test.cpp.
+}
+
+// A record that starts with another header (an older version's, without
+// image_sha256, or anything else) is not appended to: watch says so in one
+// line naming the file and stops before its first attempt.
+TEST_F(WatchTest, RecordWithAnotherHeaderIsNotAppendedTo) {
+  std::string oldHeader;
+  for (size_t i = 0; i + 1 < kColumns.size(); ++i) oldHeader += (i ? "," : "") + kColumns[i];
+  const std::string oldRecord = oldHeader + "\r\n" +
+      "2026-12-16T08:26:35.066+00:00,2026-12-16T08:26:35.466+00:00,\"/dev/hidraw3\",\"1-1.2\",\"\",0x40,0x00235100,"
+      "0xFFFFFF7F,0x0001F000,\"ZK34A\",56268,0xC4DF,0xC4DF,success,0.400,\"\"\r\n";
+  for (const std::string& before : {oldRecord, std::string("not,our,header\r\n"), std::string("x")}) {
+    SCOPED_TRACE(before.substr(0, 20));
+    {
+      std::ofstream f(log_, std::ios::binary | std::ios::trunc);
+      f << before;
     }
-    close(reader);
-    EXPECT_NE(got.find("sim-1"), std::string::npos) << got;
-    const std::optional<int> status = run.Wait(30);
+    WatchRun run(QUORLEX_CLI, Args("count=2", {"--json"}), dir_);
+    const std::optional<int> status = run.Wait(20);
     ASSERT_TRUE(status);
     EXPECT_EQ(*status, 1);
-    EXPECT_NE(run.Err().find("cannot write the log"), std::string::npos) << run.Err();
-    EXPECT_EQ(run.Out().find("sim-3"), std::string::npos) << run.Out();
+    EXPECT_EQ(run.Err(), "quorlex-cli: the record " + log_.string() +
+                             " starts with another header than this version's (an older record?); nothing is "
+                             "appended to it: name a new file\n");
+    EXPECT_EQ(run.Out().find("\"start\""), std::string::npos) << run.Out();  // no attempt started
+    EXPECT_EQ(ReadFile(log_), before);
+  }
+  // This version's header: appended to.
+  {
+    fs::remove(log_);
+    WatchRun first(QUORLEX_CLI, Args("count=1", {"--count", "1"}), dir_);
+    ASSERT_EQ(first.Wait(20), std::optional<int>(0)) << first.Err();
+    WatchRun second(QUORLEX_CLI, Args("count=1", {"--count", "1"}), dir_);
+    ASSERT_EQ(second.Wait(20), std::optional<int>(0)) << second.Err();
+    EXPECT_EQ(Log().size(), 2u);
+  }
+}
+
+// One image per session: the attempts load the image watch checked, from
+// a private file, and take no lock on the application-data folder; with
+// another program holding that lock for the whole session, 16 attempts at
+// once all succeed.
+TEST_F(WatchTest, AttemptsTakeNoLockOnTheDataFolder) {
+  std::string error;
+  std::unique_ptr<quorlex::FolderLock> held = quorlex::LockFolder((dir_ / "data").string(), 0, &error);
+  ASSERT_TRUE(held) << error;
+  WatchRun run(QUORLEX_CLI, Args("count=16", {"--count", "16"}), dir_);
+  const std::optional<int> status = run.Wait(60);
+  ASSERT_TRUE(status) << run.Out() << run.Err();
+  EXPECT_EQ(*status, 0) << run.Out() << run.Err();
+  const std::vector<Record> rows = Log();
+  ASSERT_EQ(rows.size(), 16u);
+  for (const Record& r : rows) EXPECT_EQ(r.at("result"), "success") << r.at("place") << ": " << r.at("error");
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));  // the private copy is gone
+}
+
+// While a session runs, its image lies in a folder only this user may
+// enter, in a file only this user may read.
+TEST_F(WatchTest, TheSessionsImageIsPrivate) {
+  WatchRun run(QUORLEX_CLI, Args("count=1,delay=2", {"--count", "1", "--json"}), dir_);
+  ASSERT_TRUE(run.WaitForOutput([](const std::string& out) { return out.find("\"start\"") != std::string::npos; }, 20))
+      << run.Out() << run.Err();
+  std::vector<fs::path> folders;
+  for (const auto& entry : fs::directory_iterator(dir_ / "tmp")) folders.push_back(entry.path());
+  ASSERT_EQ(folders.size(), 1u);
+  struct stat folder, file;
+  ASSERT_EQ(lstat(folders[0].c_str(), &folder), 0);
+  ASSERT_EQ(lstat((folders[0] / "image.bin").c_str(), &file), 0);
+  EXPECT_TRUE(S_ISDIR(folder.st_mode));
+  EXPECT_EQ(folder.st_mode & 0777, 0700u);
+  EXPECT_TRUE(S_ISREG(file.st_mode));
+  EXPECT_EQ(file.st_mode & 0777, 0600u);
+  const std::string image = ReadFile(fs::path(QUORLEX_FIRMWARE_SOURCE) / "zk34a.bin");
+  EXPECT_EQ(ReadFile(folders[0] / "image.bin"), image);
+  ASSERT_EQ(run.Wait(30), std::optional<int>(0)) << run.Err();
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
+  // Its start and end events name the image by its SHA-256.
+  const std::string sha256 = quorlex::Sha256Hex(std::span(reinterpret_cast<const uint8_t*>(image.data()), image.size()));
+  int named = 0;
+  std::istringstream lines(run.Out());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("\"event\":\"start\"") != std::string::npos || line.find("\"event\":\"end\"") != std::string::npos) {
+      EXPECT_NE(line.find("\"image_sha256\":\"" + sha256 + "\""), std::string::npos) << line;
+      ++named;
+    }
+  }
+  EXPECT_EQ(named, 2) << run.Out();
+}
+
+// The session's image is checked before the first attempt: a refused
+// image, and a stand-in for writers reached through HID (no writer needs
+// to be plugged in for that), end the session with their own codes and
+// the reason, before the record is opened.
+TEST_F(WatchTest, ImagesThatMayNotGoEndTheSessionBeforeItsFirstAttempt) {
+  fs::create_directories(dir_ / "images");
+  std::ofstream(dir_ / "images" / "zk34a.bin") << "\x7f" "ELF and more";
+  struct {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{"--series", "ZK34A", "--simulate=count=2", "--log", log_.string(), "--firmware-dir", (dir_ / "images").string()},
+       5, "quorlex-cli: " + (dir_ / "images" / "zk34a.bin").string() + " is an ELF file: give the raw binary image\n"},
+      {{"--series", "ZK37E", "--log", log_.string()}, 4,
+       "quorlex-cli: This build carries no firmware for ZK37E: its built-in image is a stand-in. Give the maker's "
+       "images: choose their folder with \"Firmware folder...\" in the window menu, or name it with --firmware-dir "
+       "or QUORLEX_FIRMWARE_DIR.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    WatchRun run(QUORLEX_CLI, c.args, dir_);
+    const std::optional<int> status = run.Wait(20);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(*status, c.status);
+    EXPECT_EQ(run.Err(), c.err);
+    EXPECT_EQ(run.Out(), "");
+    EXPECT_FALSE(fs::exists(log_));
   }
 }
 

@@ -40,11 +40,14 @@ check() {
   fi
 }
 
-check "quorlex-cli " "doctor info list transform updates watch"
+check "quorlex-cli " "doctor images info list transform updates watch"
 check "quorlex-cli tr" "transform"
 check "quorlex-cli transform --se" "--series"
 check "quorlex-cli transform --series ZK3" "ZK31A ZK32A ZK33A ZK34A ZK36A ZK37E"
-check "quorlex-cli transform --a" "--all"
+check "quorlex-cli transform --a" "--all --allow-stand-in-images"
+check "quorlex-cli im" "images"
+check "quorlex-cli images --" "--firmware-dir --help --json --version"
+check "quorlex-cli watch --al" "--allow-stand-in-images"
 check "quorlex-cli transform --progress=" "json"
 check "quorlex-cli watch --co" "--count"
 check "quorlex-cli watch --series ZK34A --l" "--log"

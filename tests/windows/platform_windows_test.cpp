@@ -1,7 +1,8 @@
 // The Windows services under Wine: starting other programs (arguments
 // arrive exactly as given, streams, exit status, limits), device arrival
 // and removal as WM_DEVICECHANGE delivers them, and the image store's file
-// operations on wide-character and long paths.
+// operations on wide-character and long paths, and where DLLs are loaded
+// from.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -21,6 +22,7 @@
 #include "quorlex/child_process.h"
 #include "quorlex/device_events.h"
 #include "quorlex/image_file.h"
+#include "dll_search.h"
 #include "quorlex/utf8_path.h"
 #include "wide_text.h"
 
@@ -300,7 +302,7 @@ TEST_F(ImageFilesWindows, WholeFileRoundTripsOnOddPaths) {
   std::filesystem::path deep = folder_;
   for (int i = 0; i < 12; ++i) deep /= std::wstring(30, wchar_t(L'a' + i));
   ASSERT_GT(deep.wstring().size(), 300u);
-  ASSERT_TRUE(CreateDirectoryW(foreign.c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW(foreign.c_str(), nullptr)) << GetLastError();
   std::filesystem::path made = folder_;
   for (int i = 0; i < 12; ++i) {
     made /= std::wstring(30, wchar_t(L'a' + i));
@@ -352,6 +354,45 @@ TEST_F(ImageFilesWindows, FolderLockExcludesASecondHolderUntilReleased) {
   first.reset();
   std::unique_ptr<FolderLock> second = LockFolder(Utf8(folder_), 1000, &error);
   EXPECT_NE(second, nullptr) << error;
+}
+
+// ---------------------------------------------------------------------------
+// DLLs: from the system folder only. A DLL of the tests' own that leaves a
+// mark when loaded lies in the current folder, once under a name no system
+// DLL has and once as hid.dll; neither may load, and hid.dll comes from
+// the system folder. (Beside the programs: dll_plant_test.sh.)
+
+TEST(DllSearchTest, NothingFromTheCurrentFolder) {
+  EXPECT_EQ(quorlex_dll_search_is_system_only(), 1);
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("quorlex-dll-" + std::to_string(GetCurrentProcessId()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path planted = QUORLEX_PLANTED_DLL;
+  for (const wchar_t* name : {L"quorlex_planted.dll", L"hid.dll"})
+    std::filesystem::copy_file(planted, dir / name, std::filesystem::copy_options::overwrite_existing);
+  wchar_t before[MAX_PATH];
+  ASSERT_NE(GetCurrentDirectoryW(MAX_PATH, before), 0u);
+  ASSERT_TRUE(SetCurrentDirectoryW(dir.c_str()));
+
+  HMODULE own = LoadLibraryW(L"quorlex_planted.dll");
+  EXPECT_EQ(own, nullptr) << "a DLL of the current folder was loaded";
+  if (own) FreeLibrary(own);
+  wchar_t system[MAX_PATH];
+  const UINT length = GetSystemDirectoryW(system, MAX_PATH);
+  ASSERT_GT(length, 0u);
+  for (HMODULE hid : {quorlex_load_system_library(L"hid.dll"), LoadLibraryW(L"hid.dll")}) {
+    ASSERT_NE(hid, nullptr);
+    wchar_t path[MAX_PATH];
+    ASSERT_GT(GetModuleFileNameW(hid, path, MAX_PATH), 0u);
+    EXPECT_EQ(_wcsnicmp(path, system, length), 0) << NarrowText(path);
+    FreeLibrary(hid);
+  }
+  SetCurrentDirectoryW(before);
+  EXPECT_FALSE(std::filesystem::exists(dir / "quorlex_planted.dll.loaded"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "hid.dll.loaded"));
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ namespace fs = std::filesystem;
 using quorlex_test::Csv;
 using quorlex_test::DayTime;
 using quorlex_test::RowsOf;
+using quorlex_test::AtOnce;
 using quorlex_test::ParseCsv;
+using quorlex_test::PlacesSucceeded;
 using quorlex_test::Records;
 using Record = std::map<std::string, std::string>;
 const std::vector<std::string>& kColumns = quorlex_test::kRecordColumns;
@@ -40,6 +42,10 @@ enum class FirstAttempt {
   kLeftAlone,
   kHeld,        // its thread suspended for good, as Wine has been seen to leave a new process
   kReportLost,  // its standard output taken away: its report never comes
+  // Its report comes, then it is held for good as it starts to exit (a
+  // breakpoint on ExitProcess that this test never answers, with watch
+  // itself let go), as Wine was once seen to hold a process in its exit.
+  kHeldAtItsEnd,
 };
 
 struct SessionCase {
@@ -59,7 +65,8 @@ std::string EarlierRecord() {
   for (size_t i = 0; i < kColumns.size(); ++i) text += (i ? "," : "") + kColumns[i];
   return text +
          "\r\n2026-12-16T08:00:00.000+00:00,2026-12-16T08:00:01.000+00:00,\"/dev/hidraw-sim1\",\"sim-1\",\"\","
-         "0x40,0x00235100,0xFFFFFF7F,0x0001F000,\"ZK34A\",56268,0xC4DF,0xC4DF,success,1.000,\"\"\r\n";
+         "0x40,0x00235100,0xFFFFFF7F,0x0001F000,\"ZK34A\",56268,0xC4DF,0xC4DF,success,1.000,\"\","
+         "339cc051a71fbaa6908c15ffc4c63daca36dc30b96c939f14aa546c3b8de6e62\r\n";
 }
 
 const std::vector<SessionCase>& Cases() {
@@ -78,6 +85,8 @@ const std::vector<SessionCase>& Cases() {
          EXPECT_LT(DayTime(rows[0].at("start")), DayTime(rows[1].at("end")));
          EXPECT_LT(DayTime(rows[1].at("start")), DayTime(rows[0].at("end")));
        }},
+      // Sixteen started in the same millisecond never fail for each other.
+      {"SixteenAtOnce", AtOnce(16), {"--count", "16"}, 0, PlacesSucceeded(16), nullptr},
       {"PulledOutAndBack", "count=1,unplug=41,replug=0.5", {"--count", "2"}, 1,
        {"sim-1:unplugged", "sim-1:success"},
        [](const std::vector<Record>& rows) {
@@ -122,6 +131,13 @@ const std::vector<SessionCase>& Cases() {
          EXPECT_EQ(rows[0].at("error").back(), '.') << rows[0].at("error");
        },
        false, FirstAttempt::kReportLost},
+      // Ended a few seconds after its report, its row written from it.
+      {"AttemptThatNeverEndsAfterItsReportIsEnded", "count=1", {"--count", "1"}, 0, {"sim-1:success"},
+       [](const std::vector<Record>& rows) {
+         ASSERT_EQ(rows.size(), 1u);
+         EXPECT_EQ(rows[0].at("writer_checksum"), rows[0].at("image_checksum"));
+       },
+       false, FirstAttempt::kHeldAtItsEnd},
   };
   return cases;
 }
@@ -219,10 +235,40 @@ quorlex_test::CliResult RunDebugged(const std::vector<std::string>& args, const 
   DWORD firstAttempt = 0;
   bool held = false;
   bool watchEnded = false;
+  bool watchLetGo = false;  // no longer debugged: its end is no debug event
+  HANDLE attemptProcess = nullptr;
+  void* exitAt = nullptr;  // ExitProcess in the first attempt, with a breakpoint
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!watchEnded && std::chrono::steady_clock::now() < deadline) {
+    if (watchLetGo && WaitForSingleObject(process, 0) == WAIT_OBJECT_0) {
+      watchEnded = true;
+      break;
+    }
     DEBUG_EVENT event{};
     if (!WaitForDebugEvent(&event, 200)) continue;
+    if (what == FirstAttempt::kHeldAtItsEnd && event.dwProcessId == firstAttempt &&
+        event.dwDebugEventCode == EXCEPTION_DEBUG_EVENT &&
+        event.u.Exception.ExceptionRecord.ExceptionCode == EXCEPTION_BREAKPOINT) {
+      if (event.u.Exception.ExceptionRecord.ExceptionAddress == exitAt && exitAt != nullptr) {
+        // Left unanswered: the process stays in its exit, its report
+        // written and its pipes open, until it is ended.
+        held = true;
+        continue;
+      }
+      // The loader's first breakpoint: the system's DLLs are in, at the
+      // same places as in this process; ExitProcess gets a breakpoint.
+      if (exitAt == nullptr && attemptProcess != nullptr) {
+        void* at = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "ExitProcess"));
+        const unsigned char breakpoint = 0xCC;
+        DWORD old = 0;
+        if (at != nullptr && VirtualProtectEx(attemptProcess, at, 1, PAGE_EXECUTE_READWRITE, &old) &&
+            WriteProcessMemory(attemptProcess, at, &breakpoint, 1, nullptr)) {
+          FlushInstructionCache(attemptProcess, at, 1);
+          exitAt = at;
+        }
+        EXPECT_NE(exitAt, nullptr) << "no breakpoint on ExitProcess (error " << GetLastError() << ")";
+      }
+    }
     DWORD how = DBG_CONTINUE;
     switch (event.dwDebugEventCode) {
       case CREATE_PROCESS_DEBUG_EVENT:
@@ -232,6 +278,7 @@ quorlex_test::CliResult RunDebugged(const std::vector<std::string>& args, const 
         if (event.dwProcessId != watchId && firstAttempt == 0 &&
             IsQuorlexCli(event.u.CreateProcessInfo.hProcess)) {
           firstAttempt = event.dwProcessId;
+          attemptProcess = event.u.CreateProcessInfo.hProcess;
           // Its one thread stopped before it runs the program's code; the
           // event itself is let go, since the debugger hears of no other
           // process while one waits.
@@ -255,9 +302,15 @@ quorlex_test::CliResult RunDebugged(const std::vector<std::string>& args, const 
         break;
     }
     ContinueDebugEvent(event.dwProcessId, event.dwThreadId, how);
+    if (what == FirstAttempt::kHeldAtItsEnd && firstAttempt != 0 && !watchLetGo) {
+      // While the attempt's exit is held no other debug event comes, so
+      // watch, which goes on making threads, must not wait on this test.
+      watchLetGo = DebugActiveProcessStop(watchId) != 0;
+      EXPECT_TRUE(watchLetGo) << "error " << GetLastError();
+    }
   }
   EXPECT_NE(firstAttempt, 0u) << "watch started no attempt";
-  if (what == FirstAttempt::kHeld) {
+  if (what == FirstAttempt::kHeld || what == FirstAttempt::kHeldAtItsEnd) {
     EXPECT_TRUE(held) << "the first attempt could not be held";
   }
   DWORD code = 0;
@@ -268,7 +321,7 @@ quorlex_test::CliResult RunDebugged(const std::vector<std::string>& args, const 
     TerminateJobObject(job, 1);
     CloseHandle(job);
   }
-  DebugActiveProcessStop(watchId);
+  if (!watchLetGo) DebugActiveProcessStop(watchId);
   CloseHandle(process);
   result.out = quorlex_test::TextOutput(quorlex_test::Slurp(outPath));
   result.err = quorlex_test::TextOutput(quorlex_test::Slurp(errPath));
@@ -279,6 +332,26 @@ class WatchWindowsTest : public ::testing::TestWithParam<size_t> {
  protected:
   quorlex_test::TempFolder dir_{"quorlex-watch-"};
 };
+
+// A record that starts with an older version's header (no image_sha256)
+// is not appended to: one line naming it, and no attempt.
+TEST(WatchWindowsRecord, AnotherHeaderStopsTheSessionBeforeItsFirstAttempt) {
+  quorlex_test::TempFolder dir{"quorlex-watch-header-"};
+  const fs::path log = dir.path() / "line.csv";
+  std::string old;
+  for (size_t i = 0; i + 1 < kColumns.size(); ++i) old += (i ? "," : "") + kColumns[i];
+  old += "\r\n";
+  std::ofstream(log, std::ios::binary) << old;
+  const quorlex_test::CliResult run = quorlex_test::RunCli(
+      QUORLEX_CLI, {"watch", "--series", "ZK34A", "--simulate=count=2", "--count", "2", "--log", log.string()},
+      dir.path(), {}, false, std::chrono::seconds(60));
+  EXPECT_EQ(run.status, 1) << run.out << run.err;
+  EXPECT_EQ(run.err, "quorlex-cli: the record " + log.string() +
+                         " starts with another header than this version's (an older record?); nothing is appended "
+                         "to it: name a new file\n");
+  EXPECT_EQ(run.out.find("success"), std::string::npos) << run.out;
+  EXPECT_EQ(quorlex_test::Slurp(log), old);
+}
 
 TEST_P(WatchWindowsTest, SimulatedSession) {
   const SessionCase& c = Cases()[GetParam()];
@@ -336,6 +409,9 @@ TEST_P(WatchWindowsTest, SimulatedSession) {
     EXPECT_EQ(r.at("start")[26], ':') << r.at("start");
   }
   if (c.check) c.check(rows);
+  if (c.firstAttempt == FirstAttempt::kHeldAtItsEnd) {
+    EXPECT_NE(run.err.find("had not ended 5 s after its report; it was ended"), std::string::npos) << run.err;
+  }
   // One line per attempt on standard output, then the summary.
   EXPECT_NE(run.out.find(std::to_string(c.rows.size()) + " attempts"), std::string::npos) << run.out;
 }

@@ -343,6 +343,10 @@ TEST_F(ImageStoreTest, FailuresLeaveNoImage) {
     ASSERT_EQ(boxes.size(), c.boxes.size());
     for (size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i].rfind("|" + c.boxes[i], 0), 0u) << boxes[i];
     EXPECT_NE(store->ImageError().find(c.reason), std::string::npos) << store->ImageError();
+    if (std::string(c.reason) == "read-only") {
+      // Named as the system writes its paths: one separator of its own.
+      EXPECT_EQ(store->ImageError().rfind(TempBin().string() + " ", 0), 0u) << store->ImageError();
+    }
     if (fs::exists(victim)) {
       EXPECT_EQ(ReadFile(victim), std::vector<uint8_t>({'k', 'e', 'e', 'p'}));
     }
@@ -405,20 +409,32 @@ TEST_F(ImageStoreTest, FirmwareFolderRefusesWhatIsNoImage) {
 // without the folder lock would, while this one prepares and sends ZK37E:
 // a run may find no image, but none may send anything but ZK37E. The
 // images are the test's own (a writer that may be real takes no stand-in).
+// The store works in a folder of the test's own (on Windows the program's temp.bin
+// lies in the user's roaming folder, where other tests and programs read
+// it), so the rewriter disturbs nobody else.
 TEST_F(ImageStoreTest, ImageRewrittenByAnotherProcessIsNeverSent) {
-  MapResources images;
-  images.items[136] = Pattern(59004);                  // ZK37E
-  images.items[147] = std::vector<uint8_t>(56240, 0x5A);  // ZK31A
-  const auto own = images.Find(136);
-  const auto other = images.Find(147);
+  MapResources resources;
+  resources.items[136] = Pattern(59004);                  // ZK37E
+  resources.items[147] = std::vector<uint8_t>(56240, 0x5A);  // ZK31A
+  const auto own = resources.Find(136);
+  const auto other = resources.Find(147);
   ASSERT_TRUE(own && other);
   const std::vector<uint8_t> expected(own->begin(), own->end());
-  auto store = CoreWith(images);
-  port->selection = 4;
-  store->OnCbnSelchangeSeries();  // creates the folder
-  ASSERT_EQ(g_nImageLength.load(), expected.size());
+  struct QuietContext final : ICommandContext {
+    bool Stopped() const override { return false; }
+    bool Aborted() const override { return false; }
+    void SetProgress(int) override {}
+    int GetProgress() override { return 0; }
+    int ShowBox(const std::string&, const std::string&, unsigned) override { return 1; }
+  } context;
+  ImageStore images(resources, 5000, context);
+  const fs::path ownFolder = folder / "own-data";
+  fs::create_directories(ownFolder);
+  const std::string bin = (ownFolder / "temp.bin").string();
+  images.Select(ownFolder.string(), 4);
+  ASSERT_EQ(g_nImageLength.load(), expected.size()) << images.ImageError();
+  auto store = CoreWith(resources);
 
-  const std::string bin = TempBin().string();
 #ifdef _WIN32
   // The other process is this program again, rewriting until a stop file
   // appears (or a minute has passed).
@@ -432,7 +448,6 @@ TEST_F(ImageStoreTest, ImageRewrittenByAnotherProcessIsNeverSent) {
     std::exit(0);
   }
   const fs::path stop = folder / "stop";
-  fs::create_directories(folder);
   auto rewriter = std::async(std::launch::async, [&] {
     return quorlex_test::RunProgram(
         {quorlex_test::SelfPath().string(), "--gtest_filter=ImageStoreTest.ImageRewrittenByAnotherProcessIsNeverSent"},
@@ -449,7 +464,7 @@ TEST_F(ImageStoreTest, ImageRewrittenByAnotherProcessIsNeverSent) {
   } stopRewriter{stop, rewriter};
   // The rewriter has started once temp.bin holds its image.
   std::error_code ec;
-  for (int i = 0; i < 2000 && fs::file_size(TempBin(), ec) != other->size(); ++i)
+  for (int i = 0; i < 2000 && fs::file_size(bin, ec) != other->size(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
 #else
   const pid_t rewriter = fork();
@@ -471,7 +486,7 @@ TEST_F(ImageStoreTest, ImageRewrittenByAnotherProcessIsNeverSent) {
   int sent = 0;
   for (int run = 0; run < 40; ++run) {
     SCOPED_TRACE(run);
-    store->OnCbnSelchangeSeries();
+    images.Select(ownFolder.string(), 4);
     if (g_nImageLength.load() == 0) continue;
     device->image.clear();
     g_nPacketNo.store(1);
@@ -486,6 +501,8 @@ TEST_F(ImageStoreTest, ImageRewrittenByAnotherProcessIsNeverSent) {
   waitpid(rewriter, nullptr, 0);
 #endif
   RecordProperty("runs_sent", sent);
+  // Nothing reached the program's own temp.bin, which others may be reading.
+  EXPECT_FALSE(fs::exists(TempBin())) << TempBin();
 }
 
 }  // namespace
