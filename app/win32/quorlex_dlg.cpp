@@ -7,12 +7,15 @@
 
 #include <utility>
 
+#include "folder_dialog.h"
 #include "icon_button.h"
 #include "quorlex/hidapi_backend.h"
 #include "quorlex/simulated_writer.h"
+#include "quorlex/window_images.h"
 #include "quorlex/writer_core.h"
 #include "resource.h"
 #include "text_progress_ctrl.h"
+#include "wide_text.h"
 #include "win32_window_port.h"
 
 namespace quorlex {
@@ -53,6 +56,41 @@ bool DrawPicture(HINSTANCE instance, HDC dc, int id, int x, int y, int width) {
   return true;
 }
 
+// The About box: the template's image cells filled from `rows` (passed as
+// the dialog's parameter), the headings in a bold face of its font.
+INT_PTR CALLBACK AboutProc(HWND about, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      const auto& rows = *reinterpret_cast<const std::vector<AboutImageRow>*>(lParam);
+      for (size_t r = 0; r < rows.size() && r < 5; ++r) {
+        const std::string* texts[] = {&rows[r].series, &rows[r].source, &rows[r].sha256, &rows[r].state};
+        for (int c = 0; c < 4; ++c) {
+          SetDlgItemTextW(about, IDC_ABOUT_IMAGES + int(r) * 4 + c, WideText(*texts[c]).c_str());
+        }
+      }
+      LOGFONTW face{};
+      if (GetObjectW(reinterpret_cast<HFONT>(SendMessageW(about, WM_GETFONT, 0, 0)), sizeof face, &face) != 0) {
+        face.lfWeight = FW_BOLD;
+        HFONT bold = CreateFontIndirectW(&face);
+        SetPropW(about, L"QuorlexBoldFont", bold);
+        for (int c = 0; c < 4; ++c) SendDlgItemMessageW(about, IDC_ABOUT_HEADING + c, WM_SETFONT, WPARAM(bold), FALSE);
+      }
+      return TRUE;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+        EndDialog(about, LOWORD(wParam));
+        return TRUE;
+      }
+      return FALSE;
+    case WM_DESTROY:
+      if (HANDLE bold = RemovePropW(about, L"QuorlexBoldFont")) DeleteObject(bold);
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
 }  // namespace
 
 CQuorlexDlg::CQuorlexDlg(QuorlexDlgOptions options) : m_options(std::move(options)) {
@@ -62,6 +100,13 @@ CQuorlexDlg::CQuorlexDlg(QuorlexDlgOptions options) : m_options(std::move(option
     } else {
       m_options.backend = std::make_shared<HidapiBackend>();
     }
+  }
+  // The maker's images from the folder in use (QUORLEX_FIRMWARE_DIR, else
+  // the FirmwareFolder setting), the built-in ones for the series it lacks.
+  m_pImages = std::make_shared<WindowFirmwareImages>();
+  if (m_options.folderChooser == nullptr) {
+    m_pOwnChooser = std::make_unique<FileOpenFolderChooser>();
+    m_options.folderChooser = m_pOwnChooser.get();
   }
 }
 
@@ -103,7 +148,8 @@ INT_PTR CALLBACK CQuorlexDlg::DialogProc(HWND window, UINT message, WPARAM wPara
 INT_PTR CQuorlexDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == IDM_ABOUTBOX || (wParam & 0xFFF0) == IDM_SIMULATED_WRITER) {
+      if ((wParam & 0xFFF0) == IDM_ABOUTBOX || (wParam & 0xFFF0) == IDM_SIMULATED_WRITER ||
+          (wParam & 0xFFF0) == IDM_FIRMWARE_FOLDER) {
         OnSysCommand(UINT(wParam), lParam);
         return TRUE;
       }
@@ -142,10 +188,12 @@ INT_PTR CQuorlexDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CQuorlexDlg::OnInitDialog() {
-  // The window menu: a separator and the About item at its end; with the
-  // simulated writer, also its plug item.
+  // The window menu: the firmware folder, a separator and the About item at
+  // its end; with the simulated writer, also its plug item.
   if (HMENU menu = GetSystemMenu(m_hWnd, FALSE)) {
     wchar_t about[64] = {};
+    wchar_t folder[64] = {};
+    if (LoadStringW(m_hInstance, IDS_FIRMWARE_FOLDER, folder, 64) > 0) AppendMenuW(menu, MF_STRING, IDM_FIRMWARE_FOLDER, folder);
     if (LoadStringW(m_hInstance, IDS_ABOUTBOX, about, 64) > 0) {
       AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
       AppendMenuW(menu, MF_STRING, IDM_ABOUTBOX, about);
@@ -211,6 +259,7 @@ BOOL CQuorlexDlg::OnInitDialog() {
   CWriterCore::Options core;
   core.backend = m_options.backend;
   core.window = m_pPort;
+  core.resources = m_pImages.get();
   m_pCore = std::make_shared<CWriterCore>(std::move(core));
   m_pCore->StartWorker();
 
@@ -291,17 +340,13 @@ bool CQuorlexDlg::OnLButtonDown(POINT point) {
 
 void CQuorlexDlg::OnSysCommand(UINT id, LPARAM) {
   switch (id & 0xFFF0) {
-    case IDM_ABOUTBOX:
-      DialogBoxParamW(m_hInstance, MAKEINTRESOURCEW(IDD_ABOUTBOX), m_hWnd,
-                      [](HWND about, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
-                        if (message == WM_INITDIALOG) return TRUE;
-                        if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
-                          EndDialog(about, LOWORD(wParam));
-                          return TRUE;
-                        }
-                        return FALSE;
-                      },
-                      0);
+    case IDM_ABOUTBOX: {
+      const std::vector<AboutImageRow> rows = AboutImageRows(m_pImages->Images());
+      DialogBoxParamW(m_hInstance, MAKEINTRESOURCEW(IDD_ABOUTBOX), m_hWnd, AboutProc, reinterpret_cast<LPARAM>(&rows));
+      break;
+    }
+    case IDM_FIRMWARE_FOLDER:
+      OnFirmwareFolder();
       break;
     case IDM_SIMULATED_WRITER:
       ToggleSimulatedWriter();
@@ -342,7 +387,7 @@ void CQuorlexDlg::OnCommand(int id, int code, HWND control) {
       if (code == BN_CLICKED) PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
       break;
     case IDC_COMBO_SERIES:
-      if (code == CBN_SELCHANGE) m_pCore->OnCbnSelchangeSeries();
+      if (code == CBN_SELCHANGE) OnCbnSelchangeSeries();
       break;
     case IDC_BTN_UPDATE:
       if (code == BN_CLICKED) OnBnClickedUpdate();
@@ -364,6 +409,28 @@ void CQuorlexDlg::OnBnClickedUpdate() {
     SetIconButtonIcon(toggle, m_hInstance, IDI_PAGE_HIDE);
     ShowWindow(GetDlgItem(m_hWnd, IDC_BTN_CONNECT), SW_HIDE);
   }
+}
+
+void CQuorlexDlg::OnCbnSelchangeSeries() {
+  m_pCore->OnCbnSelchangeSeries();
+  const std::string text =
+      PreparedImageBoxText(m_pCore->LoadedImageInfo(), m_pCore->ImageError(), m_pCore->m_bConnected.load() == 1,
+                           m_options.backend->ReachesRealWriters());
+  if (!text.empty()) m_pPort->MessageBox(text, "", MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CQuorlexDlg::OnFirmwareFolder() {
+  if (m_bDestroyed) return;
+  // The system's dialog is modal to the window.
+  if (m_pOwnChooser && m_pOwnChooser.get() == m_options.folderChooser) {
+    static_cast<FileOpenFolderChooser*>(m_pOwnChooser.get())->SetOwner(m_hWnd);
+  }
+  const std::optional<std::string> folder = m_options.folderChooser->ChooseFolder(FirmwareFolderDialogStart(*m_pImages));
+  if (!folder) return;
+  const std::string note = ApplyFirmwareFolderChoice(*folder, *m_pImages);
+  if (!note.empty()) m_pPort->MessageBox(note, "", MB_OK | MB_ICONEXCLAMATION);
+  // The chosen series takes its image from the folder now in use.
+  if (SendDlgItemMessageW(m_hWnd, IDC_COMBO_SERIES, CB_GETCURSEL, 0, 0) != CB_ERR) OnCbnSelchangeSeries();
 }
 
 int CQuorlexDlg::OnDeviceChange(unsigned event, unsigned deviceType, const std::string& path) {

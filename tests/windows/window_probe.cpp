@@ -19,6 +19,11 @@
 //   window_probe restore               asks the dialog to restore itself
 //   window_probe pixels X Y W H        a digest of the screen under that
 //                                      client rectangle and its colour count
+//   window_probe select ID INDEX       chooses entry INDEX of combo box ID as
+//                                      a click in its list does: the
+//                                      selection, then one CBN_SELCHANGE
+//                                      (posted: a box it opens does not
+//                                      hold the probe)
 //   window_probe start-time MS EXE [ARGS...]
 //                                      starts EXE, prints the milliseconds
 //                                      until its dialog is first painted
@@ -453,7 +458,7 @@ int Usage() {
   std::fputs("usage: window_probe dump | wait-text ID TEXT MS | wait-shown ID 0|1 MS | wait-box TEXT MS |\n"
              "       wait-no-box MS | wait-window MS | wait-gone MS | end-program MS | shot FILE.png |\n"
              "       wait-iconic 0|1 MS | ping MS | repaint MS | restore | pixels X Y W H |\n"
-             "       start-time MS EXE [ARGS...]\n",
+             "       select ID INDEX | start-time MS EXE [ARGS...]\n",
              stderr);
   return 2;
 }
@@ -562,6 +567,20 @@ int wmain(int argc, wchar_t** argv) {
   if (verb == "pixels" && argc == 6) {
     return Pixels(std::atoi(arg(2).c_str()), std::atoi(arg(3).c_str()), std::atoi(arg(4).c_str()),
                   std::atoi(arg(5).c_str()));
+  }
+  if (verb == "select" && argc == 4) {
+    const int id = std::atoi(arg(2).c_str());
+    HWND main = FindMainDialog();
+    HWND combo = Control(id);
+    DWORD_PTR result = 0;
+    if (main == nullptr || combo == nullptr ||
+        !SendMessageTimeoutW(combo, CB_SETCURSEL, WPARAM(std::atoi(arg(3).c_str())), 0, SMTO_ABORTIFHUNG, 2000,
+                             &result) ||
+        LRESULT(result) == CB_ERR) {
+      std::fprintf(stderr, "cannot choose entry %s of control %d\n", arg(3).c_str(), id);
+      return 1;
+    }
+    return PostMessageW(main, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo)) ? 0 : 1;
   }
   if (verb == "start-time" && argc >= 4) return StartTime(std::atoi(arg(2).c_str()), argc - 3, argv + 3);
   return Usage();
