@@ -63,6 +63,17 @@ class CQuorlexDlg {
   bool OnLButtonDown(POINT point);
   void OnCommand(int id, int code, HWND control);
   void OnBnClickedUpdate();
+  // The update page: placed, hidden, over the template's controls; while
+  // it is shown the controls under it are hidden and come back in the
+  // connection look of the moment.
+  void PlaceUpdatePage();
+  bool PageCovers(HWND control) const;
+  void CoverControls();
+  void UncoverControls();
+  void ExcludePage(HDC dc) const;
+  void EraseBackground(HDC dc);
+  // `pixels` at 96 dots per inch, at the screen's.
+  int Scaled(int pixels) const;
   void HideTransformControls(bool bHide);
   void OnDestroy();
   void TakeSimulatedEvents();
@@ -75,6 +86,7 @@ class CQuorlexDlg {
   HICON m_hIconSmall = nullptr;
   HFONT m_fontStatus = nullptr;
   HFONT m_fontSeries = nullptr;
+  int m_dpi = 96;
   std::shared_ptr<Win32WindowPort> m_pPort;
   std::shared_ptr<CWriterCore> m_pCore;
   bool m_bDestroyed = false;

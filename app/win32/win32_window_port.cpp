@@ -49,6 +49,11 @@ bool Win32WindowPort::OnUiThread(const std::function<void(HWND)>& call) {
   return ran;
 }
 
+// The control that lost the focus and where the focus went meanwhile, kept
+// as properties of the dialog.
+constexpr wchar_t kFocusLostProperty[] = L"QuorlexFocusLost";
+constexpr wchar_t kFocusParkedProperty[] = L"QuorlexFocusParked";
+
 void KeepFocusReachable(HWND dialog) {
   // Hiding or disabling the focused control leaves the keyboard focus on
   // nothing (or on the dialog itself), where Tab, Enter and Escape do
@@ -60,7 +65,27 @@ void KeepFocusReachable(HWND dialog) {
   if (!lost) return;
   if (HWND next = GetNextDlgTabItem(dialog, nullptr, FALSE)) {
     SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
+    if (focus != nullptr && focus != dialog && IsChild(dialog, focus)) {
+      SetPropW(dialog, kFocusLostProperty, focus);
+      SetPropW(dialog, kFocusParkedProperty, next);
+    }
   }
+}
+
+void ReturnParkedFocus(HWND dialog, HWND control) {
+  auto lost = static_cast<HWND>(GetPropW(dialog, kFocusLostProperty));
+  if (lost == nullptr) return;
+  auto parked = static_cast<HWND>(GetPropW(dialog, kFocusParkedProperty));
+  if (GetFocus() != parked) {
+    // The user moved on: the focus stays where it is.
+    RemovePropW(dialog, kFocusLostProperty);
+    RemovePropW(dialog, kFocusParkedProperty);
+    return;
+  }
+  if (lost != control || !IsWindowVisible(control) || !IsWindowEnabled(control)) return;
+  RemovePropW(dialog, kFocusLostProperty);
+  RemovePropW(dialog, kFocusParkedProperty);
+  SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
 }
 
 long Win32WindowPort::SendProgressMessage(unsigned message, long wParam) {
@@ -77,15 +102,21 @@ void Win32WindowPort::SetControlText(int controlId, const std::string& text) {
 
 void Win32WindowPort::EnableControl(int controlId, bool enable) {
   OnUiThread([&](HWND dialog) {
-    EnableWindow(GetDlgItem(dialog, controlId), enable ? TRUE : FALSE);
+    HWND control = GetDlgItem(dialog, controlId);
+    EnableWindow(control, enable ? TRUE : FALSE);
     KeepFocusReachable(dialog);
+    if (enable) ReturnParkedFocus(dialog, control);
   });
 }
 
 void Win32WindowPort::ShowControl(int controlId, bool show) {
   OnUiThread([&](HWND dialog) {
-    ShowWindow(GetDlgItem(dialog, controlId), show ? SW_SHOWNORMAL : SW_HIDE);
+    HWND control = GetDlgItem(dialog, controlId);
+    // Under the shown update page a control stays hidden.
+    if (show && m_covered && m_covered(control)) return;
+    ShowWindow(control, show ? SW_SHOWNORMAL : SW_HIDE);
     KeepFocusReachable(dialog);
+    if (show) ReturnParkedFocus(dialog, control);
   });
 }
 

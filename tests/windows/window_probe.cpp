@@ -19,6 +19,20 @@
 //   window_probe restore               asks the dialog to restore itself
 //   window_probe pixels X Y W H        a digest of the screen under that
 //                                      client rectangle and its colour count
+//   window_probe hit X Y               the control a click at client (X, Y)
+//                                      meets (WindowFromPoint), as an id
+//   window_probe tab-cycle             the dialog's Tab cycle from the focused
+//                                      control, one id a line, as Tab walks it
+//   window_probe a11y ID               what assistive tools read of control
+//                                      ID (its WM_GETOBJECT answer), and the
+//                                      label before it in the sibling order
+//   window_probe value-events ID TEXT MS
+//                                      the value-change events control ID
+//                                      raises (SetWinEventHook) until a box
+//                                      shows TEXT, with the position at each
+//   window_probe texts-fit             every shown text of the dialog, the
+//                                      page and an open box against its
+//                                      control's size at the screen's font
 //   window_probe start-time MS EXE [ARGS...]
 //                                      starts EXE, prints the milliseconds
 //                                      until its dialog is first painted
@@ -35,6 +49,7 @@
 // probe looks at that Wine desktop instead of the default one.
 #include <windows.h>
 #include <commctrl.h>
+#include <oleacc.h>
 #include <tlhelp32.h>
 
 #include <algorithm>
@@ -54,6 +69,14 @@ std::string Narrow(const std::wstring& text) {
   const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
   std::string out(size_t(size), '\0');
   WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), out.data(), size, nullptr, nullptr);
+  return out;
+}
+
+std::wstring WideFrom(const std::string& text) {
+  if (text.empty()) return {};
+  const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+  std::wstring out(size_t(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), out.data(), size);
   return out;
 }
 
@@ -449,10 +472,216 @@ int EndProgram(int ms) {
   return 0;
 }
 
+// A control by the dump's id ("1003", or "page:1011" for the page's).
+HWND ControlById(const std::string& id) {
+  HWND main = FindMainDialog();
+  if (main == nullptr) return nullptr;
+  if (id.rfind("page:", 0) == 0) {
+    HWND page = FindWindowExW(main, nullptr, L"#32770", nullptr);
+    return page != nullptr ? GetDlgItem(page, std::atoi(id.c_str() + 5)) : nullptr;
+  }
+  return GetDlgItem(main, std::atoi(id.c_str()));
+}
+
+// The dump's id of a window of the dialog: "page:ID" on the update page,
+// "dialog", "page", or "other".
+std::string IdOf(HWND window) {
+  HWND main = FindMainDialog();
+  if (window == nullptr || main == nullptr) return "none";
+  if (window == main) return "dialog";
+  HWND parent = GetParent(window);
+  if (parent == main) return ClassOf(window) == L"#32770" ? "page" : std::to_string(GetDlgCtrlID(window));
+  if (parent != nullptr && GetParent(parent) == main) {
+    if (ClassOf(parent) == L"#32770") return "page:" + std::to_string(GetDlgCtrlID(window));
+    return std::to_string(GetDlgCtrlID(parent));  // a part of a control (the combo box's field)
+  }
+  return "other";
+}
+
+int Hit(int x, int y) {
+  HWND main = FindMainDialog();
+  if (main == nullptr) return 1;
+  POINT point{x, y};
+  ClientToScreen(main, &point);
+  std::printf("%s\n", IdOf(WindowFromPoint(point)).c_str());
+  return 0;
+}
+
+int TabCycle() {
+  HWND main = FindMainDialog();
+  if (main == nullptr) return 1;
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof gui;
+  GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &gui);
+  HWND start = gui.hwndFocus != nullptr ? gui.hwndFocus : GetNextDlgTabItem(main, nullptr, FALSE);
+  HWND at = start;
+  for (int i = 0; i < 64 && at != nullptr; ++i) {
+    std::printf("%s\n", IdOf(at).c_str());
+    at = GetNextDlgTabItem(main, at, FALSE);
+    if (at == start) break;
+  }
+  return 0;
+}
+
+std::string FromBstr(BSTR text) {
+  std::string out = text != nullptr ? Narrow(std::wstring(text, SysStringLen(text))) : std::string();
+  SysFreeString(text);
+  return out;
+}
+
+int A11y(const std::string& id) {
+  HWND control = ControlById(id);
+  if (control == nullptr) {
+    std::fprintf(stderr, "no control %s\n", id.c_str());
+    return 1;
+  }
+  // The label rule of the system's proxies: the static text just before a
+  // control in the sibling order names it.
+  HWND before = GetWindow(control, GW_HWNDPREV);
+  std::string label;
+  if (before != nullptr && ClassOf(before) == L"Static" && (GetWindowLongW(before, GWL_STYLE) & SS_TYPEMASK) <= SS_RIGHT) {
+    label = Narrow(TextOf(before));
+  }
+  std::printf("label %s\n", Quoted(WideFrom(label)).c_str());
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  IAccessible* object = nullptr;
+  const HRESULT hr = AccessibleObjectFromWindow(control, DWORD(OBJID_CLIENT), IID_IAccessible, reinterpret_cast<void**>(&object));
+  if (FAILED(hr) || object == nullptr) {
+    std::printf("object none %08lx\n", static_cast<unsigned long>(hr));
+    return 0;
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR text = nullptr;
+  object->get_accName(self, &text);
+  std::printf("name %s\n", Quoted(WideFrom(FromBstr(text))).c_str());
+  text = nullptr;
+  object->get_accValue(self, &text);
+  std::printf("value %s\n", Quoted(WideFrom(FromBstr(text))).c_str());
+  text = nullptr;
+  object->get_accDescription(self, &text);
+  std::printf("description %s\n", Quoted(WideFrom(FromBstr(text))).c_str());
+  text = nullptr;
+  object->get_accDefaultAction(self, &text);
+  std::printf("action %s\n", Quoted(WideFrom(FromBstr(text))).c_str());
+  VARIANT role{}, state{};
+  object->get_accRole(self, &role);
+  object->get_accState(self, &state);
+  std::printf("role %ld\nstate %08lx\n", role.vt == VT_I4 ? role.lVal : -1L, state.vt == VT_I4 ? state.lVal : -1L);
+  object->Release();
+  return 0;
+}
+
+// The value-change events of one window, taken by an out-of-context hook.
+HWND g_watched = nullptr;
+std::vector<long> g_values;
+
+void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+  if (event != EVENT_OBJECT_VALUECHANGE || window != g_watched || object != OBJID_CLIENT || child != CHILDID_SELF) return;
+  DWORD_PTR position = 0;
+  SendMessageTimeoutW(window, PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 2000, &position);
+  g_values.push_back(long(position));
+}
+
+int ValueEvents(const std::string& id, const std::wstring& until, int ms) {
+  g_watched = ControlById(id);
+  if (g_watched == nullptr) return 1;
+  DWORD process = 0;
+  GetWindowThreadProcessId(g_watched, &process);
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, OnWinEvent, process, 0,
+                                       WINEVENT_OUTOFCONTEXT);
+  if (hook == nullptr) {
+    std::fprintf(stderr, "no event hook (%lu)\n", GetLastError());
+    return 1;
+  }
+  // Ready: the caller starts what raises the events once this line is out.
+  std::printf("hooked\n");
+  std::fflush(stdout);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  bool shown = false;
+  while (std::chrono::steady_clock::now() < deadline) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    if (BoxShows(until)) {
+      if (shown) break;
+      shown = true;  // one more round for the events already on their way
+    }
+  }
+  UnhookWinEvent(hook);
+  for (long value : g_values) std::printf("value %ld\n", value);
+  return shown ? 0 : 1;
+}
+
+// Whether each shown text of the windows fits its control: the text's
+// extent in the control's font (asked of the control; the dialog's when it
+// has none) against the control's client area. Prints one line for each
+// text that does not fit, and "fit N" with the number of texts checked.
+int TextsFit() {
+  HWND main = FindMainDialog();
+  if (main == nullptr) return 1;
+  std::vector<HWND> roots{main};
+  if (HWND page = FindWindowExW(main, nullptr, L"#32770", nullptr); page != nullptr && IsWindowVisible(page)) {
+    roots.push_back(page);
+  }
+  for (HWND box : FindBoxes(main)) roots.push_back(box);
+  int checked = 0, cut = 0;
+  for (HWND root : roots) {
+    for (HWND child = GetWindow(root, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (!IsWindowVisible(child)) continue;
+      const std::wstring cls = ClassOf(child);
+      const std::wstring text = TextOf(child);
+      if (text.empty() || (cls != L"Static" && cls != L"Button")) continue;
+      const LONG style = GetWindowLongW(child, GWL_STYLE);
+      if (cls == L"Static" && (style & SS_TYPEMASK) > SS_RIGHT) continue;  // pictures
+      if (cls == L"Button" && (style & BS_TYPEMASK) == BS_OWNERDRAW) continue;
+      DWORD_PTR font = 0;
+      SendMessageTimeoutW(child, WM_GETFONT, 0, 0, SMTO_ABORTIFHUNG, 2000, &font);
+      HDC dc = GetDC(child);
+      LOGFONTW lf{};
+      HFONT made = nullptr;
+      // A font handle of the other process is read by its description.
+      if (font != 0 && GetObjectW(reinterpret_cast<HFONT>(font), sizeof lf, &lf) != 0) made = CreateFontIndirectW(&lf);
+      HGDIOBJ old = made != nullptr ? SelectObject(dc, made) : nullptr;
+      RECT need{0, 0, 0, 0};
+      std::wstring shown = text;
+      if (cls == L"Static" && (style & SS_NOPREFIX) == 0) {
+        shown.erase(std::remove(shown.begin(), shown.end(), L'&'), shown.end());
+      }
+      RECT client;
+      GetClientRect(child, &client);
+      need.right = client.right;
+      const bool wraps = cls == L"Static" && text.find(L'\n') == std::wstring::npos && (style & SS_LEFTNOWORDWRAP) == 0 &&
+                         (style & SS_TYPEMASK) != SS_SIMPLE;
+      DrawTextW(dc, shown.c_str(), int(shown.size()), &need, DT_CALCRECT | DT_NOPREFIX | (wraps ? DT_WORDBREAK : DT_SINGLELINE));
+      if (old != nullptr) SelectObject(dc, old);
+      if (made != nullptr) DeleteObject(made);
+      ReleaseDC(child, dc);
+      // Buttons and group boxes keep a frame around their text.
+      int roomX = client.right, roomY = client.bottom;
+      if (cls == L"Button" && (style & BS_TYPEMASK) != BS_GROUPBOX) {
+        roomX -= 4;
+        roomY -= 2;
+      }
+      if (cls == L"Button" && (style & BS_TYPEMASK) == BS_GROUPBOX) roomX -= 16;
+      ++checked;
+      if (need.right > roomX || need.bottom > roomY || (font != 0 && made == nullptr)) {
+        ++cut;
+        std::printf("cut %s %s needs %ldx%ld in %dx%d%s\n", IdOf(child).c_str(), Quoted(text).c_str(), need.right,
+                    need.bottom, roomX, roomY, made == nullptr && font != 0 ? " (font not read)" : "");
+      }
+    }
+  }
+  std::printf("fit %d\n", checked - cut);
+  return cut == 0 ? 0 : 1;
+}
+
 int Usage() {
   std::fputs("usage: window_probe dump | wait-text ID TEXT MS | wait-shown ID 0|1 MS | wait-box TEXT MS |\n"
              "       wait-no-box MS | wait-window MS | wait-gone MS | end-program MS | shot FILE.png |\n"
              "       wait-iconic 0|1 MS | ping MS | repaint MS | restore | pixels X Y W H |\n"
+             "       hit X Y | tab-cycle | a11y ID | value-events ID TEXT MS | texts-fit |\n"
              "       start-time MS EXE [ARGS...]\n",
              stderr);
   return 2;
@@ -563,6 +792,11 @@ int wmain(int argc, wchar_t** argv) {
     return Pixels(std::atoi(arg(2).c_str()), std::atoi(arg(3).c_str()), std::atoi(arg(4).c_str()),
                   std::atoi(arg(5).c_str()));
   }
+  if (verb == "hit" && argc == 4) return Hit(std::atoi(arg(2).c_str()), std::atoi(arg(3).c_str()));
+  if (verb == "tab-cycle" && argc == 2) return TabCycle();
+  if (verb == "a11y" && argc == 3) return A11y(arg(2));
+  if (verb == "value-events" && argc == 5) return ValueEvents(arg(2), argv[3], std::atoi(arg(4).c_str()));
+  if (verb == "texts-fit" && argc == 2) return TextsFit();
   if (verb == "start-time" && argc >= 4) return StartTime(std::atoi(arg(2).c_str()), argc - 3, argv + 3);
   return Usage();
 }
