@@ -529,6 +529,20 @@ std::string FromBstr(BSTR text) {
   return out;
 }
 
+// oleacc's AccessibleObjectFromWindow, taken from the system folder (the
+// import library's identifiers clash with the uuid library's).
+HRESULT ObjectFromWindow(HWND window, IAccessible** object) {
+  using Fn = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
+  static const Fn fn = [] {
+    HMODULE module = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return module != nullptr ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, "AccessibleObjectFromWindow")))
+                             : nullptr;
+  }();
+  *object = nullptr;
+  if (fn == nullptr) return E_NOTIMPL;
+  return fn(window, DWORD(OBJID_CLIENT), IID_IAccessible, reinterpret_cast<void**>(object));
+}
+
 int A11y(const std::string& id) {
   HWND control = ControlById(id);
   if (control == nullptr) {
@@ -545,7 +559,7 @@ int A11y(const std::string& id) {
   std::printf("label %s\n", Quoted(WideFrom(label)).c_str());
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   IAccessible* object = nullptr;
-  const HRESULT hr = AccessibleObjectFromWindow(control, DWORD(OBJID_CLIENT), IID_IAccessible, reinterpret_cast<void**>(&object));
+  const HRESULT hr = ObjectFromWindow(control, &object);
   if (FAILED(hr) || object == nullptr) {
     std::printf("object none %08lx\n", static_cast<unsigned long>(hr));
     return 0;
