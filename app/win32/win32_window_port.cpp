@@ -54,7 +54,7 @@ bool Win32WindowPort::OnUiThread(const std::function<void(HWND)>& call) {
 constexpr wchar_t kFocusLostProperty[] = L"QuorlexFocusLost";
 constexpr wchar_t kFocusParkedProperty[] = L"QuorlexFocusParked";
 
-void KeepFocusReachable(HWND dialog) {
+void KeepFocusReachable(HWND dialog, HWND lostFocus) {
   // Hiding or disabling the focused control leaves the keyboard focus on
   // nothing (or on the dialog itself), where Tab, Enter and Escape do
   // nothing: it moves to the first control that Tab reaches.
@@ -65,8 +65,11 @@ void KeepFocusReachable(HWND dialog) {
   if (!lost) return;
   if (HWND next = GetNextDlgTabItem(dialog, nullptr, FALSE)) {
     SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
-    if (focus != nullptr && focus != dialog && IsChild(dialog, focus)) {
-      SetPropW(dialog, kFocusLostProperty, focus);
+    // Disabling the focused control leaves the focus on nothing: the
+    // caller names the control that had it.
+    if (lostFocus == nullptr && focus != nullptr && focus != dialog && IsChild(dialog, focus)) lostFocus = focus;
+    if (lostFocus != nullptr) {
+      SetPropW(dialog, kFocusLostProperty, lostFocus);
       SetPropW(dialog, kFocusParkedProperty, next);
     }
   }
@@ -103,8 +106,9 @@ void Win32WindowPort::SetControlText(int controlId, const std::string& text) {
 void Win32WindowPort::EnableControl(int controlId, bool enable) {
   OnUiThread([&](HWND dialog) {
     HWND control = GetDlgItem(dialog, controlId);
+    const bool focused = control != nullptr && GetFocus() == control;
     EnableWindow(control, enable ? TRUE : FALSE);
-    KeepFocusReachable(dialog);
+    KeepFocusReachable(dialog, focused ? control : nullptr);
     if (enable) ReturnParkedFocus(dialog, control);
   });
 }
@@ -114,8 +118,9 @@ void Win32WindowPort::ShowControl(int controlId, bool show) {
     HWND control = GetDlgItem(dialog, controlId);
     // Under the shown update page a control stays hidden.
     if (show && m_covered && m_covered(control)) return;
+    const bool focused = control != nullptr && GetFocus() == control;
     ShowWindow(control, show ? SW_SHOWNORMAL : SW_HIDE);
-    KeepFocusReachable(dialog);
+    KeepFocusReachable(dialog, focused ? control : nullptr);
     if (show) ReturnParkedFocus(dialog, control);
   });
 }

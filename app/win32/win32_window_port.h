@@ -63,7 +63,7 @@ class Win32WindowPort final : public IWindowPort {
 // active window). The control that lost it takes it back when it is
 // enabled or shown again while the focus still waits where it was put
 // (Connect, disabled while it connects, keeps the focus through it).
-void KeepFocusReachable(HWND dialog);
+void KeepFocusReachable(HWND dialog, HWND lostFocus = nullptr);
 void ReturnParkedFocus(HWND dialog, HWND control);
 
 // The caption of the boxes that name the application: the executable's

@@ -221,17 +221,97 @@ click 1003
 wine "$probe" wait-text 1004 Connected 15000 || fail "Connect did not connect"
 wine "$probe" wait-shown 1001 1 5000 || fail "the transform controls did not show"
 wine "$probe" wait-text 1003 Disconnect 5000 || fail "the button does not offer Disconnect"
+# The focus stays on the button that connected (a second Space disconnects,
+# it does not minimise the window).
+[ "$(focus)" = 1003 ] || fail "after Connect the focus is on $(focus), not on Disconnect"
+
+# --- What assistive tools read ------------------------------------------------
+# The series box is named by "IC Serial:", the static text just before it
+# in the sibling order (the system proxies' label rule).
+wine "$probe" a11y 1000 | tr -d '\r' | grep -qx 'label "IC Serial:"' ||
+  fail "the series box has no label before it: $(wine "$probe" a11y 1000 | tr -d '\r' | head -n1)"
+# Every control is reached by Tab while the page is hidden: the connection,
+# the series and the transform, then the banner's buttons.
+[ "$(wine "$probe" tab-cycle | tr -d '\r' | sort | tr '\n' ' ')" = "1000 1001 1003 1005 1006 1009 2 " ] ||
+  fail "the Tab cycle is $(wine "$probe" tab-cycle | tr -d '\r' | tr '\n' ' ')"
 wine "$probe" shot "$artifacts/window-connected.png" || fail "no screenshot of the connected window"
 
 click 1000
 xdotool key Down Down Down Down Down
 wine "$probe" wait-text 1000 ZK37E 5000 || fail "ZK37E was not chosen"
+# The bar tells each change of its value to assistive tools (an
+# out-of-context event hook in the probe hears them).
+wine "$probe" value-events 1002 "Download success!" 60000 >"$work/events" 2>&1 &
+events_pid=$!
+for _ in $(seq 100); do grep -q hooked "$work/events" 2>/dev/null && break; sleep 0.1; done
 click 1001
 wine "$probe" wait-box "Download success!" 60000 || fail "the transform did not end in Download success!"
 dump | grep -q '^control 1002 .* pos=100$' || fail "the progress bar does not stand at 100"
+wait "$events_pid" || fail "the event probe did not see the box: $(tail -n3 "$work/events")"
+tr -d '\r' <"$work/events" | awk '
+  $1 == "value" { n++; if (n > 1 && $2 == last) same++; last = $2 }
+  END {
+    if (n < 10) { print "only " n " value-change events"; exit 1 }
+    if (same > 0) { print same " events without a change"; exit 1 }
+    if (last != 100) { print "the last event came at " last ", not 100"; exit 1 }
+  }' || fail "the bar's value-change events are wrong"
 wine "$probe" shot "$artifacts/window-transformed.png" || fail "no screenshot after the transform"
 xdotool key Return
 wine "$probe" wait-no-box 5000 || fail "Enter did not dismiss the box"
+
+# --- The update page on top ---------------------------------------------------
+# Connected, with a series chosen: what a click that reached "Transform"
+# would start. With the page shown, each case is a point and what it must
+# meet: a link at the centre of each link, the page (or a label of it)
+# wherever a control of the dialog lies under it. None of the covered
+# controls is a Tab stop; only the links and the banner's buttons are.
+click 1009
+wine "$probe" wait-shown 0 1 5000 || fail "the update page did not show"
+dump >"$work/page"
+wine "$probe" shot "$artifacts/window-updates.png" || fail "no screenshot of the update page"
+covered="1001 2 1000 1002 1008 1003 -1 1004"
+links="page:1011 page:1026 page:1014 page:1017 page:1020 page:1023"
+for id in $links $covered; do
+  at="$(awk -v id="$id" '$1 == "control" && $2 == id { printf "%d %d\n", $5 + $7 / 2, $6 + $8 / 2 }' "$work/page")"
+  [ -n "$at" ] || fail "no control $id in the dump"
+  # shellcheck disable=SC2086
+  met="$(wine "$probe" hit $at | tr -d '\r')"
+  case "$id" in
+    page:*) [ "$met" = "$id" ] || fail "a click on link $id meets $met" ;;
+    *) case "$met" in page | page:*) ;; *) fail "a click on covered control $id at $at meets $met" ;; esac ;;
+  esac
+  case "$id" in page:*) ;; *) ! grep -q "^control $id [^ ]* 1 " "$work/page" || fail "covered control $id is visible" ;; esac
+done
+[ "$(wine "$probe" tab-cycle | tr -d '\r' | sort | tr '\n' ' ')" = "1005 1006 1009 $(echo $links | tr ' ' '\n' | sort | tr '\n' ' ')" ] ||
+  fail "with the page shown the Tab cycle is $(wine "$probe" tab-cycle | tr -d '\r' | tr '\n' ' ')"
+# A real click at the ZK33 row's link opens the link (not filled: the box
+# says so), and starts no transform.
+reports="$(wc -l <"$work/trace")"
+click page:1020
+wine "$probe" wait-box "Unable to open hyperlink:" 5000 || fail "a click on the ZK33 link did not reach the link"
+xdotool key Return
+wine "$probe" wait-no-box 5000 || fail "Enter did not dismiss the box"
+sleep 0.5
+[ "$(wc -l <"$work/trace")" = "$reports" ] || fail "a click on the page sent the writer $(($(wc -l <"$work/trace") - reports)) reports"
+# The writer pulled out while the page is shown: the page's pixels stay as
+# they were, the controls under it follow the state unseen.
+page_pixels() { wine "$probe" pixels 0 80 532 268 | tr -d '\r'; }
+before="$(page_pixels)"
+xdotool key F8
+wine "$probe" wait-text 1004 Disconnected 10000 || fail "F8 did not disconnect under the page"
+sleep 0.5
+[ "$(page_pixels)" = "$before" ] || fail "the unplug changed the page's pixels"
+wine "$probe" wait-shown 1004 0 1000 || fail "the status shows over the page"
+# Plugged back in, under the page: connected, still unseen.
+xdotool key F8
+wine "$probe" wait-text 1004 Connected 15000 || fail "plugging back under the page did not reconnect"
+sleep 0.5
+[ "$(page_pixels)" = "$before" ] || fail "the reconnection changed the page's pixels"
+dump | grep -q '^control 1001 Button 0 ' || fail "Transform shows over the page"
+# Hiding the page gives back the connected look of the moment.
+click 1009
+wine "$probe" wait-shown 1001 1 5000 || fail "Transform did not come back with the page hidden"
+for id in 2 1000 1002 1008 1003 -1 1004; do dump | grep -q "^control $id [^ ]* 1 " || fail "control $id did not come back"; done
 
 # --- F8: the simulated writer pulled out and plugged back --------------------
 xdotool key F8
