@@ -392,7 +392,14 @@ void CQuorlexDlg::PlaceUpdatePage() {
   if (m_pageUpdate == nullptr) return;
   // Hidden, at the top of the sibling order: over every control of the
   // template when it is shown.
-  SetWindowPos(m_pageUpdate, HWND_TOP, 0, Scaled(80), Scaled(535), Scaled(300), SWP_HIDEWINDOW | SWP_NOACTIVATE);
+  // At a higher DPI the dialog units grow with the font, a little more
+  // than the dots per inch: the page reaches the client area's edges.
+  RECT client;
+  GetClientRect(m_hWnd, &client);
+  const int top = Scaled(80);
+  const int width = std::max<int>(Scaled(535), client.right);
+  const int height = std::max<int>(Scaled(300), client.bottom - top);
+  SetWindowPos(m_pageUpdate, HWND_TOP, 0, top, width, height, SWP_HIDEWINDOW | SWP_NOACTIVATE);
 }
 
 bool CQuorlexDlg::PageCovers(HWND control) const {

@@ -25,7 +25,10 @@ fail() {
 
 # The copy: the system's files shared by hard links (nothing writes them),
 # the registry and the users' folders (the roaming folder) copied whole.
-[ -f "$source_prefix/system.reg" ] || fail "no prefix at $source_prefix (run a Windows test first)"
+# A fresh build's prefix is made first, as any Windows test's first run makes it.
+[ -f "$source_prefix/system.reg" ] || WINEPREFIX="$source_prefix" wine cmd /c exit >/dev/null 2>&1 || true
+WINEPREFIX="$source_prefix" wineserver -w
+[ -f "$source_prefix/system.reg" ] || fail "no prefix at $source_prefix"
 export WINEPREFIX="$work/prefix"
 mkdir -p "$WINEPREFIX/drive_c"
 for entry in "$source_prefix"/drive_c/*; do
@@ -59,7 +62,7 @@ wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\F
   /d "0x$hex" /f >/dev/null 2>&1
 wineserver -w
 
-start_xvfb "$work" || fail "Xvfb did not start"
+start_xvfb "$work" 1600x1200 || fail "Xvfb did not start"
 desktop="quorlex-dpi-test-$$"
 export QUORLEX_PROBE_DESKTOP="$desktop"
 wine explorer "/desktop=$desktop,1600x1200" "$(winepath -w "$quorlex")" --simulate >"$work/quorlex.log" 2>&1 &
@@ -109,6 +112,7 @@ read -r px py pw ph <<<"$(dump | awk '$1 == "control" && $2 == "0" { print $5, $
 wine "$probe" texts-fit >"$work/fit" || fail "texts cut on the update page: $(tr -d '\r' <"$work/fit")"
 wine "$probe" shot "$artifacts/windows-updates-${dpi}dpi.png" || fail "no screenshot of the update page"
 click 1009
+wine "$probe" wait-shown 0 0 5000 || fail "the update page did not go"
 
 # The About box, from the window menu.
 read -r x0 y0 <<<"$(dump | awk '$1 == "dialog" { print $2, $3 }')"

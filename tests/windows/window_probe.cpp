@@ -629,19 +629,37 @@ int ValueEvents(const std::string& id, const std::wstring& until, int ms) {
 }
 
 // Whether each shown text of the windows fits its control: the text's
-// extent in the control's font (asked of the control; the dialog's when it
-// has none) against the control's client area. Prints one line for each
-// text that does not fit, and "fit N" with the number of texts checked.
+// extent in the control's font against the control's client area. A font
+// handle of another process cannot be read here, so the font is the one the
+// program gives the control: its template's (the dialog's and the page's
+// "Microsoft Sans Serif" 9 pt, a box's "MS Shell Dlg" 8 pt) unless the
+// control has a font of its own, which only the status label has (Arial,
+// a 25-pixel cell at 96 dots per inch). Prints one line for each text that
+// does not fit, and "fit N" with the number of texts that do.
 int TextsFit() {
   HWND main = FindMainDialog();
   if (main == nullptr) return 1;
-  std::vector<HWND> roots{main};
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  auto font = [dpi](const wchar_t* face, int points, int pixels96, int weight) {
+    LOGFONTW lf{};
+    lf.lfHeight = points != 0 ? -MulDiv(points, dpi, 72) : MulDiv(pixels96, dpi, 96);
+    lf.lfWeight = weight;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    wcsncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+    return CreateFontIndirectW(&lf);
+  };
+  HFONT dialogFont = font(L"Microsoft Sans Serif", 9, 0, FW_NORMAL);
+  HFONT boxFont = font(L"MS Shell Dlg", 8, 0, FW_NORMAL);
+  HFONT statusFont = font(L"Arial", 0, 25, FW_THIN);
+  std::vector<std::pair<HWND, HFONT>> roots{{main, dialogFont}};
   if (HWND page = FindWindowExW(main, nullptr, L"#32770", nullptr); page != nullptr && IsWindowVisible(page)) {
-    roots.push_back(page);
+    roots.push_back({page, dialogFont});
   }
-  for (HWND box : FindBoxes(main)) roots.push_back(box);
+  for (HWND box : FindBoxes(main)) roots.push_back({box, boxFont});
   int checked = 0, cut = 0;
-  for (HWND root : roots) {
+  for (const auto& [root, rootFont] : roots) {
     for (HWND child = GetWindow(root, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
       if (!IsWindowVisible(child)) continue;
       const std::wstring cls = ClassOf(child);
@@ -650,28 +668,27 @@ int TextsFit() {
       const LONG style = GetWindowLongW(child, GWL_STYLE);
       if (cls == L"Static" && (style & SS_TYPEMASK) > SS_RIGHT) continue;  // pictures
       if (cls == L"Button" && (style & BS_TYPEMASK) == BS_OWNERDRAW) continue;
-      DWORD_PTR font = 0;
-      SendMessageTimeoutW(child, WM_GETFONT, 0, 0, SMTO_ABORTIFHUNG, 2000, &font);
-      HDC dc = GetDC(child);
-      LOGFONTW lf{};
-      HFONT made = nullptr;
-      // A font handle of the other process is read by its description.
-      if (font != 0 && GetObjectW(reinterpret_cast<HFONT>(font), sizeof lf, &lf) != 0) made = CreateFontIndirectW(&lf);
-      HGDIOBJ old = made != nullptr ? SelectObject(dc, made) : nullptr;
-      RECT need{0, 0, 0, 0};
+      const HFONT used = root == main && GetDlgCtrlID(child) == 1004 ? statusFont : rootFont;
       std::wstring shown = text;
-      if (cls == L"Static" && (style & SS_NOPREFIX) == 0) {
+      if ((cls == L"Static" && (style & SS_NOPREFIX) == 0) || cls == L"Button") {
         shown.erase(std::remove(shown.begin(), shown.end(), L'&'), shown.end());
       }
+      while (!shown.empty() && shown.back() == L' ') shown.pop_back();  // a trailing blank may be cut
       RECT client;
       GetClientRect(child, &client);
-      need.right = client.right;
-      const bool wraps = cls == L"Static" && text.find(L'\n') == std::wstring::npos && (style & SS_LEFTNOWORDWRAP) == 0 &&
-                         (style & SS_TYPEMASK) != SS_SIMPLE;
-      DrawTextW(dc, shown.c_str(), int(shown.size()), &need, DT_CALCRECT | DT_NOPREFIX | (wraps ? DT_WORDBREAK : DT_SINGLELINE));
-      if (old != nullptr) SelectObject(dc, old);
-      if (made != nullptr) DeleteObject(made);
-      ReleaseDC(child, dc);
+      HDC dc = GetDC(nullptr);
+      HGDIOBJ old = SelectObject(dc, used);
+      SIZE need{};
+      const bool lines = text.find(L'\n') != std::wstring::npos;
+      if (lines) {
+        RECT r{0, 0, client.right, 0};
+        DrawTextW(dc, shown.c_str(), int(shown.size()), &r, DT_CALCRECT | DT_NOPREFIX | DT_WORDBREAK);
+        need = {r.right, r.bottom};
+      } else {
+        GetTextExtentPoint32W(dc, shown.c_str(), int(shown.size()), &need);
+      }
+      SelectObject(dc, old);
+      ReleaseDC(nullptr, dc);
       // Buttons and group boxes keep a frame around their text.
       int roomX = client.right, roomY = client.bottom;
       if (cls == L"Button" && (style & BS_TYPEMASK) != BS_GROUPBOX) {
@@ -679,16 +696,20 @@ int TextsFit() {
         roomY -= 2;
       }
       if (cls == L"Button" && (style & BS_TYPEMASK) == BS_GROUPBOX) roomX -= 16;
-      ++checked;
-      if (need.right > roomX || need.bottom > roomY || (font != 0 && made == nullptr)) {
+      if (need.cx > roomX || need.cy > roomY) {
         ++cut;
-        std::printf("cut %s %s needs %ldx%ld in %dx%d%s\n", IdOf(child).c_str(), Quoted(text).c_str(), need.right,
-                    need.bottom, roomX, roomY, made == nullptr && font != 0 ? " (font not read)" : "");
+        std::printf("cut %s %s needs %ldx%ld in %dx%d\n", IdOf(child).c_str(), Quoted(text).c_str(), need.cx, need.cy, roomX,
+                    roomY);
+      } else {
+        ++checked;
       }
     }
   }
-  std::printf("fit %d\n", checked - cut);
-  return cut == 0 ? 0 : 1;
+  DeleteObject(dialogFont);
+  DeleteObject(boxFont);
+  DeleteObject(statusFont);
+  std::printf("fit %d at %d dpi\n", checked, dpi);
+  return cut == 0 && checked > 0 ? 0 : 1;
 }
 
 int Usage() {

@@ -269,8 +269,11 @@ click 1009
 wine "$probe" wait-shown 0 1 5000 || fail "the update page did not show"
 dump >"$work/page"
 wine "$probe" shot "$artifacts/window-updates.png" || fail "no screenshot of the update page"
-covered="1001 2 1000 1002 1008 1003 -1 1004"
-links="page:1011 page:1026 page:1014 page:1017 page:1020 page:1023"
+# The cases are the Qt window's too (tests/page_cover_cases.txt).
+cases="$(dirname "$0")/../page_cover_cases.txt"
+covered="$(awk '$1 == "covered" { print ($2 == "group" ? -1 : $2) }' "$cases" | tr '\n' ' ')"
+links="$(awk '$1 == "link" { print "page:" $2 }' "$cases" | tr '\n' ' ')"
+[ -n "$covered" ] && [ -n "$links" ] || fail "no cases in $cases"
 for id in $links $covered; do
   at="$(awk -v id="$id" '$1 == "control" && $2 == id { printf "%d %d\n", $5 + $7 / 2, $6 + $8 / 2 }' "$work/page")"
   [ -n "$at" ] || fail "no control $id in the dump"
