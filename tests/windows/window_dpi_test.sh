@@ -87,12 +87,15 @@ scaled() { echo $(( ($1 * dpi + 48) / 96 )); }
 # The window grew with the setting (its template is in dialog units).
 read -r width height <<<"$(dump | awk '$1 == "dialog" { print $4, $5 }')"
 [ "$width" -ge "$(( 532 * dpi / 96 - 20 ))" ] || fail "the window is $width pixels wide at $dpi dpi"
-wine "$probe" texts-fit >"$work/fit" || fail "texts cut in the disconnected window: $(tr -d '\r' <"$work/fit")"
-
-# The hint picture starts below the group box; the banner's drag strip and
-# the hint keep their places scaled.
+# The hint picture starts below the group box: its place grows with the
+# setting as the dialog's does, and the window shows it there.
 group_bottom="$(dump | awk '$1 == "control" && $2 == "-1" { print $6 + $8 }')"
 [ "$(scaled 180)" -ge "$group_bottom" ] || fail "the hint picture at $(scaled 180) overlaps the group box ending at $group_bottom"
+read -r _ colours <<<"$(wine "$probe" pixels 0 "$group_bottom" "$width" $(($(scaled 180) - group_bottom)) | tr -d '\r')"
+[ "$colours" -le 2 ] || fail "the strip between the group box and the hint's place is painted ($colours colours): the hint is misplaced"
+read -r _ colours <<<"$(wine "$probe" pixels 0 "$(scaled 180)" "$width" 40 | tr -d '\r')"
+[ "$colours" -gt 2 ] || fail "no hint picture at y $(scaled 180)"
+wine "$probe" texts-fit >"$work/fit" || fail "texts cut in the disconnected window: $(tr -d '\r' <"$work/fit")"
 wine "$probe" shot "$artifacts/windows-window-${dpi}dpi.png" || fail "no screenshot of the window"
 
 click 1003

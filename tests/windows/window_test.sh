@@ -199,6 +199,26 @@ xdotool key Tab
 [ "$(focus)" = 1005 ] || fail "Tab went to $(focus), not to the first icon button"
 xdotool key shift+Tab
 [ "$(focus)" = 1003 ] || fail "Shift+Tab went to $(focus), not back to Connect"
+# The update page by keyboard alone: Space on the arrow shows it, Tab
+# reaches its first link, Enter follows it (not filled: the box says so),
+# Shift+Tab comes back to the arrow and Space hides the page.
+xdotool key Tab Tab Tab
+[ "$(focus)" = 1009 ] || fail "three Tabs went to $(focus), not to the update-page arrow"
+xdotool key space
+wine "$probe" wait-shown 0 1 5000 || fail "Space on the arrow did not show the update page"
+xdotool key Tab
+wine "$probe" tab-cycle | tr -d '\r' | head -n1 | grep -qx 'page:1011' || fail "Tab from the arrow did not reach the first link"
+xdotool key Return
+wine "$probe" wait-box "Unable to open hyperlink:" 5000 || fail "Enter on a link did not follow it"
+xdotool key Return
+wine "$probe" wait-no-box 5000 || fail "Enter did not dismiss the box"
+xdotool key shift+Tab
+[ "$(focus)" = 1009 ] || fail "Shift+Tab from the first link went to $(focus), not to the arrow"
+xdotool key space
+wine "$probe" wait-shown 0 0 5000 || fail "Space on the arrow did not hide the update page"
+wine "$probe" wait-shown 1003 1 5000 || fail "Connect did not come back with the page hidden"
+xdotool key shift+Tab shift+Tab shift+Tab
+[ "$(focus)" = 1003 ] || fail "Shift+Tab went to $(focus), not back to Connect"
 
 # --- The update page ----------------------------------------------------------
 # The toggle shows the page over the connection check; a link whose row the
@@ -248,11 +268,13 @@ click 1001
 wine "$probe" wait-box "Download success!" 60000 || fail "the transform did not end in Download success!"
 dump | grep -q '^control 1002 .* pos=100$' || fail "the progress bar does not stand at 100"
 wait "$events_pid" || fail "the event probe did not see the box: $(tail -n3 "$work/events")"
+# The events come after the fact: each is read at the position of the
+# moment, which only grows, and the last one finds 100.
 tr -d '\r' <"$work/events" | awk '
-  $1 == "value" { n++; if (n > 1 && $2 == last) same++; last = $2 }
+  $1 == "value" { n++; if (n > 1 && $2 < last) back++; last = $2 }
   END {
     if (n < 10) { print "only " n " value-change events"; exit 1 }
-    if (same > 0) { print same " events without a change"; exit 1 }
+    if (back > 0) { print "the value went back " back " times"; exit 1 }
     if (last != 100) { print "the last event came at " last ", not 100"; exit 1 }
   }' || fail "the bar's value-change events are wrong"
 wine "$probe" shot "$artifacts/window-transformed.png" || fail "no screenshot after the transform"
