@@ -216,6 +216,10 @@ LRESULT AnswerGetObject(HWND control, WPARAM wParam, LPARAM lParam, const Access
   if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT)) return 0;
   const Oleacc& oleacc = LoadOleacc();
   if (oleacc.lresultFromObject == nullptr) return 0;
+  // The answer is handed over through COM, whose apartment the window's
+  // thread joins when a tool first asks; it stays for the thread's life.
+  static thread_local const bool comReady = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  if (!comReady) return 0;
   IAccessible* standard = nullptr;
   if (oleacc.createStd != nullptr &&
       FAILED(oleacc.createStd(control, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard)))) {

@@ -7,6 +7,7 @@
 // answered at once; the update page looks at an unreachable local address;
 // XDG folders point at a temporary folder.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -426,11 +427,14 @@ void QuorlexDlgTest::updatePageOnTop() {
     const QString line = QString::fromUtf8(table.readLine()).trimmed();
     if (line.isEmpty() || line.startsWith('#')) continue;
     const QStringList fields = line.split(' ', Qt::SkipEmptyParts);
-    QCOMPARE(fields.size(), 2);
+    QVERIFY2(fields.size() >= 2, qPrintable(line));
     ++cases;
     if (fields[0] == "link") {
       QWidget* link = page->GetLink(fields[1].toInt());
       QVERIFY2(link != nullptr, qPrintable(line));
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+      QVERIFY2(face != nullptr && face->role() == QAccessible::Link, qPrintable(line));
+      QCOMPARE(face->text(QAccessible::Name), QStringList(fields.mid(2)).join(' '));
       const QPoint centre = link->mapTo(w.dialog.get(), link->rect().center());
       QVERIFY2(w.dialog->childAt(centre) == link, qPrintable(line));
       QVERIFY2(tabbed.contains(link), qPrintable(line + ": not reached by Tab"));

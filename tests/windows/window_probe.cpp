@@ -593,9 +593,10 @@ std::vector<long> g_values;
 
 void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
   if (event != EVENT_OBJECT_VALUECHANGE || window != g_watched || object != OBJID_CLIENT || child != CHILDID_SELF) return;
+  // -1: the position could not be read in time (the event still counts).
   DWORD_PTR position = 0;
-  SendMessageTimeoutW(window, PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 2000, &position);
-  g_values.push_back(long(position));
+  if (!SendMessageTimeoutW(window, PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 2000, &position)) position = DWORD_PTR(-1);
+  g_values.push_back(long(LONG_PTR(position)));
 }
 
 int ValueEvents(const std::string& id, const std::wstring& until, int ms) {

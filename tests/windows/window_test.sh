@@ -268,15 +268,20 @@ click 1001
 wine "$probe" wait-box "Download success!" 60000 || fail "the transform did not end in Download success!"
 dump | grep -q '^control 1002 .* pos=100$' || fail "the progress bar does not stand at 100"
 wait "$events_pid" || fail "the event probe did not see the box: $(tail -n3 "$work/events")"
+# The bar as tools read it: a progress bar (role 48) named "Progress" at 100%.
+wine "$probe" a11y 1002 | tr -d '\r' >"$work/a11y"
+grep -qx 'name "Progress"' "$work/a11y" && grep -qx 'role 48' "$work/a11y" && grep -qx 'value "100%"' "$work/a11y" ||
+  fail "the bar is read as: $(tr '\n' ' ' <"$work/a11y")"
 # The events come after the fact: each is read at the position of the
-# moment, which only grows, and the last one finds 100.
+# moment (when it can be read in time), which only grows, and the last one
+# finds 100.
 tr -d '\r' <"$work/events" | awk '
-  $1 == "value" { n++; if (n > 1 && $2 < last) back++; last = $2 }
+  $1 == "value" { n++; if ($2 < 0) next; if (read && $2 < last) back++; last = $2; read = 1 }
   END {
     if (n < 10) { print "only " n " value-change events"; exit 1 }
     if (back > 0) { print "the value went back " back " times"; exit 1 }
     if (last != 100) { print "the last event came at " last ", not 100"; exit 1 }
-  }' || fail "the bar's value-change events are wrong"
+  }' || fail "the bar's value-change events are wrong: $(tr -d '\r' <"$work/events" | awk '$1 == "value" { print $2 }' | tr '\n' ' ')"
 wine "$probe" shot "$artifacts/window-transformed.png" || fail "no screenshot after the transform"
 xdotool key Return
 wine "$probe" wait-no-box 5000 || fail "Enter did not dismiss the box"
@@ -307,6 +312,20 @@ for id in $links $covered; do
   esac
   case "$id" in page:*) ;; *) ! grep -q "^control $id [^ ]* 1 " "$work/page" || fail "covered control $id is visible" ;; esac
 done
+# What assistive tools read of each link (its WM_GETOBJECT answer, through
+# oleacc): a link (role 30) named after its row, shown, "Jump" to follow it.
+while read -r kind id name; do
+  [ "$kind" = link ] || continue
+  wine "$probe" a11y "page:$id" | tr -d '\r' >"$work/a11y"
+  grep -qx "name \"$name\"" "$work/a11y" || fail "link $id is read as $(grep '^name' "$work/a11y"), not \"$name\""
+  grep -qx 'role 30' "$work/a11y" || fail "link $id is not a link: $(grep '^role' "$work/a11y")"
+  grep -qx 'action "Jump"' "$work/a11y" || fail "link $id cannot be followed: $(grep '^action' "$work/a11y")"
+  state="$(awk '$1 == "state" { print $2 }' "$work/a11y")"
+  (( (16#$state & 0x8000) == 0 && (16#$state & 0x400000) != 0 )) || fail "link $id has the state $state (shown, linked wanted)"
+done <"$cases"
+# The covered controls are invisible to tools too.
+state="$(wine "$probe" a11y 1001 | tr -d '\r' | awk '$1 == "state" { print $2 }')"
+(( (16#$state & 0x8000) != 0 )) || fail "Transform is not invisible to tools under the page (state $state)"
 [ "$(wine "$probe" tab-cycle | tr -d '\r' | sort | tr '\n' ' ')" = "1005 1006 1009 $(echo $links | tr ' ' '\n' | sort | tr '\n' ' ')" ] ||
   fail "with the page shown the Tab cycle is $(wine "$probe" tab-cycle | tr -d '\r' | tr '\n' ' ')"
 # A real click at the ZK33 row's link opens the link (not filled: the box
