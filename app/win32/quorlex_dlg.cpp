@@ -337,9 +337,16 @@ void CQuorlexDlg::ToggleSimulatedWriter() {
 
 void CQuorlexDlg::OnCommand(int id, int code, HWND control) {
   // "Close", Escape and Enter without a default button end the dialog;
-  // Escape ends it also while "Close" is hidden.
+  // Escape ends it also while "Close" is hidden by the connection.
   if (id == IDOK || id == IDCANCEL) {
-    if (control == nullptr || code == BN_CLICKED) DestroyWindow(m_hWnd);
+    if (control != nullptr && code != BN_CLICKED) return;
+    // Over the update page, whose controls hide "Close", Escape leaves the
+    // page as in the Linux window.
+    if (id == IDCANCEL && m_pageUpdate != nullptr && IsWindowVisible(m_pageUpdate)) {
+      OnBnClickedUpdate();
+      return;
+    }
+    DestroyWindow(m_hWnd);
     return;
   }
   // A control the user cannot see cannot be clicked: a hidden "Transform"

@@ -216,6 +216,12 @@ xdotool key shift+Tab
 [ "$(focus)" = 1009 ] || fail "Shift+Tab from the first link went to $(focus), not to the arrow"
 xdotool key space
 wine "$probe" wait-shown 0 0 5000 || fail "Space on the arrow did not hide the update page"
+# Escape leaves the page (and only then ends the program).
+xdotool key space
+wine "$probe" wait-shown 0 1 5000 || fail "Space on the arrow did not show the update page again"
+xdotool key Escape
+wine "$probe" wait-shown 0 0 5000 || fail "Escape did not leave the update page"
+wine "$probe" ping 2000 || fail "Escape on the update page ended the program"
 wine "$probe" wait-shown 1003 1 5000 || fail "Connect did not come back with the page hidden"
 xdotool key shift+Tab shift+Tab shift+Tab
 [ "$(focus)" = 1003 ] || fail "Shift+Tab went to $(focus), not back to Connect"
