@@ -397,10 +397,9 @@ int CQuorlexDlg::Scaled(int pixels) const { return MulDiv(pixels, m_dpi, 96); }
 
 void CQuorlexDlg::PlaceUpdatePage() {
   if (m_pageUpdate == nullptr) return;
-  // Hidden, at the top of the sibling order: over every control of the
-  // template when it is shown.
-  // At a higher DPI the dialog units grow with the font, a little more
-  // than the dots per inch: the page reaches the client area's edges.
+  // Hidden, at the top of the sibling order, over every control of the
+  // template. At a higher DPI the dialog units grow with the font, a little
+  // more than the dots per inch: the page reaches the client area's edges.
   RECT client;
   GetClientRect(m_hWnd, &client);
   const int top = Scaled(80);
@@ -409,43 +408,46 @@ void CQuorlexDlg::PlaceUpdatePage() {
   SetWindowPos(m_pageUpdate, HWND_TOP, 0, top, width, height, SWP_HIDEWINDOW | SWP_NOACTIVATE);
 }
 
-bool CQuorlexDlg::PageCovers(HWND control) const {
-  if (m_pageUpdate == nullptr || control == nullptr || control == m_pageUpdate || !IsWindowVisible(m_pageUpdate)) {
+bool CQuorlexDlg::UnderPage(HWND control) const {
+  if (m_pageUpdate == nullptr || control == nullptr || control == m_pageUpdate || GetParent(control) != m_hWnd) {
     return false;
   }
-  if (GetParent(control) != m_hWnd) return false;
   RECT page, rect, common;
   GetWindowRect(m_pageUpdate, &page);
   GetWindowRect(control, &rect);
   return IntersectRect(&common, &page, &rect) != FALSE;
 }
 
+bool CQuorlexDlg::PageCovers(HWND control) const {
+  return m_pageUpdate != nullptr && IsWindowVisible(m_pageUpdate) && UnderPage(control);
+}
+
 void CQuorlexDlg::CoverControls() {
   // Every control the page will lie over goes from sight, from the mouse,
-  // from Tab and from assistive tools until the page goes. The page is
-  // shown after this, so it is not among them.
+  // from Tab and from assistive tools until the page goes.
+  m_covered.clear();
   for (HWND child = GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (child == m_pageUpdate || !IsWindowVisible(child)) continue;
-    RECT page, rect, common;
-    GetWindowRect(m_pageUpdate, &page);
-    GetWindowRect(child, &rect);
-    if (IntersectRect(&common, &page, &rect)) ShowWindow(child, SW_HIDE);
+    if (!IsWindowVisible(child) || !UnderPage(child)) continue;
+    ShowWindow(child, SW_HIDE);
+    m_covered.push_back(child);
   }
 }
 
 void CQuorlexDlg::UncoverControls() {
-  // The connection look as it stands now: the connection check always, the
-  // transform controls while connected. What changed under the page (an
-  // unplug, a connect) is in it; texts and enabled states were kept on the
-  // hidden controls.
-  for (HWND child = GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (child == m_pageUpdate) continue;
+  // The connection look as it stands now: what the page covered comes
+  // back, the transform controls only while connected. What changed under
+  // the page (an unplug, a connect) is in it; texts and enabled states were
+  // kept on the hidden controls.
+  for (HWND child : m_covered) {
     const int id = GetDlgCtrlID(child);
     if (std::find(std::begin(kTransformControls), std::end(kTransformControls), id) != std::end(kTransformControls)) {
       continue;
     }
-    ShowWindow(child, SW_SHOWNORMAL);
+    if (IsWindow(child)) ShowWindow(child, SW_SHOWNORMAL);
   }
+  m_covered.clear();
+  // Connect is hidden while the page shows, whatever covers it.
+  ShowWindow(GetDlgItem(m_hWnd, IDC_BTN_CONNECT), SW_SHOWNORMAL);
   HideTransformControls(!m_pCore || m_pCore->m_bConnected.load() == 0);
 }
 

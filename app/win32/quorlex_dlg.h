@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "update_page.h"
 
@@ -67,6 +68,7 @@ class CQuorlexDlg {
   // it is shown the controls under it are hidden and come back in the
   // connection look of the moment.
   void PlaceUpdatePage();
+  bool UnderPage(HWND control) const;
   bool PageCovers(HWND control) const;
   void CoverControls();
   void UncoverControls();
@@ -82,6 +84,7 @@ class CQuorlexDlg {
   HINSTANCE m_hInstance = nullptr;
   HWND m_hWnd = nullptr;
   HWND m_pageUpdate = nullptr;
+  std::vector<HWND> m_covered;  // what the shown page hid
   HICON m_hIcon = nullptr;
   HICON m_hIconSmall = nullptr;
   HFONT m_fontStatus = nullptr;
