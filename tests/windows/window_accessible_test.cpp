@@ -92,14 +92,6 @@ Read ReadObject(HWND control) {
 class AccessibleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A desktop of this process's own, on its own display: the prefix's
-    // default desktop may belong to a display another test has ended.
-    static const bool onOwnDesktop = [] {
-      const std::wstring name = L"quorlex-accessible-test-" + std::to_wstring(GetCurrentProcessId());
-      HDESK desktop = CreateDesktopW(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-      return desktop != nullptr && SetThreadDesktop(desktop);
-    }();
-    ASSERT_TRUE(onOwnDesktop);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);

@@ -25,10 +25,9 @@ fail() {
 
 # The copy: the system's files shared by hard links (nothing writes them),
 # the registry and the users' folders (the roaming folder) copied whole.
-# A fresh build's prefix is made first, as any Windows test's first run makes it.
-[ -f "$source_prefix/system.reg" ] || WINEPREFIX="$source_prefix" wine cmd /c exit >/dev/null 2>&1 || true
-WINEPREFIX="$source_prefix" wineserver -w
-[ -f "$source_prefix/system.reg" ] || fail "no prefix at $source_prefix"
+# The build's prefix (scripts/test-windows.sh makes it before any test) may
+# be in use: its server is left alone, and its files are only read.
+[ -f "$source_prefix/system.reg" ] || fail "no prefix at $source_prefix (scripts/test-windows.sh makes it)"
 export WINEPREFIX="$work/prefix"
 mkdir -p "$WINEPREFIX/drive_c"
 for entry in "$source_prefix"/drive_c/*; do
