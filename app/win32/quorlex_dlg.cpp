@@ -480,6 +480,7 @@ void CQuorlexDlg::OnDestroy() {
   // reach the dialog from now on.
   if (m_pCore) m_pCore->OnDestroy();
   if (m_pPort) m_pPort->Detach();
+  ForgetParkedFocus(m_hWnd);
   if (m_simEvents) {
     std::lock_guard lock(m_simEvents->lock);
     m_simEvents->window = nullptr;

@@ -75,19 +75,22 @@ void KeepFocusReachable(HWND dialog, HWND lostFocus) {
   }
 }
 
+void ForgetParkedFocus(HWND dialog) {
+  RemovePropW(dialog, kFocusLostProperty);
+  RemovePropW(dialog, kFocusParkedProperty);
+}
+
 void ReturnParkedFocus(HWND dialog, HWND control) {
   auto lost = static_cast<HWND>(GetPropW(dialog, kFocusLostProperty));
   if (lost == nullptr) return;
   auto parked = static_cast<HWND>(GetPropW(dialog, kFocusParkedProperty));
   if (GetFocus() != parked) {
     // The user moved on: the focus stays where it is.
-    RemovePropW(dialog, kFocusLostProperty);
-    RemovePropW(dialog, kFocusParkedProperty);
+    ForgetParkedFocus(dialog);
     return;
   }
   if (lost != control || !IsWindowVisible(control) || !IsWindowEnabled(control)) return;
-  RemovePropW(dialog, kFocusLostProperty);
-  RemovePropW(dialog, kFocusParkedProperty);
+  ForgetParkedFocus(dialog);
   SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
 }
 

@@ -65,6 +65,8 @@ class Win32WindowPort final : public IWindowPort {
 // (Connect, disabled while it connects, keeps the focus through it).
 void KeepFocusReachable(HWND dialog, HWND lostFocus = nullptr);
 void ReturnParkedFocus(HWND dialog, HWND control);
+// Drops what ReturnParkedFocus keeps on the dialog (before it is destroyed).
+void ForgetParkedFocus(HWND dialog);
 
 // The caption of the boxes that name the application: the executable's
 // base name.

@@ -594,8 +594,12 @@ std::vector<long> g_values;
 void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
   if (event != EVENT_OBJECT_VALUECHANGE || window != g_watched || object != OBJID_CLIENT || child != CHILDID_SELF) return;
   // -1: the position could not be read in time (the event still counts).
+  // SMTO_BLOCK: no later event is taken while this one waits, or its value
+  // would be recorded before this one's.
   DWORD_PTR position = 0;
-  if (!SendMessageTimeoutW(window, PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 2000, &position)) position = DWORD_PTR(-1);
+  if (!SendMessageTimeoutW(window, PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, 2000, &position)) {
+    position = DWORD_PTR(-1);
+  }
   g_values.push_back(long(LONG_PTR(position)));
 }
 
