@@ -31,6 +31,11 @@ IconButton* Find(HWND button) {
 LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
   auto& self = *reinterpret_cast<IconButton*>(data);
   switch (message) {
+    case WM_LBUTTONDBLCLK:
+      // An owner-drawn button would report the second of two quick clicks
+      // as a double click, which the dialog does not take: it is a press
+      // like the first.
+      return DefSubclassProc(button, WM_LBUTTONDOWN, wParam, lParam);
     case WM_MOUSEMOVE:
       if (!self.hovered) {
         self.hovered = true;

@@ -241,6 +241,12 @@ wine "$probe" wait-no-box 5000 || fail "Enter did not dismiss the box"
 click 1009
 wine "$probe" wait-shown 1003 1 5000 || fail "the second toggle did not bring Connect back"
 dump | grep -q '^control 0 #32770 0 ' || fail "the update page stayed"
+# Two quick clicks are two toggles: the page shows and goes again.
+# shellcheck disable=SC2046
+xdotool mousemove $(centre 1009) click --repeat 2 --delay 120 1
+sleep 0.5
+wine "$probe" wait-shown 0 0 5000 || fail "two quick clicks on the arrow left the update page shown"
+wine "$probe" wait-shown 1003 1 5000 || fail "two quick clicks on the arrow left Connect hidden"
 
 # --- Connect, a series, Transform -------------------------------------------
 click 1003
