@@ -5,6 +5,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "folder_dialog.h"
@@ -40,8 +42,9 @@ HFONT ArialFont(int cellHeight, int weight) {
 }
 
 // Draws the bitmap resource `id` at (x, y), stretched to `width` at its own
-// height; returns false when it cannot be loaded.
-bool DrawPicture(HINSTANCE instance, HDC dc, int id, int x, int y, int width) {
+// height grown from 96 to `dpi` dots per inch; returns false when it cannot
+// be loaded.
+bool DrawPicture(HINSTANCE instance, HDC dc, int id, int x, int y, int width, int dpi) {
   HBITMAP picture =
       static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   if (picture == nullptr) return false;
@@ -49,7 +52,8 @@ bool DrawPicture(HINSTANCE instance, HDC dc, int id, int x, int y, int width) {
   GetObjectW(picture, sizeof info, &info);
   HDC memory = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(memory, picture);
-  StretchBlt(dc, x, y, width, info.bmHeight, memory, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+  if (dpi != 96) SetStretchBltMode(dc, HALFTONE);
+  StretchBlt(dc, x, y, width, MulDiv(info.bmHeight, dpi, 96), memory, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
   SelectObject(memory, old);
   DeleteDC(memory);
   DeleteObject(picture);
@@ -157,6 +161,10 @@ INT_PTR CQuorlexDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       OnPaint();
       return TRUE;
+    case WM_ERASEBKGND:
+      EraseBackground(reinterpret_cast<HDC>(wParam));
+      SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, 1);
+      return TRUE;
     case WM_QUERYDRAGICON:
       return reinterpret_cast<INT_PTR>(m_hIcon);
     case WM_COMMAND:
@@ -225,9 +233,15 @@ BOOL CQuorlexDlg::OnInitDialog() {
   HWND combo = GetDlgItem(m_hWnd, IDC_COMBO_SERIES);
   for (const wchar_t* entry : kSeriesEntries) SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
 
-  m_fontSeries = ArialFont(20, FW_BOLD);
+  // The screen's dots per inch: the pixel sizes below are for 96.
+  if (HDC screen = GetDC(m_hWnd)) {
+    m_dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(m_hWnd, screen);
+  }
+  if (m_dpi <= 0) m_dpi = 96;
+  m_fontSeries = ArialFont(Scaled(20), FW_BOLD);
   SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(m_fontSeries), 0);
-  m_fontStatus = ArialFont(25, FW_THIN);
+  m_fontStatus = ArialFont(Scaled(25), FW_THIN);
   HWND status = GetDlgItem(m_hWnd, IDC_STATIC_STATUS);
   SendMessageW(status, WM_SETFONT, reinterpret_cast<WPARAM>(m_fontStatus), 0);
   // The label keeps its place but is widened when the longer of its two
@@ -249,13 +263,13 @@ BOOL CQuorlexDlg::OnInitDialog() {
   HideTransformControls(true);
 
   m_pageUpdate = CreateUpdatePage(m_hWnd, m_options.updatePage);
-  if (m_pageUpdate != nullptr) {
-    MoveWindow(m_pageUpdate, 0, 80, 535, 300, TRUE);
-    ShowWindow(m_pageUpdate, SW_HIDE);
-  }
+  PlaceUpdatePage();
 
   // The writer core and its worker.
   m_pPort = std::make_shared<Win32WindowPort>(m_hWnd);
+  // What the core shows while the page is up stays under it until the
+  // page goes.
+  m_pPort->SetCoverCheck([this](HWND control) { return PageCovers(control); });
   CWriterCore::Options core;
   core.backend = m_options.backend;
   core.window = m_pPort;
@@ -302,9 +316,9 @@ void CQuorlexDlg::PaintBackground(HDC dc, const RECT& area) {
   GetClientRect(m_hWnd, &client);
   RECT all{0, 0, area.right - area.left, area.bottom - area.top};
   FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
-  DrawPicture(m_hInstance, dc, IDB_BANNER, -area.left, -area.top, client.right);
+  DrawPicture(m_hInstance, dc, IDB_BANNER, -area.left, -area.top, client.right, m_dpi);
   if (m_pCore && m_pCore->m_bConnected.load() == 0) {
-    DrawPicture(m_hInstance, dc, IDB_CONNECT_HINT, -area.left, kConnectHintTop - area.top, client.right);
+    DrawPicture(m_hInstance, dc, IDB_CONNECT_HINT, -area.left, Scaled(kConnectHintTop) - area.top, client.right, m_dpi);
   }
 }
 
@@ -319,10 +333,13 @@ void CQuorlexDlg::OnPaint() {
     const int y = (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2;
     DrawIcon(dc, x, y, m_hIcon);
   } else {
-    // Each picture is stretched to the client width at its own height.
-    DrawPicture(m_hInstance, dc, IDB_BANNER, 0, 0, client.right);
+    // Each picture is stretched to the client width at its own height
+    // (grown with the screen's dots per inch); nothing is drawn over the
+    // update page while it is shown.
+    ExcludePage(dc);
+    DrawPicture(m_hInstance, dc, IDB_BANNER, 0, 0, client.right, m_dpi);
     if (m_pCore && m_pCore->m_bConnected.load() == 0) {
-      DrawPicture(m_hInstance, dc, IDB_CONNECT_HINT, 0, kConnectHintTop, client.right);
+      DrawPicture(m_hInstance, dc, IDB_CONNECT_HINT, 0, Scaled(kConnectHintTop), client.right, m_dpi);
     }
   }
   EndPaint(m_hWnd, &ps);
@@ -331,7 +348,7 @@ void CQuorlexDlg::OnPaint() {
 // --- Mouse and window menu ----------------------------------------------------
 
 bool CQuorlexDlg::OnLButtonDown(POINT point) {
-  if (point.y >= kBannerDragLimit) return false;
+  if (point.y >= Scaled(kBannerDragLimit)) return false;
   // The system runs its window-moving loop, as for a press on a caption.
   ClientToScreen(m_hWnd, &point);
   SendMessageW(m_hWnd, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
@@ -365,9 +382,16 @@ void CQuorlexDlg::ToggleSimulatedWriter() {
 
 void CQuorlexDlg::OnCommand(int id, int code, HWND control) {
   // "Close", Escape and Enter without a default button end the dialog;
-  // Escape ends it also while "Close" is hidden.
+  // Escape ends it also while "Close" is hidden by the connection.
   if (id == IDOK || id == IDCANCEL) {
-    if (control == nullptr || code == BN_CLICKED) DestroyWindow(m_hWnd);
+    if (control != nullptr && code != BN_CLICKED) return;
+    // Over the update page, whose controls hide "Close", Escape leaves the
+    // page as in the Linux window.
+    if (id == IDCANCEL && m_pageUpdate != nullptr && IsWindowVisible(m_pageUpdate)) {
+      OnBnClickedUpdate();
+      return;
+    }
+    DestroyWindow(m_hWnd);
     return;
   }
   // A control the user cannot see cannot be clicked: a hidden "Transform"
@@ -403,12 +427,90 @@ void CQuorlexDlg::OnBnClickedUpdate() {
   if (IsWindowVisible(m_pageUpdate)) {
     ShowWindow(m_pageUpdate, SW_HIDE);
     SetIconButtonIcon(toggle, m_hInstance, IDI_PAGE_SHOW);
-    ShowWindow(GetDlgItem(m_hWnd, IDC_BTN_CONNECT), SW_SHOWNORMAL);
+    UncoverControls();
   } else {
-    ShowWindow(m_pageUpdate, SW_SHOWNORMAL);
+    CoverControls();
+    SetWindowPos(m_pageUpdate, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     SetIconButtonIcon(toggle, m_hInstance, IDI_PAGE_HIDE);
-    ShowWindow(GetDlgItem(m_hWnd, IDC_BTN_CONNECT), SW_HIDE);
   }
+  KeepFocusReachable(m_hWnd);
+}
+
+// --- The update page over the dialog's controls -------------------------------
+
+int CQuorlexDlg::Scaled(int pixels) const { return MulDiv(pixels, m_dpi, 96); }
+
+void CQuorlexDlg::PlaceUpdatePage() {
+  if (m_pageUpdate == nullptr) return;
+  // Hidden, at the top of the sibling order, over every control of the
+  // template. At a higher DPI the dialog units grow with the font, a little
+  // more than the dots per inch: the page reaches the client area's edges.
+  RECT client;
+  GetClientRect(m_hWnd, &client);
+  const int top = Scaled(80);
+  const int width = std::max<int>(Scaled(535), client.right);
+  const int height = std::max<int>(Scaled(300), client.bottom - top);
+  SetWindowPos(m_pageUpdate, HWND_TOP, 0, top, width, height, SWP_HIDEWINDOW | SWP_NOACTIVATE);
+}
+
+bool CQuorlexDlg::UnderPage(HWND control) const {
+  if (m_pageUpdate == nullptr || control == nullptr || control == m_pageUpdate || GetParent(control) != m_hWnd) {
+    return false;
+  }
+  RECT page, rect, common;
+  GetWindowRect(m_pageUpdate, &page);
+  GetWindowRect(control, &rect);
+  return IntersectRect(&common, &page, &rect) != FALSE;
+}
+
+bool CQuorlexDlg::PageCovers(HWND control) const {
+  return m_pageUpdate != nullptr && IsWindowVisible(m_pageUpdate) && UnderPage(control);
+}
+
+void CQuorlexDlg::CoverControls() {
+  // Every control the page will lie over goes from sight, from the mouse,
+  // from Tab and from assistive tools until the page goes.
+  m_covered.clear();
+  for (HWND child = GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child) || !UnderPage(child)) continue;
+    ShowWindow(child, SW_HIDE);
+    m_covered.push_back(child);
+  }
+}
+
+void CQuorlexDlg::UncoverControls() {
+  // The connection look as it stands now: what the page covered comes
+  // back, the transform controls only while connected. What changed under
+  // the page (an unplug, a connect) is in it; texts and enabled states were
+  // kept on the hidden controls.
+  for (HWND child : m_covered) {
+    const int id = GetDlgCtrlID(child);
+    if (std::find(std::begin(kTransformControls), std::end(kTransformControls), id) != std::end(kTransformControls)) {
+      continue;
+    }
+    if (IsWindow(child)) ShowWindow(child, SW_SHOWNORMAL);
+  }
+  m_covered.clear();
+  // Connect is hidden while the page shows, whatever covers it.
+  ShowWindow(GetDlgItem(m_hWnd, IDC_BTN_CONNECT), SW_SHOWNORMAL);
+  HideTransformControls(!m_pCore || m_pCore->m_bConnected.load() == 0);
+}
+
+void CQuorlexDlg::ExcludePage(HDC dc) const {
+  if (m_pageUpdate == nullptr || !IsWindowVisible(m_pageUpdate)) return;
+  RECT page;
+  GetWindowRect(m_pageUpdate, &page);
+  MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&page), 2);
+  ExcludeClipRect(dc, page.left, page.top, page.right, page.bottom);
+}
+
+void CQuorlexDlg::EraseBackground(HDC dc) {
+  RECT client;
+  GetClientRect(m_hWnd, &client);
+  const int saved = SaveDC(dc);
+  ExcludePage(dc);
+  FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+  RestoreDC(dc, saved);
 }
 
 void CQuorlexDlg::OnCbnSelchangeSeries() {
@@ -445,6 +547,7 @@ void CQuorlexDlg::OnDestroy() {
   // reach the dialog from now on.
   if (m_pCore) m_pCore->OnDestroy();
   if (m_pPort) m_pPort->Detach();
+  ForgetParkedFocus(m_hWnd);
   if (m_simEvents) {
     std::lock_guard lock(m_simEvents->lock);
     m_simEvents->window = nullptr;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "update_page.h"
 
@@ -76,6 +77,18 @@ class CQuorlexDlg {
   // setting, the images are read again and the chosen series is prepared
   // again.
   void OnFirmwareFolder();
+  // The update page: placed, hidden, over the template's controls; while
+  // it is shown the controls under it are hidden and come back in the
+  // connection look of the moment.
+  void PlaceUpdatePage();
+  bool UnderPage(HWND control) const;
+  bool PageCovers(HWND control) const;
+  void CoverControls();
+  void UncoverControls();
+  void ExcludePage(HDC dc) const;
+  void EraseBackground(HDC dc);
+  // `pixels` at 96 dots per inch, at the screen's.
+  int Scaled(int pixels) const;
   void HideTransformControls(bool bHide);
   void OnDestroy();
   void TakeSimulatedEvents();
@@ -84,10 +97,12 @@ class CQuorlexDlg {
   HINSTANCE m_hInstance = nullptr;
   HWND m_hWnd = nullptr;
   HWND m_pageUpdate = nullptr;
+  std::vector<HWND> m_covered;  // what the shown page hid
   HICON m_hIcon = nullptr;
   HICON m_hIconSmall = nullptr;
   HFONT m_fontStatus = nullptr;
   HFONT m_fontSeries = nullptr;
+  int m_dpi = 96;
   std::shared_ptr<Win32WindowPort> m_pPort;
   std::shared_ptr<CWriterCore> m_pCore;
   std::shared_ptr<WindowFirmwareImages> m_pImages;

@@ -7,13 +7,17 @@
 // answered at once; the update page looks at an unreachable local address;
 // XDG folders point at a temporary folder.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,6 +27,8 @@
 #include "quorlex/app_command_line.h"
 #include "quorlex/button_st.h"
 #include "quorlex/device_monitor.h"
+#include "quorlex/dlg_update_page.h"
+#include "quorlex/hyperlink.h"
 #include "quorlex/image_info.h"
 #include "quorlex/isp.h"
 #include "quorlex/prompter.h"
@@ -191,6 +197,7 @@ class QuorlexDlgTest : public QObject {
   void otherNotificationsChangeNothing_data();
   void otherNotificationsChangeNothing();
   void updatePageToggle();
+  void updatePageOnTop();
   void windowMenuAndAbout();
   void bannerDrag_data();
   void bannerDrag();
@@ -436,6 +443,72 @@ void QuorlexDlgTest::updatePageToggle() {
   QCOMPARE(w.Text(IDC_BTN_CONNECT), QString("Connect"));
   QCOMPARE(arrow(), showArrow.convertToFormat(QImage::Format_ARGB32));
   QCOMPARE(w.dialog->childAt(QPoint(60, 140)), w.Item(IDC_BTN_CONNECT));
+}
+
+// With the page shown, the cases both windows share: each link's centre
+// meets the link, each covered control's centre meets the page, and no
+// covered control is reached by Tab; pulling the writer out and plugging it
+// back under the page leaves the page's pixels as they were.
+void QuorlexDlgTest::updatePageOnTop() {
+  QFile table(QUORLEX_PAGE_COVER_CASES);
+  QVERIFY2(table.open(QIODevice::ReadOnly | QIODevice::Text), QUORLEX_PAGE_COVER_CASES);
+  Window w;
+  w.Click(IDC_BTN_CONNECT);
+  QTRY_VERIFY_WITH_TIMEOUT(w.Connected(), kWaitMs);
+  w.Click(IDC_BTN_UPDATE);
+  CDlgUpdatePage* page = w.dialog->UpdatePage();
+  QVERIFY(page->isVisible());
+  QVERIFY(QTest::qWaitForWindowActive(w.dialog.get()));
+
+  // Tab round the whole cycle (and more) from the toggle.
+  w.Item(IDC_BTN_UPDATE)->setFocus(Qt::TabFocusReason);
+  QSet<QWidget*> tabbed;
+  for (int i = 0; i < 24; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    tabbed.insert(QApplication::focusWidget());
+  }
+
+  int cases = 0;
+  while (!table.atEnd()) {
+    const QString line = QString::fromUtf8(table.readLine()).trimmed();
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    const QStringList fields = line.split(' ', Qt::SkipEmptyParts);
+    QVERIFY2(fields.size() >= 2, qPrintable(line));
+    ++cases;
+    if (fields[0] == "link") {
+      QWidget* link = page->GetLink(fields[1].toInt());
+      QVERIFY2(link != nullptr, qPrintable(line));
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+      QVERIFY2(face != nullptr && face->role() == QAccessible::Link, qPrintable(line));
+      QCOMPARE(face->text(QAccessible::Name), QStringList(fields.mid(2)).join(' '));
+      const QPoint centre = link->mapTo(w.dialog.get(), link->rect().center());
+      QVERIFY2(w.dialog->childAt(centre) == link, qPrintable(line));
+      QVERIFY2(tabbed.contains(link), qPrintable(line + ": not reached by Tab"));
+    } else {
+      QCOMPARE(fields[0], QString("covered"));
+      QWidget* control = fields[1] == "group" ? w.dialog->findChild<QGroupBox*>() : w.Item(fields[1].toInt());
+      QVERIFY2(control != nullptr, qPrintable(line));
+      QWidget* met = w.dialog->childAt(control->geometry().center());
+      QVERIFY2(met == page || page->isAncestorOf(met), qPrintable(line + ": the point meets another control"));
+      for (QWidget* reached : tabbed) {
+        QVERIFY2(reached != control && !control->isAncestorOf(reached), qPrintable(line + ": reached by Tab"));
+      }
+    }
+  }
+  QVERIFY(cases >= 14);
+
+  const QRect under = page->geometry().intersected(w.dialog->rect());
+  const QImage before = w.dialog->grab(under).toImage();
+  QTest::keyClick(w.dialog.get(), Qt::Key_F8);
+  QTRY_COMPARE_WITH_TIMEOUT(w.Text(IDC_STATIC_STATUS), QString("Disconnected"), kWaitMs);
+  QCOMPARE(w.dialog->grab(under).toImage(), before);
+  QTest::keyClick(w.dialog.get(), Qt::Key_F8);
+  QTRY_VERIFY_WITH_TIMEOUT(w.Connected(), kWaitMs);
+  QCOMPARE(w.dialog->grab(under).toImage(), before);
+  // Hidden again: the connected look of the moment.
+  w.Click(IDC_BTN_UPDATE);
+  QVERIFY(w.Shown(IDC_BTN_TRANSFORM) && w.Shown(IDC_BTN_CONNECT));
+  QCOMPARE(w.Text(IDC_BTN_CONNECT), QString("Disconnect"));
 }
 
 void QuorlexDlgTest::windowMenuAndAbout() {
