@@ -1,7 +1,8 @@
 // Small helpers that let one test source run on Linux and on Windows: the
 // process id, setting and removing environment variables, a temporary
-// folder of its own, this program's path, the folder where a program keeps
-// temp.bin, and running a program with its output in files. Their Windows
+// folder of its own, reading a whole file, this program's path, the folder
+// where a program keeps temp.bin, and running a program with its output in
+// files. Their Windows
 // and POSIX forms are in portable_test.cpp.
 #pragma once
 
@@ -47,6 +48,10 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+// The whole of the file at `path`, byte for byte; empty when it cannot be
+// read.
+std::string Slurp(const std::filesystem::path& path);
 
 // Removes `folder` and everything in it. On Windows a program that has
 // just ended may hold its files a moment longer, so a failed removal is

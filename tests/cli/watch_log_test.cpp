@@ -109,8 +109,8 @@ TEST(WatchLog, RowThatDoesNotFitLeavesNoHalfRow) {
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  const quorlex_test::Csv csv = quorlex_test::ParseCsv(quorlex_test::ReadFile(file));
-  EXPECT_TRUE(csv.complete) << quorlex_test::ReadFile(file);
+  const quorlex_test::Csv csv = quorlex_test::ParseCsv(quorlex_test::Slurp(file));
+  EXPECT_TRUE(csv.complete) << quorlex_test::Slurp(file);
   EXPECT_EQ(csv.rows.size(), 2u);
   fs::remove_all(dir);
 }
@@ -128,7 +128,7 @@ TEST(WatchLog, HeaderOnlyWhenNew) {
     ASSERT_TRUE(log.Open(file.string(), &error)) << error;
     ASSERT_TRUE(log.Append(r, &error)) << error;
   }
-  const quorlex_test::Csv csv = quorlex_test::ParseCsv(quorlex_test::ReadFile(file));
+  const quorlex_test::Csv csv = quorlex_test::ParseCsv(quorlex_test::Slurp(file));
   ASSERT_EQ(csv.rows.size(), 3u);
   EXPECT_EQ(csv.rows[0], LogColumns());
   EXPECT_EQ(csv.rows[2][13], "success");

@@ -24,16 +24,10 @@
 #include <thread>
 #include <vector>
 
+#include "../portable_test.h"
 #include "watch_csv.h"
 
 namespace quorlex_test {
-
-inline std::string ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class WatchRun {
  public:
@@ -76,8 +70,8 @@ class WatchRun {
   }
 
   pid_t Pid() const { return m_pid; }
-  std::string Out() const { return ReadFile(m_out); }
-  std::string Err() const { return ReadFile(m_err); }
+  std::string Out() const { return Slurp(m_out); }
+  std::string Err() const { return Slurp(m_err); }
   void Signal(int sig) const { kill(m_pid, sig); }
 
   // The exit status, or nullopt when watch is still running after `seconds`
