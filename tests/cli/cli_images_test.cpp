@@ -95,8 +95,7 @@ std::vector<uint8_t> ImageFromTrace(const fs::path& trace) {
 class CliImagesTest : public ::testing::Test {
  public:  // the cases of a table build their folders through it
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("quorlex-cli-images-" + std::to_string(quorlex_test::ProcessId()));
-    fs::remove_all(dir);
+    dir = temp_.path();
     fs::create_directories(dir / "config");
     folder = dir / "images";
   }
@@ -134,6 +133,7 @@ class CliImagesTest : public ::testing::Test {
     return doc;
   }
 
+  quorlex_test::TempFolder temp_{"quorlex-cli-images-"};
   fs::path dir, folder;
 };
 

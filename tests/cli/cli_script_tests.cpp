@@ -44,11 +44,8 @@ std::vector<std::string> Lines(const std::string& text) {
 class CliScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("quorlex-cli-script-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = temp_.path();
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   // Runs the program without a shell, in the test folder, without the
   // user's image folder; `env` is added to the environment (an empty value
@@ -89,6 +86,7 @@ class CliScriptTest : public ::testing::Test {
     return image;
   }
 
+  quorlex_test::TempFolder temp_{"quorlex-cli-script-"};
   fs::path dir;
 };
 

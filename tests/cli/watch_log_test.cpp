@@ -83,8 +83,8 @@ TEST(WatchLog, TimesCarryTheZone) {
 // A row that does not fit (a full disk, a file size limit) fails and
 // leaves the rows before it whole, with no half row after them.
 TEST(WatchLog, RowThatDoesNotFitLeavesNoHalfRow) {
-  const fs::path dir = fs::temp_directory_path() / ("quorlex-watch-log-" + std::to_string(getpid()));
-  fs::create_directories(dir);
+  const quorlex_test::TempFolder folder("quorlex-watch-log-");
+  const fs::path& dir = folder.path();
   const fs::path file = dir / "line.csv";
   AttemptRecord r;
   r.start = r.end = "2026-03-02T14:05:09.123+01:00";
@@ -112,13 +112,12 @@ TEST(WatchLog, RowThatDoesNotFitLeavesNoHalfRow) {
   const quorlex_test::Csv csv = quorlex_test::ParseCsv(quorlex_test::Slurp(file));
   EXPECT_TRUE(csv.complete) << quorlex_test::Slurp(file);
   EXPECT_EQ(csv.rows.size(), 2u);
-  fs::remove_all(dir);
 }
 
 // Opening an existing record appends without a second header.
 TEST(WatchLog, HeaderOnlyWhenNew) {
-  const fs::path dir = fs::temp_directory_path() / ("quorlex-watch-header-" + std::to_string(getpid()));
-  fs::create_directories(dir);
+  const quorlex_test::TempFolder folder("quorlex-watch-header-");
+  const fs::path& dir = folder.path();
   const fs::path file = dir / "line.csv";
   AttemptRecord r;
   r.result = "success";
@@ -132,7 +131,6 @@ TEST(WatchLog, HeaderOnlyWhenNew) {
   ASSERT_EQ(csv.rows.size(), 3u);
   EXPECT_EQ(csv.rows[0], LogColumns());
   EXPECT_EQ(csv.rows[2][13], "success");
-  fs::remove_all(dir);
 }
 
 }  // namespace

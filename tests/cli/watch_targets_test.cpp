@@ -90,13 +90,11 @@ class Fifo {
 class OutputTargetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("quorlex-targets-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
+    dir_ = temp_.path();
     fs::create_directories(dir_ / "data");
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
+  quorlex_test::TempFolder temp_{"quorlex-targets-"};
   fs::path dir_;
 };
 

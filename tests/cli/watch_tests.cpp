@@ -35,14 +35,10 @@ namespace {
 class WatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("quorlex-watch-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
+    dir_ = temp_.path();
     fs::create_directories(dir_ / "data");
     log_ = dir_ / "line.csv";
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::vector<std::string> Args(const std::string& simulate, std::vector<std::string> extra) {
     std::vector<std::string> args = {"--series", "ZK34A", "--simulate=" + simulate, "--log", log_.string()};
@@ -64,6 +60,7 @@ class WatchTest : public ::testing::Test {
     return Records(csv);
   }
 
+  quorlex_test::TempFolder temp_{"quorlex-watch-"};
   fs::path dir_, log_;
 };
 
@@ -245,7 +242,8 @@ TEST_F(WatchTest, ImagesThatMayNotGoEndTheSessionBeforeItsFirstAttempt) {
 }
 
 TEST(WatchUsage, BadArgumentsAreUsageErrors) {
-  const fs::path dir = fs::temp_directory_path() / ("quorlex-watch-usage-" + std::to_string(getpid()));
+  const quorlex_test::TempFolder folder("quorlex-watch-usage-");
+  const fs::path& dir = folder.path();
   fs::create_directories(dir / "data");
   const std::vector<std::vector<std::string>> cases = {
       {},
@@ -263,7 +261,6 @@ TEST(WatchUsage, BadArgumentsAreUsageErrors) {
     EXPECT_EQ(*status, 2) << run.Err();
     EXPECT_NE(run.Err().find("quorlex-cli:"), std::string::npos);
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "portable_test.h"
 #include "quorlex/child_process.h"
 #include "quorlex/device_events.h"
 #include "quorlex/image_file.h"
@@ -364,10 +365,8 @@ TEST_F(ImageFilesWindows, FolderLockExcludesASecondHolderUntilReleased) {
 
 TEST(DllSearchTest, NothingFromTheCurrentFolder) {
   EXPECT_EQ(quorlex_dll_search_is_system_only(), 1);
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("quorlex-dll-" + std::to_string(GetCurrentProcessId()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const quorlex_test::TempFolder folder("quorlex-dll-");
+  const std::filesystem::path& dir = folder.path();
   const std::filesystem::path planted = QUORLEX_PLANTED_DLL;
   for (const wchar_t* name : {L"quorlex_planted.dll", L"hid.dll"})
     std::filesystem::copy_file(planted, dir / name, std::filesystem::copy_options::overwrite_existing);
@@ -391,8 +390,6 @@ TEST(DllSearchTest, NothingFromTheCurrentFolder) {
   SetCurrentDirectoryW(before);
   EXPECT_FALSE(std::filesystem::exists(dir / "quorlex_planted.dll.loaded"));
   EXPECT_FALSE(std::filesystem::exists(dir / "hid.dll.loaded"));
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace
