@@ -1,18 +1,24 @@
 // The CSV record of watch: quoting of text from devices, the row layout
-// read back by a CSV reader, the times, and a row that does not fit.
+// read back by a CSV reader, the times, a row that does not fit, and a
+// record opened again. Built against each system's record file (the
+// locked, flushed append); the zone and the file size limit are set the
+// POSIX way, so those two cases are POSIX's.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <regex>
 #include <string>
 
 #include "watch_log.h"
-#include "watch_session.h"
+#include "../portable_test.h"
+#include "watch_csv.h"
 
 namespace fs = std::filesystem;
 using namespace quorlex;
@@ -68,6 +74,7 @@ TEST(WatchLog, RowReadsBackAsOneRecordOfEveryColumn) {
   EXPECT_EQ(LogColumns().size(), expected.size());
 }
 
+#ifndef _WIN32
 TEST(WatchLog, TimesCarryTheZone) {
   setenv("TZ", "Europe/Berlin", 1);
   tzset();
@@ -113,6 +120,8 @@ TEST(WatchLog, RowThatDoesNotFitLeavesNoHalfRow) {
   EXPECT_TRUE(csv.complete) << quorlex_test::Slurp(file);
   EXPECT_EQ(csv.rows.size(), 2u);
 }
+
+#endif
 
 // Opening an existing record appends without a second header.
 TEST(WatchLog, HeaderOnlyWhenNew) {
