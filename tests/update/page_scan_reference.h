@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "quorlex/page_scan.h"
 
@@ -61,21 +62,19 @@ inline ScanResult WithVersion(ScanResult result) {
       break;
     }
   }
-  if (versionStart == std::string::npos) {
-    result.failure = ScanFailure::kNoMarker;
-    return result;
-  }
   size_t extension = std::string::npos;
   for (const std::string name : {".ZIP", ".RAR"}) {
+    if (versionStart == std::string::npos || extension != std::string::npos) break;
     extension = upper.find(name, versionStart);
-    if (extension != std::string::npos) break;
   }
-  if (extension == std::string::npos) {
-    result.failure = ScanFailure::kNoExtension;
+  if (versionStart == std::string::npos || extension == std::string::npos) {
+    // The address stays handed over; no version is shown.
+    result.failure = versionStart == std::string::npos ? ScanFailure::kNoMarker : ScanFailure::kNoExtension;
     return result;
   }
-  if (extension - versionStart > kMaxVersionLength) return Refused(ScanFailure::kBadVersion);
-  result.version = upper.substr(versionStart, extension - versionStart);
+  std::string version = upper.substr(versionStart, extension - versionStart);
+  if (version.size() > kMaxVersionLength) return Refused(ScanFailure::kBadVersion);
+  result.version = std::move(version);
   result.failure = ScanFailure::kNone;
   return result;
 }
