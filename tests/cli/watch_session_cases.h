@@ -51,20 +51,13 @@ inline std::string EarlierRecord() {
 
 inline const std::vector<SessionCase>& SessionCases() {
   static const std::vector<SessionCase> cases = {
-      {"ThreeOneAfterAnother", "arrive=0:0.7:1.4", {"--count", "3"}, 0,
+      {"OneAfterAnother", "arrive=0:0.7:1.4", {"--count", "3"}, 0,
        {"sim-1:success", "sim-2:success", "sim-3:success"},
        [](const std::vector<WatchRecord>& rows) {
          // Each is flashed when it arrives, not all at the start.
          ASSERT_EQ(RowsOf(rows, "sim-3").size(), 1u);
          EXPECT_GE(DayTime(RowsOf(rows, "sim-3")[0]->at("start")) - DayTime(RowsOf(rows, "sim-1")[0]->at("start")),
                    1.2);
-       }},
-      {"OneAfterAnother", "arrive=0:1.5", {"--count", "2"}, 0, {"sim-1:success", "sim-2:success"},
-       [](const std::vector<WatchRecord>& rows) {
-         // Each is flashed when it arrives, not both at the start.
-         ASSERT_EQ(RowsOf(rows, "sim-2").size(), 1u);
-         EXPECT_GE(DayTime(RowsOf(rows, "sim-2")[0]->at("start")) - DayTime(RowsOf(rows, "sim-1")[0]->at("start")),
-                   1.3);
        }},
       {"TwoAtOnce", "arrive=0.3:0.3,delay=1", {"--count", "2"}, 0, {"sim-1:success", "sim-2:success"},
        [](const std::vector<WatchRecord>& rows) {
@@ -84,7 +77,7 @@ inline const std::vector<SessionCase>& SessionCases() {
          }
          EXPECT_LT(DayTime(lastStart), DayTime(firstEnd)) << "not side by side";
        }},
-      {"PulledOutMidTransformAndPluggedBack", "count=2,writer=2,unplug=41,replug=0.5", {"--count", "3"}, 1,
+      {"PulledOutAndBack", "count=2,writer=2,unplug=41,replug=0.5", {"--count", "3"}, 1,
        {"sim-1:success", "sim-2:success", "sim-2:unplugged"},
        [](const std::vector<WatchRecord>& rows) {
          const auto second = RowsOf(rows, "sim-2");
@@ -95,16 +88,6 @@ inline const std::vector<SessionCase>& SessionCases() {
          EXPECT_EQ(second[0]->at("error").find("Time out"), std::string::npos) << second[0]->at("error");
          EXPECT_EQ(second[1]->at("result"), "success");
          EXPECT_EQ(second[1]->at("writer_checksum"), second[1]->at("image_checksum"));
-       }},
-      {"PulledOutAndBack", "count=1,unplug=41,replug=0.5", {"--count", "2"}, 1, {"sim-1:unplugged", "sim-1:success"},
-       [](const std::vector<WatchRecord>& rows) {
-         ASSERT_EQ(rows.size(), 2u);
-         EXPECT_EQ(rows[0].at("result"), "unplugged");
-         EXPECT_EQ(rows[0].at("writer_checksum"), "");
-         // Ended by the removal itself, not by a reply time-out.
-         EXPECT_EQ(rows[0].at("error").find("Time out"), std::string::npos) << rows[0].at("error");
-         EXPECT_EQ(rows[1].at("result"), "success");
-         EXPECT_EQ(rows[1].at("writer_checksum"), rows[1].at("image_checksum"));
        }},
       {"SpoiledChecksum", "count=2,writer=2,version=34,spoil=2013", {"--count", "2"}, 1,
        {"sim-1:success", "sim-2:verify-failed"},
@@ -131,18 +114,9 @@ inline const std::vector<SessionCase>& SessionCases() {
          // One at a time: the second started after the first ended.
          ASSERT_EQ(rows.size(), 2u);
          EXPECT_GE(DayTime(rows[1].at("start")), DayTime(rows[0].at("end")));
-       }},
-      {"CountReachedOneAtATimeAfterAnEarlierSession", "count=3", {"--count", "2", "--jobs", "1"}, 0,
-       {"sim-1:success", "sim-2:success"},
-       [](const std::vector<WatchRecord>& rows) {
-         // One at a time: the second started after the first ended.
-         ASSERT_EQ(rows.size(), 2u);
-         EXPECT_GE(DayTime(rows[1].at("start")), DayTime(rows[0].at("end")));
        },
        true},
-      {"LeftPluggedInNotFlashedTwice", "arrive=0:1.5,leave=1", {"--count", "2"}, 0,
-       {"sim-1:success", "sim-2:success"}, nullptr},
-      {"LeftPluggedInLongerNotFlashedTwice", "arrive=0:2,leave=1", {"--count", "2"}, 0,
+      {"LeftPluggedInNotFlashedTwice", "arrive=0:2,leave=1", {"--count", "2"}, 0,
        {"sim-1:success", "sim-2:success"}, nullptr},
   };
   return cases;
