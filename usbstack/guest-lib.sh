@@ -185,3 +185,57 @@ wait_ended() {
   done
   return 1
 }
+
+# download_packets TRACE: the packets of a download in a writer's trace (as
+# its trace=NAME option writes it), one a line as "COMMAND NUMBER" (the
+# command code and the packet number in hex, little-endian as sent): every
+# CMD_UPDATE_APROM header (a0000000), every continuation packet (00000000),
+# and every sync (a4000000) that is not a handshake's, which is followed by
+# CMD_GET_FWVER with nothing but syncs between. Nothing when the writer
+# received no download packet; a missing trace is a failed check.
+download_packets() {
+  [ -f "$1" ] || { fail "no trace $1"; return 1; }
+  awk '
+    /^OUT / { n++; cmd[n] = substr($2, 3, 8); number[n] = substr($2, 11, 8) }
+    END {
+      for (i = 1; i <= n; i++) {
+        if (cmd[i] == "a4000000") {
+          j = i + 1
+          while (j <= n && cmd[j] == "a4000000") j++
+          if (j <= n && cmd[j] == "a6000000") continue
+        } else if (cmd[i] != "a0000000" && cmd[i] != "00000000") {
+          continue
+        }
+        print cmd[i], number[i]
+      }
+    }' "$1"
+}
+
+# The checks of a command run with the built-in ZK37E stand-in ($out its
+# output, $rc its exit code; NAME.trace and NAME.received the writer's
+# trace and the image it received, in the control folder).
+# expect_stand_in_refused LABEL NAME: exit code 4, the stand-in sentence,
+# and no download packet reached the writer, which holds no image.
+# expect_stand_in_sent LABEL NAME STAND_IN: exit code 0, the download in
+# the trace, and the writer received the file STAND_IN byte for byte.
+stand_in_sentence="This build carries no firmware for ZK37E: its built-in image is a stand-in. Give the maker's images: choose their folder with \"Firmware folder...\" in the window menu, or name it with --firmware-dir or QUORLEX_FIRMWARE_DIR."
+expect_stand_in_refused() {
+  expect_eq "$1: exit code with the stand-in" 4 "$rc"
+  expect_contains "$1: the stand-in sentence" "$stand_in_sentence" "$out"
+  expect_not_contains "$1: no success" "Download success!" "$out"
+  expect_eq "$1: no download packet reached the writer" "" "$(download_packets "$ctl/$2.trace")"
+  expect_eq "$1: the writer holds no image" 0 "$(stat -c %s "$ctl/$2.received" 2>/dev/null)"
+}
+expect_stand_in_sent() {
+  expect_eq "$1: exit code" 0 "$rc"
+  if [ -n "$(download_packets "$ctl/$2.trace")" ]; then
+    pass "$1: the trace shows the download"
+  else
+    fail "$1: no download packet in the trace"
+  fi
+  if cmp -s "$3" "$ctl/$2.received"; then
+    pass "$1: the writer received the stand-in byte for byte"
+  else
+    fail "$1: the received image differs from $3: $out"
+  fi
+}

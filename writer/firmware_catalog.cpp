@@ -10,6 +10,7 @@
 
 #include "quorlex/image_file.h"
 #include "quorlex/image_store.h"
+#include "quorlex/display_path.h"
 #include "quorlex/utf8_path.h"
 
 namespace quorlex {
@@ -18,7 +19,9 @@ namespace {
 // A checksum list or a signature larger than this is no such file.
 constexpr size_t kListLimit = 64 * 1024;
 
-std::string FileName(const std::string& folder, const char* name) { return folder + "/" + name; }
+// A file of the folder, as every message names it (the system's own
+// separator, once).
+std::string FileName(const std::string& folder, const char* name) { return DisplayPath(PathInFolder(folder, name)); }
 
 // Reads the folder's SHA256SUMS (sha256sum's format: 64 hex digits, a blank,
 // ' ' or '*', the name; a line that starts with '\' has the name escaped;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "quorlex/display_path.h"
 #include "quorlex/image_info.h"
 #include "bus_trace.h"
 #include "run_cli.h"
@@ -215,7 +216,8 @@ TEST_F(CliImagesTest, FoldersThroughImagesAndTransform) {
     SCOPED_TRACE(c.name);
     c.make(*this);
     // The catalog names a folder's file as the folder, "/" and its name.
-    const std::string path = folder.string() + "/" + kFiles[c.series];
+    // Shown as the system writes paths (its own separator, once).
+    const std::string path = quorlex::DisplayPath(folder.string() + "/" + kFiles[c.series]);
     const bool refused = std::string(c.state) == "refused";
 
     // images --json: the state, the source and the reason.

@@ -174,7 +174,7 @@ TEST_F(ImageFilesWindows, WholeFileRoundTripsOnOddPaths) {
   std::filesystem::path deep = folder_;
   for (int i = 0; i < 12; ++i) deep /= std::wstring(30, wchar_t(L'a' + i));
   ASSERT_GT(deep.wstring().size(), 300u);
-  ASSERT_TRUE(CreateDirectoryW(foreign.c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW(foreign.c_str(), nullptr)) << GetLastError();
   std::filesystem::path made = folder_;
   for (int i = 0; i < 12; ++i) {
     made /= std::wstring(30, wchar_t(L'a' + i));

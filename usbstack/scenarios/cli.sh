@@ -1,9 +1,12 @@
 # quorlex-cli over the guest's USB stack: list, info (a current and a legacy
 # boot loader), and a transform of every series, the image the writer
-# received compared byte for byte with the series' image.
+# received compared byte for byte with the series' image. The images are the
+# test bench's own (make_test_images.py): the built-in ones are stand-ins,
+# which a writer reached through HID is never given.
 # Arguments: BUILD_DIR SOURCE_DIR
-build="$1" source="$2"
+build="$1"
 cli="$build/cli/quorlex-cli"
+images="$build/usbstack/test-firmware"
 start_udev
 node="$(wait_writer 30)" || finish
 
@@ -34,12 +37,12 @@ for entry in "${series[@]}"; do
   opts="trace=$file.trace"
   [ "$file" = zk32a ] && opts="version=34,$opts"
   writer_ctl reset "$opts"
-  out="$("$cli" transform --series "$name" 2>&1)"
+  out="$("$cli" transform --series "$name" --firmware-dir "$images" 2>&1)"
   rc=$?
   writer_ctl save "$file.received"
   expect_eq "transform $name exit code" 0 $rc
   expect_contains "transform $name" "Download success!" "$out"
-  if cmp "$source/res/firmware/$file.bin" "$ctl/$file.received"; then
+  if cmp "$images/$file.bin" "$ctl/$file.received"; then
     pass "$name: the writer received the image byte for byte"
   else
     fail "$name: the received image differs from $file.bin"

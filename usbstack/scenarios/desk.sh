@@ -1,8 +1,12 @@
 # The desk user's view over the guest's USB stack: access through the udev
-# rule, and the window following the writer.
+# rule, and the window following the writer. The window takes the test
+# bench's own images (make_test_images.py) from QUORLEX_FIRMWARE_DIR: the
+# built-in ones are stand-ins, which it never sends to a writer reached
+# through HID.
 # Arguments: BUILD_DIR SOURCE_DIR [WINDOW_TEST]
 build="$1" source="$2" window_test="${3:-}"
 cli="$build/cli/quorlex-cli"
+images="$build/usbstack/test-firmware"
 start_udev
 node="$(wait_writer 30)" || finish
 
@@ -74,11 +78,11 @@ udevadm control --reload
 # The window: connect, pull out, plug back, transform (a Qt Test program).
 if [ -n "$window_test" ]; then
   writer_ctl reset "trace=window.trace"
-  QT_QPA_PLATFORM=offscreen QUORLEX_UPDATE_SITE_BASE_URL=http://127.0.0.1:1/ \
+  QT_QPA_PLATFORM=offscreen QUORLEX_UPDATE_SITE_BASE_URL=http://127.0.0.1:1/ QUORLEX_FIRMWARE_DIR="$images" \
     XDG_CONFIG_HOME=/tmp/home/config XDG_DATA_HOME=/tmp/home/data "$window_test"
   expect_eq "window test exit code" 0 $?
   # The test saved what the writer received after its transform.
-  cmp -s "$source/res/firmware/zk37e.bin" "$ctl/window.received" &&
+  cmp -s "$images/zk37e.bin" "$ctl/window.received" &&
     pass "window: the writer received ZK37E byte for byte" || fail "window: received image differs"
 fi
 finish

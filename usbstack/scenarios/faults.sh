@@ -1,16 +1,18 @@
 # Faults over the guest's USB stack. Packet numbers: the handshake runs
 # 1, 3, ... 9; after the sync of a transform the numbers start again at 1,
-# so 19 and 31 and 41 fall in the download.
+# so 19 and 31 and 41 fall in the download. The images are the test
+# bench's own (make_test_images.py), not the built-in stand-ins.
 # Arguments: BUILD_DIR SOURCE_DIR
-build="$1" source="$2"
+build="$1"
 cli="$build/cli/quorlex-cli"
+images="$build/usbstack/test-firmware"
 start_udev
 wait_writer 30 > /dev/null || finish
 
 transform() {  # OPTIONS SERIES FILE
   writer_ctl reset "${1:+$1,}trace=$3.trace"
   local t0=$(date +%s%N)
-  out="$("$cli" transform --series "$2" 2>&1)"
+  out="$("$cli" transform --series "$2" --firmware-dir "$images" 2>&1)"
   rc=$?
   elapsed_ms=$(( ($(date +%s%N) - t0) / 1000000 ))
   writer_ctl save "$3.received"
@@ -20,7 +22,7 @@ transform() {  # OPTIONS SERIES FILE
 transform spoil=19 ZK31A spoil
 expect_eq "spoiled answer: exit code" 0 $rc
 expect_contains "spoiled answer: success" "Download success!" "$out"
-cmp -s "$source/res/firmware/zk31a.bin" "$ctl/spoil.received" && pass "spoiled answer: image intact" ||
+cmp -s "$images/zk31a.bin" "$ctl/spoil.received" && pass "spoiled answer: image intact" ||
   fail "spoiled answer: received image differs"
 [ "$(grep -c '^OUT 00000000001300' "$ctl/spoil.trace")" -ge 1 ] && pass "spoiled answer: a resend went out" ||
   fail "spoiled answer: no resend in the trace"
@@ -29,7 +31,7 @@ cmp -s "$source/res/firmware/zk31a.bin" "$ctl/spoil.received" && pass "spoiled a
 transform stale=31 ZK36A stale
 expect_eq "stale answer: exit code" 0 $rc
 expect_contains "stale answer: success" "Download success!" "$out"
-cmp -s "$source/res/firmware/zk36a.bin" "$ctl/stale.received" && pass "stale answer: image intact" ||
+cmp -s "$images/zk36a.bin" "$ctl/stale.received" && pass "stale answer: image intact" ||
   fail "stale answer: received image differs"
 
 # A silent writer: the time-out, exit 1. (Packet 3 asks for the version; a

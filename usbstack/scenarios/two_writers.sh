@@ -1,11 +1,13 @@
 # Two writers on the guest's USB stack (writer K on root-hub port K):
 # transform --all re-flashes both at once, one process each, and each
 # writer receives the series' image byte for byte; then once more with
-# the second writer silent, which fails that row only.
+# the second writer silent, which fails that row only. The images are the
+# test bench's own (make_test_images.py), not the built-in stand-ins.
 # Arguments: BUILD_DIR SOURCE_DIR
-build="$1" source="$2"
+build="$1"
 cli="$build/cli/quorlex-cli"
-image="$source/res/firmware/zk37e.bin"
+images="$build/usbstack/test-firmware"
+image="$images/zk37e.bin"
 start_udev
 for _ in $(seq 300); do
   [ "$(writer_nodes | wc -l)" = 2 ] && break
@@ -23,7 +25,7 @@ echo "writer 1 at $node1, writer 2 at $node2"
 transform_all() {
   writer_ctl_to 1 reset "trace=$2.trace"
   writer_ctl_to 2 reset "${1:+$1,}trace=$2.trace"
-  out="$("$cli" transform --all --series ZK37E 2>&1)"
+  out="$("$cli" transform --all --series ZK37E --firmware-dir "$images" 2>&1)"
   rc=$?
   echo "$out"
   writer_ctl_to 1 save "$2.received"

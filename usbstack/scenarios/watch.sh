@@ -4,10 +4,13 @@
 # is plugged back. The record has four rows (success, unplugged, success,
 # success) at three distinct places, and each writer received the image
 # byte for byte. Writer 1 stays plugged in all along and is flashed once.
+# The images are the test bench's own (make_test_images.py), not the
+# built-in stand-ins.
 # Arguments: BUILD_DIR SOURCE_DIR
-build="$1" source="$2"
+build="$1"
 cli="$build/cli/quorlex-cli"
-image="$source/res/firmware/zk37e.bin"
+images="$build/usbstack/test-firmware"
+image="$images/zk37e.bin"
 log="$rundir/line.csv"
 start_udev
 for _ in $(seq 300); do
@@ -24,7 +27,7 @@ done
 expect_eq "writers 2 and 3 pulled out before the session" 1 "$(writer_nodes | wc -l)"
 
 rm -f "$log"
-"$cli" watch --series ZK37E --count 4 --log "$log" > "$rundir/watch.out" 2>&1 &
+"$cli" watch --series ZK37E --count 4 --log "$log" --firmware-dir "$images" > "$rundir/watch.out" 2>&1 &
 watch_pid=$!
 
 # wait_rows N: until the record has N rows (at most 90 s).

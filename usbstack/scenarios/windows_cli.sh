@@ -7,11 +7,16 @@
 # probe) sees the removal and the arrival too. Each time the image the
 # writer received is compared byte for byte, and the record's rows are
 # checked (result, series, what the boot loader reported, both checksums,
-# the interface path and the place). Run through windows-guest.sh, which
-# puts a Wine prefix with the HID bus's hidraw backend switched on into the
-# run folder.
-# Arguments: WINDOWS_BUILD SOURCE_DIR CLI_EXE PROBE_EXE
-source="$2" cli="$3" probe="$4"
+# the interface path and the place). The images are the test bench's own
+# (make_test_images.py): the built-in ones are stand-ins. Before that, with
+# the built-in images (when the build embeds the stand-ins), transform,
+# transform --all and watch end with exit code 4 and the stand-in sentence,
+# and the writer received no download packet; with --allow-stand-in-images,
+# the test benches' option, watch re-flashes it with the stand-in. Run through windows-guest.sh, which puts a Wine prefix with the
+# HID bus's hidraw backend switched on into the run folder.
+# Arguments: WINDOWS_BUILD SOURCE_DIR CLI_EXE PROBE_EXE TEST_FIRMWARE_DIR
+#            BUILT_IN_STAND_INS_DIR (empty: the build embeds other images)
+cli="$3" probe="$4" images="$5" built_in="${6:-}"
 export WINEPREFIX="$rundir/usbstack-wine-prefix" WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 export WINEARCH=win64
 [ -f "$WINEPREFIX/system.reg" ] || { fail "no Wine prefix in the run folder"; finish; }
@@ -100,23 +105,57 @@ for line in "Version:     0x40 (64)" "Device id:   0x00235100" "Config0:     0xF
 done
 stamp "info done"
 
-# The transform is done by watch: its first attempt is for the writer
-# present when it starts; then, with watch still running, the writer is
-# pulled out and plugged back with a fresh boot loader while the probe's
-# window listens too, and watch's second attempt is for the arrival its
-# device-interface notifications report. Each attempt is quorlex-cli.exe
-# started by watch on the writer's interface path.
-image="$source/res/firmware/zk37e.bin"
-log="$rundir/line.csv"
-rm -f "$log"
 if wait_event 60 '^watching'; then
   pass "the probe's window is registered for device events"
 else
   fail "the probe did not start watching: $(cat "$events")"
 fi
 stamp "probe watching"
+
+# The built-in stand-in never reaches the writer without the test benches'
+# option; the watch runs start after the probe's window has registered for
+# device events, as the watch below does. Each command runs with the writer
+# reset and tracing (NAME.trace); what the writer received is saved as
+# NAME.received. stand_in_run NAME ARGS...: quorlex-cli.exe ARGS so.
+stand_in_run() {
+  local name="$1"
+  shift
+  writer_ctl reset "trace=$name.trace"
+  wcli "$@"
+  writer_ctl save "$name.received"
+  stamp "$name: exit code $rc"
+}
+if [ -n "$built_in" ]; then
+  for entry in "transform:transform --series ZK37E" "all:transform --all --series ZK37E" \
+               "watch:watch --series ZK37E --count 1 --log Z:RUNDIR/NAME.csv"; do
+    name="${entry%%:*}" command="${entry#*:}"
+    line="${command//RUNDIR/$rundir}"
+    read -ra args <<< "${line//NAME/stand-in-$name}"
+    stand_in_run "stand-in-$name" "${args[@]}"
+    echo "$out"
+    expect_stand_in_refused "$command" "stand-in-$name"
+    # With the option: watch's attempts, processes of their own that watch
+    # starts with its own code on this system. transform and transform
+    # --all take it as on Linux, where usbstack_stand_in checks them (left
+    # out here to keep the scenario short: each is a whole download).
+    [ "$name" = watch ] || continue
+    read -ra args <<< "${line//NAME/allowed-$name}"
+    stand_in_run "allowed-$name" "${args[@]}" --allow-stand-in-images
+    expect_stand_in_sent "$command --allow-stand-in-images" "allowed-$name" "$built_in/zk37e.bin"
+  done
+fi
+
+# The transform is done by watch: its first attempt is for the writer
+# present when it starts; then, with watch still running, the writer is
+# pulled out and plugged back with a fresh boot loader while the probe's
+# window listens too, and watch's second attempt is for the arrival its
+# device-interface notifications report. Each attempt is quorlex-cli.exe
+# started by watch on the writer's interface path.
+image="$images/zk37e.bin"
+log="$rundir/line.csv"
+rm -f "$log"
 writer_ctl reset "trace=zk37e.trace"
-timeout 200 wine "$cli" watch --series ZK37E --count 2 --log "Z:$log" > "$rundir/watch.out" 2>&1 </dev/null &
+timeout 200 wine "$cli" watch --series ZK37E --count 2 --log "Z:$log" --firmware-dir "Z:$images" > "$rundir/watch.out" 2>&1 </dev/null &
 watch_pid=$!
 for _ in $(seq 600); do
   [ -e "$log" ] && break
