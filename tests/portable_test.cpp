@@ -8,6 +8,7 @@
 #include <shlobj.h>
 #else
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -18,9 +19,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -102,6 +105,13 @@ TempFolder::TempFolder(const std::string& prefix) {
 }
 
 TempFolder::~TempFolder() { RemoveFolder(path_); }
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 bool RemoveFolder(const std::filesystem::path& folder) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -229,16 +239,10 @@ std::wstring EnvironmentBlock(const EnvChanges& changes) {
 
 }  // namespace
 
-// Runs `argv` (argv[0] a path to the program) without a shell, standard
-// input empty, standard output and error written to `out` and `err`, in
-// `cwd` when given. Returns its exit status, or -1 when it could not start,
-// or did not end within `limit` (it is then killed).
-int RunProgram(const std::vector<std::string>& argv, const EnvChanges& env,
-                      const std::optional<std::filesystem::path>& cwd, const std::filesystem::path& out,
-                      const std::filesystem::path& err, std::chrono::milliseconds limit) {
+StartedProgram::StartedProgram(const ProgramStart& start) {
 #ifdef _WIN32
   std::wstring commandLine;
-  for (const std::string& a : argv) {
+  for (const std::string& a : start.argv) {
     if (!commandLine.empty()) commandLine += L' ';
     commandLine += QuoteArgument(Wide(a));
   }
@@ -248,15 +252,15 @@ int RunProgram(const std::vector<std::string>& argv, const EnvChanges& env,
                        disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   };
   HANDLE in = open(L"NUL", GENERIC_READ, OPEN_EXISTING);
-  HANDLE o = open(out, GENERIC_WRITE, CREATE_ALWAYS);
-  HANDLE e = open(err, GENERIC_WRITE, CREATE_ALWAYS);
+  HANDLE o = open(start.out, GENERIC_WRITE, CREATE_ALWAYS);
+  HANDLE e = open(start.err, GENERIC_WRITE, CREATE_ALWAYS);
   auto closeAll = [&] {
     for (HANDLE h : {in, o, e})
       if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
   };
   if (in == INVALID_HANDLE_VALUE || o == INVALID_HANDLE_VALUE || e == INVALID_HANDLE_VALUE) {
     closeAll();
-    return -1;
+    return;
   }
   STARTUPINFOW si{};
   si.cb = sizeof si;
@@ -265,61 +269,112 @@ int RunProgram(const std::vector<std::string>& argv, const EnvChanges& env,
   si.hStdOutput = o;
   si.hStdError = e;
   PROCESS_INFORMATION pi{};
-  std::wstring block = EnvironmentBlock(env);
-  const std::wstring dir = cwd ? cwd->wstring() : std::wstring();
+  std::wstring block = EnvironmentBlock(start.env);
+  const std::wstring dir = start.cwd ? start.cwd->wstring() : std::wstring();
   const BOOL started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE,
                                       CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, block.data(),
-                                      cwd ? dir.c_str() : nullptr, &si, &pi);
+                                      start.cwd ? dir.c_str() : nullptr, &si, &pi);
   closeAll();
-  if (!started) return -1;
+  if (!started) return;
   CloseHandle(pi.hThread);
-  int status = -1;
-  if (WaitForSingleObject(pi.hProcess, DWORD(limit.count())) == WAIT_OBJECT_0) {
-    DWORD code = 0;
-    if (GetExitCodeProcess(pi.hProcess, &code)) status = int(code);
-  } else {
-    TerminateProcess(pi.hProcess, 1);
-    WaitForSingleObject(pi.hProcess, 10000);
-  }
-  CloseHandle(pi.hProcess);
-  return status;
+  process_ = pi.hProcess;
+  pid_ = long(pi.dwProcessId);
 #else
   const pid_t pid = fork();
-  if (pid < 0) return -1;
+  if (pid < 0) return;
   if (pid == 0) {
-    if (cwd && chdir(cwd->c_str()) != 0) _exit(126);
-    for (const auto& [key, value] : env) {
+    if (start.cwd && chdir(start.cwd->c_str()) != 0) _exit(126);
+    for (const auto& [key, value] : start.env) {
       if (value.empty())
         unsetenv(key.c_str());
       else
         setenv(key.c_str(), value.c_str(), 1);
     }
-    if (!std::freopen("/dev/null", "r", stdin) || !std::freopen(out.c_str(), "w", stdout) ||
-        !std::freopen(err.c_str(), "w", stderr))
+    if (!std::freopen("/dev/null", "r", stdin) || !std::freopen(start.out.c_str(), "w", stdout) ||
+        !std::freopen(start.err.c_str(), "w", stderr))
       _exit(126);
-    std::vector<std::string> args = argv;
+    if (start.fileLimit > 0) {
+      signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+      struct rlimit limit = {rlim_t(start.fileLimit), rlim_t(start.fileLimit)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    std::vector<std::string> args = start.argv;
     std::vector<char*> raw;
     for (std::string& a : args) raw.push_back(a.data());
     raw.push_back(nullptr);
     execv(raw[0], raw.data());
     _exit(127);
   }
-  int status = 0;
+  pid_ = long(pid);
+#endif
+}
+
+StartedProgram::~StartedProgram() {
+  if (Started() && !status_) Kill();
+#ifdef _WIN32
+  if (process_ != nullptr) CloseHandle(static_cast<HANDLE>(process_));
+#endif
+}
+
+bool StartedProgram::Started() const { return pid_ > 0; }
+
+std::optional<int> StartedProgram::Wait(std::chrono::milliseconds limit) {
+  if (status_ || !Started()) return status_;
+#ifdef _WIN32
+  const HANDLE process = static_cast<HANDLE>(process_);
+  if (WaitForSingleObject(process, DWORD(limit.count())) != WAIT_OBJECT_0) return std::nullopt;
+  DWORD code = 0;
+  status_ = GetExitCodeProcess(process, &code) ? int(code) : -1;
+#else
   const auto deadline = std::chrono::steady_clock::now() + limit;
   for (;;) {
-    const pid_t got = waitpid(pid, &status, WNOHANG);
-    if (got == pid) break;
-    if (got < 0 && errno != EINTR) return -1;
-    if (std::chrono::steady_clock::now() >= deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
+    int status = 0;
+    const pid_t got = waitpid(pid_t(pid_), &status, WNOHANG);
+    if (got == pid_t(pid_)) {
+      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+      break;
     }
+    if (got < 0 && errno != EINTR) {
+      status_ = -1;
+      break;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
 #endif
+  return status_;
+}
+
+void StartedProgram::Kill() {
+  if (!Started() || status_) return;
+#ifdef _WIN32
+  const HANDLE process = static_cast<HANDLE>(process_);
+  TerminateProcess(process, 1);
+  WaitForSingleObject(process, 10000);
+#else
+  kill(pid_t(pid_), SIGKILL);
+  waitpid(pid_t(pid_), nullptr, 0);
+#endif
+  status_ = -1;
+}
+
+#ifndef _WIN32
+void StartedProgram::Signal(int signal) const {
+  if (Started() && !status_) kill(pid_t(pid_), signal);
+}
+#endif
+
+int RunProgram(const std::vector<std::string>& argv, const EnvChanges& env,
+               const std::optional<std::filesystem::path>& cwd, const std::filesystem::path& out,
+               const std::filesystem::path& err, std::chrono::milliseconds limit) {
+  StartedProgram program({argv, env, cwd, out, err});
+  if (!program.Started()) return -1;
+  const std::optional<int> status = program.Wait(limit);
+  if (!status) {
+    program.Kill();
+    return -1;
+  }
+  return *status;
 }
 
 }  // namespace quorlex_test

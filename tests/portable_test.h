@@ -1,7 +1,8 @@
 // Small helpers that let one test source run on Linux and on Windows: the
 // process id, setting and removing environment variables, a temporary
-// folder of its own, this program's path, the folder where a program keeps
-// temp.bin, and running a program with its output in files. Their Windows
+// folder of its own, reading a whole file, this program's path, the folder
+// where a program keeps temp.bin, and running a program with its output in
+// files. Their Windows
 // and POSIX forms are in portable_test.cpp.
 #pragma once
 
@@ -48,6 +49,10 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// The whole of the file at `path`, byte for byte; empty when it cannot be
+// read.
+std::string Slurp(const std::filesystem::path& path);
+
 // Removes `folder` and everything in it. On Windows a program that has
 // just ended may hold its files a moment longer, so a failed removal is
 // tried again for up to five seconds. True when the folder is gone.
@@ -72,11 +77,48 @@ std::string TextOutput(std::string text);
 // applied in order (an empty value removes the variable).
 using EnvChanges = std::vector<std::pair<std::string, std::string>>;
 
-// Runs `argv` (argv[0] a path to the program) without a shell, standard
-// input empty, standard output and error written to `out` and `err`, in
-// `cwd` when given. Returns its exit status (128 + the signal's number when
-// a signal ended it), or -1 when it could not start or did not end within
-// `limit` (it is then killed).
+// How a test starts a program: `argv` (argv[0] a path to the program)
+// without a shell, standard input empty, standard output and error written
+// to the files `out` and `err`, in `cwd` when given. With `fileLimit` > 0
+// (POSIX) the program may write no file beyond that many bytes: a write
+// past it fails.
+struct ProgramStart {
+  std::vector<std::string> argv;
+  EnvChanges env;
+  std::optional<std::filesystem::path> cwd;
+  std::filesystem::path out, err;
+  long fileLimit = 0;
+};
+
+// One started program; one still running when the object goes is killed
+// and collected.
+class StartedProgram {
+ public:
+  explicit StartedProgram(const ProgramStart& start);
+  ~StartedProgram();
+  StartedProgram(const StartedProgram&) = delete;
+  StartedProgram& operator=(const StartedProgram&) = delete;
+
+  bool Started() const;
+  long Pid() const { return pid_; }
+  // Its exit status (128 + the signal's number when a signal ended it),
+  // once it has ended within `limit`; nullopt while it still runs.
+  std::optional<int> Wait(std::chrono::milliseconds limit);
+  // Ends it at once and collects it.
+  void Kill();
+#ifndef _WIN32
+  void Signal(int signal) const;
+#endif
+
+ private:
+  long pid_ = -1;
+  void* process_ = nullptr;  // the process's handle, on Windows
+  std::optional<int> status_;
+};
+
+// Runs a program to its end (see ProgramStart). Returns its exit status, or
+// -1 when it could not start or did not end within `limit` (it is then
+// killed).
 int RunProgram(const std::vector<std::string>& argv, const EnvChanges& env,
                const std::optional<std::filesystem::path>& cwd, const std::filesystem::path& out,
                const std::filesystem::path& err, std::chrono::milliseconds limit);

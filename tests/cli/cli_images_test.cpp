@@ -20,6 +20,7 @@
 
 #include "quorlex/display_path.h"
 #include "quorlex/image_info.h"
+#include "bus_trace.h"
 #include "run_cli.h"
 
 namespace {
@@ -53,12 +54,7 @@ std::vector<uint8_t> OwnImage(size_t size, unsigned seed) {
 
 std::string Sha256(const std::vector<uint8_t>& bytes) { return quorlex::Sha256Hex(bytes); }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using quorlex_test::Lines;
 
 // The number of download packets (the header, command 0xA0) in a trace;
 // a trace that was never written holds none.
@@ -69,35 +65,12 @@ int DownloadPackets(const fs::path& trace) {
   return count;
 }
 
-// The image the writer received, from a trace: the header's data, then
-// each continuation packet's, up to the length the header announced.
-std::vector<uint8_t> ImageFromTrace(const fs::path& trace) {
-  std::vector<uint8_t> image;
-  uint32_t length = 0;
-  bool started = false;
-  for (const std::string& line : Lines(Slurp(trace))) {
-    if (line.rfind("OUT ", 0) != 0) continue;
-    std::vector<uint8_t> r;
-    for (size_t i = 4; i + 1 < line.size(); i += 2) r.push_back(uint8_t(std::stoi(line.substr(i, 2), nullptr, 16)));
-    if (r.size() != 65) continue;
-    const uint32_t command = r[1] | r[2] << 8 | r[3] << 16 | uint32_t(r[4]) << 24;
-    if (command == 0xA0) {
-      started = true;
-      length = r[13] | r[14] << 8 | r[15] << 16 | uint32_t(r[16]) << 24;
-      image.assign(r.begin() + 17, r.begin() + 17 + std::min<uint32_t>(length, 48));
-    } else if (command == 0 && started) {
-      const size_t n = std::min<size_t>(56, length - image.size());
-      image.insert(image.end(), r.begin() + 9, r.begin() + 9 + long(n));
-    }
-  }
-  return image;
-}
+using quorlex_test::ImageFromTrace;
 
 class CliImagesTest : public ::testing::Test {
  public:  // the cases of a table build their folders through it
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("quorlex-cli-images-" + std::to_string(quorlex_test::ProcessId()));
-    fs::remove_all(dir);
+    dir = temp_.path();
     fs::create_directories(dir / "config");
     folder = dir / "images";
   }
@@ -135,6 +108,7 @@ class CliImagesTest : public ::testing::Test {
     return doc;
   }
 
+  quorlex_test::TempFolder temp_{"quorlex-cli-images-"};
   fs::path dir, folder;
 };
 

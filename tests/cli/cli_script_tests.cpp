@@ -16,6 +16,7 @@
 
 #include "quorlex/image_file.h"
 #include "quorlex/image_info.h"
+#include "bus_trace.h"
 #include "run_cli.h"
 
 namespace {
@@ -34,21 +35,14 @@ unsigned Checksum(const std::vector<uint8_t>& bytes) {
   return sum & 0xFFFF;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using quorlex_test::ImageFromTrace;
+using quorlex_test::Lines;
 
 class CliScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("quorlex-cli-script-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = temp_.path();
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   // Runs the program without a shell, in the test folder, without the
   // user's image folder; `env` is added to the environment (an empty value
@@ -64,31 +58,8 @@ class CliScriptTest : public ::testing::Test {
     f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   }
 
-  // The image the writer received, put back together from a trace: the
-  // header's data, then each continuation packet's, up to the length the
-  // header announced.
-  static std::vector<uint8_t> ImageFromTrace(const fs::path& trace) {
-    std::vector<uint8_t> image;
-    uint32_t length = 0;
-    bool started = false;
-    for (const std::string& line : Lines(Slurp(trace))) {
-      if (line.rfind("OUT ", 0) != 0) continue;
-      std::vector<uint8_t> r;
-      for (size_t i = 4; i + 1 < line.size(); i += 2) r.push_back(uint8_t(std::stoi(line.substr(i, 2), nullptr, 16)));
-      if (r.size() != 65) continue;
-      const uint32_t command = r[1] | r[2] << 8 | r[3] << 16 | uint32_t(r[4]) << 24;
-      if (command == 0xA0) {
-        started = true;
-        length = r[13] | r[14] << 8 | r[15] << 16 | uint32_t(r[16]) << 24;
-        image.assign(r.begin() + 17, r.begin() + 17 + std::min<uint32_t>(length, 48));
-      } else if (command == 0 && started) {
-        const size_t n = std::min<size_t>(56, length - image.size());
-        image.insert(image.end(), r.begin() + 9, r.begin() + 9 + long(n));
-      }
-    }
-    return image;
-  }
 
+  quorlex_test::TempFolder temp_{"quorlex-cli-script-"};
   fs::path dir;
 };
 

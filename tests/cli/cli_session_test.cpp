@@ -48,8 +48,8 @@ class SlowHandOverPort final : public TerminalPort {
 };
 
 TEST(CliSessionTest, CommandThatEndsDuringTheHandOverIsSeen) {
-  const std::filesystem::path data =
-      std::filesystem::temp_directory_path() / ("quorlex-session-" + std::to_string(quorlex_test::ProcessId()));
+  const quorlex_test::TempFolder folder("quorlex-session-");
+  const std::filesystem::path& data = folder.path();
   quorlex_test::SetEnv("XDG_DATA_HOME", data.string());
   std::FILE* sink = std::tmpfile();
   ASSERT_NE(sink, nullptr);
@@ -148,8 +148,8 @@ class RealLikeBackend final : public IHidBackend {
 // and a folder's image that failed its checks, each with its exit code and
 // the core's text; the test-bench option lets the stand-in through.
 TEST(CliSessionTest, ImagesTheCoreRefusesEndTheSessionWithTheirOwnCodes) {
-  const std::filesystem::path data =
-      std::filesystem::temp_directory_path() / ("quorlex-session-img-" + std::to_string(quorlex_test::ProcessId()));
+  const quorlex_test::TempFolder folder("quorlex-session-img-");
+  const std::filesystem::path& data = folder.path();
   std::filesystem::create_directories(data / "images");
   quorlex_test::SetEnv("XDG_DATA_HOME", data.string());
   {

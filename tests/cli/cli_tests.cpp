@@ -32,9 +32,7 @@ using quorlex_test::Slurp;
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("quorlex-cli-" + std::to_string(quorlex_test::ProcessId()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = temp_.path();
   }
   void TearDown() override { EXPECT_TRUE(quorlex_test::RemoveFolder(dir)) << dir; }
 
@@ -57,6 +55,7 @@ class CliTest : public ::testing::Test {
       EXPECT_NE(line.rfind("VIOLATION", 0), 0u) << trace << ": " << line;
   }
 
+  quorlex_test::TempFolder temp_{"quorlex-cli-"};
   fs::path dir;
 };
 

@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,13 +18,6 @@ struct CliResult {
   int status = -1;
   std::string out, err;
 };
-
-inline std::string Slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Runs `program` with `args`. XDG_DATA_HOME is `dir`/data; `env` pairs are
 // added to the environment in order (an empty value removes the variable);

@@ -1,12 +1,17 @@
 // The CSV record of watch: quoting of text from devices, the row layout
-// read back by a CSV reader, the times, and a row that does not fit; and
-// the same record as the attempt's report and the end event carry it.
+// read back by a CSV reader, the times, a row that does not fit, and a
+// record opened again; and the same record as the attempt's report and the
+// end event carry it. Built against each system's record file (the locked,
+// flushed append); the zone and the file size limit are set the POSIX way,
+// so those two cases are POSIX's.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <regex>
@@ -14,7 +19,8 @@
 #include <string>
 
 #include "watch_log.h"
-#include "watch_session.h"
+#include "../portable_test.h"
+#include "watch_csv.h"
 
 namespace fs = std::filesystem;
 using namespace quorlex;
@@ -165,6 +171,7 @@ TEST(WatchRecord, EndEventCarriesTheRecord) {
   EXPECT_TRUE(EndEventFields(none)["image_sha256"].is_null());
 }
 
+#ifndef _WIN32
 TEST(WatchLog, TimesCarryTheZone) {
   setenv("TZ", "Europe/Berlin", 1);
   tzset();
@@ -180,8 +187,8 @@ TEST(WatchLog, TimesCarryTheZone) {
 // A row that does not fit (a full disk, a file size limit) fails and
 // leaves the rows before it whole, with no half row after them.
 TEST(WatchLog, RowThatDoesNotFitLeavesNoHalfRow) {
-  const fs::path dir = fs::temp_directory_path() / ("quorlex-watch-log-" + std::to_string(getpid()));
-  fs::create_directories(dir);
+  const quorlex_test::TempFolder folder("quorlex-watch-log-");
+  const fs::path& dir = folder.path();
   const fs::path file = dir / "line.csv";
   AttemptRecord r;
   r.start = r.end = "2026-03-02T14:05:09.123+01:00";
@@ -206,16 +213,17 @@ TEST(WatchLog, RowThatDoesNotFitLeavesNoHalfRow) {
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  const quorlex_test::Csv csv = quorlex_test::ParseCsv(quorlex_test::ReadFile(file));
-  EXPECT_TRUE(csv.complete) << quorlex_test::ReadFile(file);
+  const quorlex_test::Csv csv = quorlex_test::ParseCsv(quorlex_test::Slurp(file));
+  EXPECT_TRUE(csv.complete) << quorlex_test::Slurp(file);
   EXPECT_EQ(csv.rows.size(), 2u);
-  fs::remove_all(dir);
 }
+
+#endif
 
 // Opening an existing record appends without a second header.
 TEST(WatchLog, HeaderOnlyWhenNew) {
-  const fs::path dir = fs::temp_directory_path() / ("quorlex-watch-header-" + std::to_string(getpid()));
-  fs::create_directories(dir);
+  const quorlex_test::TempFolder folder("quorlex-watch-header-");
+  const fs::path& dir = folder.path();
   const fs::path file = dir / "line.csv";
   AttemptRecord r;
   r.result = "success";
@@ -225,11 +233,10 @@ TEST(WatchLog, HeaderOnlyWhenNew) {
     ASSERT_TRUE(log.Open(file.string(), &error)) << error;
     ASSERT_TRUE(log.Append(r, &error)) << error;
   }
-  const quorlex_test::Csv csv = quorlex_test::ParseCsv(quorlex_test::ReadFile(file));
+  const quorlex_test::Csv csv = quorlex_test::ParseCsv(quorlex_test::Slurp(file));
   ASSERT_EQ(csv.rows.size(), 3u);
   EXPECT_EQ(csv.rows[0], LogColumns());
   EXPECT_EQ(csv.rows[2][13], "success");
-  fs::remove_all(dir);
 }
 
 }  // namespace

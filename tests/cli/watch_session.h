@@ -1,7 +1,9 @@
-// Runs `quorlex-cli watch` as a child for the production-line tests: its
-// output goes to files in a test folder, every wait has a limit, and every
-// process it leaves behind (the attempts' children too, which this process
-// adopts as a subreaper) is ended and reaped before the session object goes.
+// Runs `quorlex-cli watch` as a child for the production-line tests that
+// signal it while it runs: started as every test starts a program
+// (StartedProgram, portable_test.h), its output in files in a test folder,
+// every wait with a limit, and every process it leaves behind (the
+// attempts' children too, which this process adopts as a subreaper) ended
+// and reaped before the session object goes.
 // The reader of the CSV record is in watch_csv.h.
 #pragma once
 
@@ -24,79 +26,39 @@
 #include <thread>
 #include <vector>
 
+#include "../portable_test.h"
 #include "watch_csv.h"
 
 namespace quorlex_test {
-
-inline std::string ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class WatchRun {
  public:
   // Starts `program watch args...` with XDG_DATA_HOME in `dir`. With
   // `fileLimit` > 0 the child may write no file beyond that many bytes.
+  // Neither the user's settings nor their firmware folder; temporary files
+  // in the test's own folder.
   WatchRun(const std::string& program, std::vector<std::string> args, const std::filesystem::path& dir,
            long fileLimit = 0)
-      : m_out(dir / "watch-out.txt"), m_err(dir / "watch-err.txt") {
-    prctl(PR_SET_CHILD_SUBREAPER, 1);
-    args.insert(args.begin(), {program, "watch"});
-    m_pid = fork();
-    if (m_pid == 0) {
-      setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
-      // Neither the user's settings nor their firmware folder; temporary
-      // files in the test's own folder.
-      setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-      unsetenv("QUORLEX_FIRMWARE_DIR");
-      std::filesystem::create_directories(dir / "tmp");
-      setenv("TMPDIR", (dir / "tmp").c_str(), 1);
-      if (!std::freopen(m_out.c_str(), "w", stdout) || !std::freopen(m_err.c_str(), "w", stderr)) _exit(126);
-      if (fileLimit > 0) {
-        signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
-        struct rlimit limit = {rlim_t(fileLimit), rlim_t(fileLimit)};
-        setrlimit(RLIMIT_FSIZE, &limit);
-      }
-      std::vector<char*> argv;
-      for (std::string& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-  }
+      : m_out(dir / "watch-out.txt"), m_err(dir / "watch-err.txt"), m_program(Start(program, std::move(args), dir,
+                                                                                     fileLimit)) {}
 
   ~WatchRun() {
-    if (m_pid > 0 && !m_status) {
-      kill(m_pid, SIGKILL);
-      waitpid(m_pid, nullptr, 0);
-    }
+    m_program.Kill();
     ReapOrphans();
   }
 
-  pid_t Pid() const { return m_pid; }
-  std::string Out() const { return ReadFile(m_out); }
-  std::string Err() const { return ReadFile(m_err); }
-  void Signal(int sig) const { kill(m_pid, sig); }
+  pid_t Pid() const { return pid_t(m_program.Pid()); }
+  std::string Out() const { return Slurp(m_out); }
+  std::string Err() const { return Slurp(m_err); }
+  void Signal(int sig) const { m_program.Signal(sig); }
 
   // The exit status, or nullopt when watch is still running after `seconds`
   // (it is then killed).
   std::optional<int> Wait(double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      int status = 0;
-      if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
-        m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        return m_status;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(m_pid, SIGKILL);
-    int status = 0;
-    waitpid(m_pid, &status, 0);
-    m_status = -1;
-    return std::nullopt;
+    const std::optional<int> status =
+        m_program.Wait(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(seconds)));
+    if (!status) m_program.Kill();
+    return status;
   }
 
   // Waits until `ready` holds for standard output; false after `seconds`.
@@ -141,9 +103,24 @@ class WatchRun {
   }
 
  private:
+  StartedProgram Start(const std::string& program, std::vector<std::string> args, const std::filesystem::path& dir,
+                       long fileLimit) {
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    args.insert(args.begin(), {program, "watch"});
+    std::filesystem::create_directories(dir / "tmp");
+    return StartedProgram({args,
+                           {{"XDG_DATA_HOME", (dir / "data").string()},
+                            {"XDG_CONFIG_HOME", (dir / "config").string()},
+                            {"QUORLEX_FIRMWARE_DIR", ""},
+                            {"TMPDIR", (dir / "tmp").string()}},
+                           std::nullopt,
+                           m_out,
+                           m_err,
+                           fileLimit});
+  }
+
   std::filesystem::path m_out, m_err;
-  pid_t m_pid = -1;
-  std::optional<int> m_status;
+  StartedProgram m_program;
 };
 
 }  // namespace quorlex_test

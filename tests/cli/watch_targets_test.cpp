@@ -33,7 +33,7 @@
 
 namespace fs = std::filesystem;
 using quorlex_test::ParseCsv;
-using quorlex_test::ReadFile;
+using quorlex_test::Slurp;
 using quorlex_test::WatchRun;
 
 namespace {
@@ -90,13 +90,11 @@ class Fifo {
 class OutputTargetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("quorlex-targets-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
+    dir_ = temp_.path();
     fs::create_directories(dir_ / "data");
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
+  quorlex_test::TempFolder temp_{"quorlex-targets-"};
   fs::path dir_;
 };
 
@@ -169,7 +167,7 @@ TEST_F(OutputTargetTest, RecordMustBeAWritableRegularFile) {
       EXPECT_EQ(fifo->Text(), "");
     }
     if (std::string(target.name) == "ReadOnly") {
-      EXPECT_EQ(ReadFile(log), kEarlier);
+      EXPECT_EQ(Slurp(log), kEarlier);
     }
   }
 }
@@ -186,7 +184,7 @@ TEST_F(OutputTargetTest, RecordThatFailsMidRunStopsTheSessionAndShowsTheLostRow)
                      dir_);
     ASSERT_EQ(earlier.Wait(30), 0) << earlier.Err();
   }
-  const std::string earlierRecord = ReadFile(dir_ / "earlier.csv");
+  const std::string earlierRecord = Slurp(dir_ / "earlier.csv");
   ASSERT_EQ(ParseCsv(earlierRecord).rows.size(), 2u);
 
   struct MidRun {
@@ -226,12 +224,12 @@ TEST_F(OutputTargetTest, RecordThatFailsMidRunStopsTheSessionAndShowsTheLostRow)
     WatchRun run(QUORLEX_CLI,
                  {"--series", "ZK34A", "--simulate=arrive=0:1.5", "--count", "2", "--jobs", "1", "--log", log.string()},
                  caseDir, limit);
-    const size_t rowsBefore = c.fileLimit ? ParseCsv(ReadFile(log)).rows.size() : 1;
+    const size_t rowsBefore = c.fileLimit ? ParseCsv(Slurp(log)).rows.size() : 1;
     if (c.act) {
       const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-      while (ParseCsv(ReadFile(log)).rows.size() < rowsBefore + 1 && std::chrono::steady_clock::now() < end)
+      while (ParseCsv(Slurp(log)).rows.size() < rowsBefore + 1 && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      ASSERT_EQ(ParseCsv(ReadFile(log)).rows.size(), rowsBefore + 1) << "no first row: " << run.Err();
+      ASSERT_EQ(ParseCsv(Slurp(log)).rows.size(), rowsBefore + 1) << "no first row: " << run.Err();
       c.act(log);
     }
     const std::optional<int> status = run.Wait(30);
@@ -249,13 +247,13 @@ TEST_F(OutputTargetTest, RecordThatFailsMidRunStopsTheSessionAndShowsTheLostRow)
     EXPECT_NE(run.Out().find("sim-2"), std::string::npos) << "the attempt under way did not finish";
     // No row went into the file that left its name, nor into a newcomer.
     if (fs::exists(caseDir / "moved.csv")) {
-      EXPECT_EQ(ParseCsv(ReadFile(caseDir / "moved.csv")).rows.size(), 2u);
+      EXPECT_EQ(ParseCsv(Slurp(caseDir / "moved.csv")).rows.size(), 2u);
     }
     if (std::string(c.name) == "Replaced") {
-      EXPECT_EQ(ReadFile(log), "");
+      EXPECT_EQ(Slurp(log), "");
     }
     if (c.fileLimit) {
-      const quorlex_test::Csv csv = ParseCsv(ReadFile(log));
+      const quorlex_test::Csv csv = ParseCsv(Slurp(log));
       EXPECT_TRUE(csv.complete) << "a half row was left behind";
       EXPECT_EQ(csv.rows.size(), rowsBefore + 1);
     }
@@ -320,7 +318,7 @@ TEST_F(OutputTargetTest, TracesOnEveryTarget) {
       std::ofstream(file, std::ios::binary) << std::string(300000, 'x');
       const quorlex_test::CliResult r = run(command.args(file.string()), commandDir);
       EXPECT_EQ(r.status, 0) << r.err;
-      expected = ReadFile(file);
+      expected = Slurp(file);
       EXPECT_EQ(expected.rfind("OUT ", 0), 0u);
       EXPECT_EQ(expected.find('x'), std::string::npos) << "the old trace was not emptied";
     }
@@ -358,7 +356,7 @@ TEST_F(OutputTargetTest, TracesOnEveryTarget) {
         EXPECT_EQ(fifo->Text(), expected);
       }
       if (name == "ReadOnly") {
-        EXPECT_EQ(ReadFile(trace), kEarlier);
+        EXPECT_EQ(Slurp(trace), kEarlier);
       }
     }
   }
@@ -384,7 +382,7 @@ TEST_F(OutputTargetTest, TraceIntoAPipeIsWrittenAsItGoes) {
                  dir_);
   ASSERT_EQ(again.Wait(60), 0) << again.Err();
   EXPECT_NE(fifo.Text().find("OUT 00a0000000"), std::string::npos);
-  EXPECT_EQ(fifo.Text(), ReadFile(file));
+  EXPECT_EQ(fifo.Text(), Slurp(file));
 }
 
 }  // namespace

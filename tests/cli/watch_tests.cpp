@@ -23,12 +23,8 @@
 
 namespace fs = std::filesystem;
 using quorlex_test::Csv;
-using quorlex_test::DayTime;
-using quorlex_test::RowsOf;
-using quorlex_test::AtOnce;
 using quorlex_test::ParseCsv;
-using quorlex_test::PlacesSucceeded;
-using quorlex_test::ReadFile;
+using quorlex_test::Slurp;
 using quorlex_test::Records;
 using quorlex_test::WatchRun;
 using Record = std::map<std::string, std::string>;
@@ -39,14 +35,10 @@ namespace {
 class WatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("quorlex-watch-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
+    dir_ = temp_.path();
     fs::create_directories(dir_ / "data");
     log_ = dir_ / "line.csv";
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::vector<std::string> Args(const std::string& simulate, std::vector<std::string> extra) {
     std::vector<std::string> args = {"--series", "ZK34A", "--simulate=" + simulate, "--log", log_.string()};
@@ -56,7 +48,7 @@ class WatchTest : public ::testing::Test {
 
   // The record, checked to be whole and well-formed CSV with our header.
   std::vector<Record> Log() {
-    const Csv csv = ParseCsv(ReadFile(log_));
+    const Csv csv = ParseCsv(Slurp(log_));
     EXPECT_TRUE(csv.complete) << "the record ends inside a row";
     EXPECT_TRUE(csv.wellFormed);
     if (csv.rows.empty()) {
@@ -68,6 +60,7 @@ class WatchTest : public ::testing::Test {
     return Records(csv);
   }
 
+  quorlex_test::TempFolder temp_{"quorlex-watch-"};
   fs::path dir_, log_;
 };
 
@@ -81,113 +74,6 @@ std::vector<std::string> Summary(const std::vector<Record>& rows) {
 std::vector<std::string> Sorted(std::vector<std::string> v) {
   std::sort(v.begin(), v.end());
   return v;
-}
-
-struct SessionCase {
-  const char* name;
-  std::string simulate;
-  std::vector<std::string> extra;
-  int exitCode;
-  std::vector<std::string> rows;  // place:result, any order
-  std::function<void(const std::vector<Record>&)> check;
-};
-
-TEST_F(WatchTest, SimulatedSessions) {
-  const std::vector<SessionCase> cases = {
-      {"writers arriving one after another", "arrive=0:0.7:1.4", {"--count", "3"}, 0,
-       {"sim-1:success", "sim-2:success", "sim-3:success"},
-       [](const std::vector<Record>& rows) {
-         // Each is flashed when it arrives, not all at the start.
-         ASSERT_EQ(RowsOf(rows, "sim-3").size(), 1u);
-         EXPECT_GE(DayTime(RowsOf(rows, "sim-3")[0]->at("start")) - DayTime(RowsOf(rows, "sim-1")[0]->at("start")),
-                   1.2);
-       }},
-      {"two arriving at once", "arrive=0.3:0.3,delay=1", {"--count", "2"}, 0, {"sim-1:success", "sim-2:success"},
-       [](const std::vector<Record>& rows) {
-         // Side by side: each started before the other ended.
-         ASSERT_EQ(rows.size(), 2u);
-         EXPECT_LT(DayTime(rows[0].at("start")), DayTime(rows[1].at("end")));
-         EXPECT_LT(DayTime(rows[1].at("start")), DayTime(rows[0].at("end")));
-       }},
-      // Sixteen started in the same millisecond never fail for each other.
-      {"sixteen arriving at once", AtOnce(16), {"--count", "16"}, 0, PlacesSucceeded(16),
-       [](const std::vector<Record>& rows) {
-         ASSERT_EQ(rows.size(), 16u);
-         std::string lastStart, firstEnd = rows[0].at("end");
-         for (const Record& r : rows) {
-           lastStart = std::max(lastStart, r.at("start"));
-           firstEnd = std::min(firstEnd, r.at("end"));
-         }
-         EXPECT_LT(DayTime(lastStart), DayTime(firstEnd)) << "not side by side";
-       }},
-      {"pulled out mid-transform and plugged back", "count=2,writer=2,unplug=41,replug=0.5", {"--count", "3"}, 1,
-       {"sim-1:success", "sim-2:success", "sim-2:unplugged"},
-       [](const std::vector<Record>& rows) {
-         const auto second = RowsOf(rows, "sim-2");
-         ASSERT_EQ(second.size(), 2u);
-         EXPECT_EQ(second[0]->at("result"), "unplugged");
-         EXPECT_EQ(second[0]->at("writer_checksum"), "");
-         // Ended by the removal itself, not by a reply time-out.
-         EXPECT_EQ(second[0]->at("error").find("Time out"), std::string::npos) << second[0]->at("error");
-         EXPECT_EQ(second[1]->at("result"), "success");
-         EXPECT_EQ(second[1]->at("writer_checksum"), second[1]->at("image_checksum"));
-       }},
-      {"a spoiled checksum", "count=2,writer=2,version=34,spoil=2013", {"--count", "2"}, 1,
-       {"sim-1:success", "sim-2:verify-failed"},
-       [](const std::vector<Record>& rows) {
-         const auto second = RowsOf(rows, "sim-2");
-         ASSERT_EQ(second.size(), 1u);
-         EXPECT_EQ(second[0]->at("boot_loader_version"), "0x22");
-         EXPECT_NE(second[0]->at("error").find("Verification failed"), std::string::npos);
-       }},
-      {"a silent writer costs its own attempt only", "count=2,writer=2,silent=3", {"--count", "2"}, 1,
-       {"sim-1:success", "sim-2:transfer-failed"},
-       [](const std::vector<Record>& rows) {
-         // Silent in the handshake: nothing the boot loader would have
-         // reported is made up.
-         const auto second = RowsOf(rows, "sim-2");
-         ASSERT_EQ(second.size(), 1u);
-         EXPECT_NE(second[0]->at("error").find("handshake"), std::string::npos) << second[0]->at("error");
-         EXPECT_EQ(second[0]->at("boot_loader_version"), "");
-         EXPECT_EQ(second[0]->at("writer_checksum"), "");
-       }},
-      {"--count reached with a writer still waiting", "count=3", {"--count", "2", "--jobs", "1"}, 0,
-       {"sim-1:success", "sim-2:success"},
-       [](const std::vector<Record>& rows) {
-         // One at a time: the second started after the first ended.
-         ASSERT_EQ(rows.size(), 2u);
-         EXPECT_GE(DayTime(rows[1].at("start")), DayTime(rows[0].at("end")));
-       }},
-      {"a writer left plugged in is not flashed twice", "arrive=0:1.5,leave=1", {"--count", "2"}, 0,
-       {"sim-1:success", "sim-2:success"}, nullptr},
-  };
-  for (const SessionCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    fs::remove(log_);
-    WatchRun run(QUORLEX_CLI, Args(c.simulate, c.extra), dir_);
-    const std::optional<int> status = run.Wait(30);
-    ASSERT_TRUE(status) << "watch did not end; output:\n" << run.Out() << run.Err();
-    EXPECT_EQ(*status, c.exitCode) << run.Out() << run.Err();
-    const std::vector<Record> rows = Log();
-    EXPECT_EQ(Sorted(Summary(rows)), Sorted(c.rows));
-    // Every attempt that reached its writer sent the session's image.
-    const std::string image = ReadFile(fs::path(QUORLEX_FIRMWARE_SOURCE) / "zk34a.bin");
-    const std::string sha256 = quorlex::Sha256Hex(std::span(reinterpret_cast<const uint8_t*>(image.data()), image.size()));
-    for (const Record& r : rows) {
-      EXPECT_EQ(r.at("series"), "ZK34A");
-      if (!r.at("boot_loader_version").empty()) EXPECT_EQ(r.at("image_sha256"), sha256) << r.at("place");
-      if (r.at("result") != "transfer-failed") {
-        EXPECT_EQ(r.at("device_id"), "0x00235100");
-        EXPECT_EQ(r.at("config0"), "0xFFFFFF7F");
-        EXPECT_EQ(r.at("config1"), "0x0001F000");
-      }
-      EXPECT_EQ(r.at("node"), "/dev/hidraw-sim" + r.at("place").substr(4));
-      EXPECT_LE(r.at("start"), r.at("end"));
-    }
-    if (c.check) c.check(rows);
-    // One line per attempt on standard output, then the summary.
-    EXPECT_NE(run.Out().find(std::to_string(c.rows.size()) + " attempts"), std::string::npos) << run.Out();
-  }
 }
 
 // Ctrl-C with two attempts running: both finish and are recorded, a writer
@@ -232,7 +118,7 @@ TEST_F(WatchTest, SecondInterruptGivesUp) {
   EXPECT_EQ(rows[0].at("result"), "transfer-failed");
   EXPECT_NE(rows[0].at("error").find("given up"), std::string::npos) << rows[0].at("error");
   // The farewell (command 0xAB) went out after the download had started.
-  const std::string traffic = ReadFile(trace);
+  const std::string traffic = Slurp(trace);
   const size_t download = traffic.find("OUT 00a0000000");
   ASSERT_NE(download, std::string::npos);
   EXPECT_NE(traffic.find("OUT 00ab000000", download), std::string::npos);
@@ -273,42 +159,6 @@ TEST_F(WatchTest, UnwritableRecordStopsTheSession) {
   // kind of target: watch_targets_test.cpp.
 }
 
-// A record that starts with another header (an older version's, without
-// image_sha256, or anything else) is not appended to: watch says so in one
-// line naming the file and stops before its first attempt.
-TEST_F(WatchTest, RecordWithAnotherHeaderIsNotAppendedTo) {
-  std::string oldHeader;
-  for (size_t i = 0; i + 1 < kColumns.size(); ++i) oldHeader += (i ? "," : "") + kColumns[i];
-  const std::string oldRecord = oldHeader + "\r\n" +
-      "2026-12-16T08:26:35.066+00:00,2026-12-16T08:26:35.466+00:00,\"/dev/hidraw3\",\"1-1.2\",\"\",0x40,0x00235100,"
-      "0xFFFFFF7F,0x0001F000,\"ZK34A\",56268,0xC4DF,0xC4DF,success,0.400,\"\"\r\n";
-  for (const std::string& before : {oldRecord, std::string("not,our,header\r\n"), std::string("x")}) {
-    SCOPED_TRACE(before.substr(0, 20));
-    {
-      std::ofstream f(log_, std::ios::binary | std::ios::trunc);
-      f << before;
-    }
-    WatchRun run(QUORLEX_CLI, Args("count=2", {"--json"}), dir_);
-    const std::optional<int> status = run.Wait(20);
-    ASSERT_TRUE(status);
-    EXPECT_EQ(*status, 1);
-    EXPECT_EQ(run.Err(), "quorlex-cli: the record " + log_.string() +
-                             " starts with another header than this version's (an older record?); nothing is "
-                             "appended to it: name a new file\n");
-    EXPECT_EQ(run.Out().find("\"start\""), std::string::npos) << run.Out();  // no attempt started
-    EXPECT_EQ(ReadFile(log_), before);
-  }
-  // This version's header: appended to.
-  {
-    fs::remove(log_);
-    WatchRun first(QUORLEX_CLI, Args("count=1", {"--count", "1"}), dir_);
-    ASSERT_EQ(first.Wait(20), std::optional<int>(0)) << first.Err();
-    WatchRun second(QUORLEX_CLI, Args("count=1", {"--count", "1"}), dir_);
-    ASSERT_EQ(second.Wait(20), std::optional<int>(0)) << second.Err();
-    EXPECT_EQ(Log().size(), 2u);
-  }
-}
-
 // One image per session: the attempts load the image watch checked, from
 // a private file, and take no lock on the application-data folder; with
 // another program holding that lock for the whole session, 16 attempts at
@@ -343,8 +193,8 @@ TEST_F(WatchTest, TheSessionsImageIsPrivate) {
   EXPECT_EQ(folder.st_mode & 0777, 0700u);
   EXPECT_TRUE(S_ISREG(file.st_mode));
   EXPECT_EQ(file.st_mode & 0777, 0600u);
-  const std::string image = ReadFile(fs::path(QUORLEX_FIRMWARE_SOURCE) / "zk34a.bin");
-  EXPECT_EQ(ReadFile(folders[0] / "image.bin"), image);
+  const std::string image = Slurp(fs::path(QUORLEX_FIRMWARE_SOURCE) / "zk34a.bin");
+  EXPECT_EQ(Slurp(folders[0] / "image.bin"), image);
   ASSERT_EQ(run.Wait(30), std::optional<int>(0)) << run.Err();
   EXPECT_TRUE(fs::is_empty(dir_ / "tmp"));
   // Its start and end events name the image by its SHA-256.
@@ -392,7 +242,8 @@ TEST_F(WatchTest, ImagesThatMayNotGoEndTheSessionBeforeItsFirstAttempt) {
 }
 
 TEST(WatchUsage, BadArgumentsAreUsageErrors) {
-  const fs::path dir = fs::temp_directory_path() / ("quorlex-watch-usage-" + std::to_string(getpid()));
+  const quorlex_test::TempFolder folder("quorlex-watch-usage-");
+  const fs::path& dir = folder.path();
   fs::create_directories(dir / "data");
   const std::vector<std::vector<std::string>> cases = {
       {},
@@ -410,7 +261,6 @@ TEST(WatchUsage, BadArgumentsAreUsageErrors) {
     EXPECT_EQ(*status, 2) << run.Err();
     EXPECT_NE(run.Err().find("quorlex-cli:"), std::string::npos);
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // The application-data folder: where it is and that it is made private.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
+#include "portable_test.h"
 #include "quorlex/app_data_folder.h"
 
 namespace quorlex {
@@ -15,27 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value->c_str(), 1);
-    else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using ScopedEnv = quorlex_test::ScopedEnvVar;
 
 TEST(UserAppDataFolder, WhereAndHowItIsMade) {
-  const fs::path root = fs::temp_directory_path() / ("quorlex-appdata-" + std::to_string(getpid()));
-  fs::remove_all(root);
-  fs::create_directories(root);
+  const quorlex_test::TempFolder folder("quorlex-appdata-");
+  const fs::path& root = folder.path();
   const struct {
     const char* name;
     std::optional<std::string> xdg;
@@ -58,7 +42,6 @@ TEST(UserAppDataFolder, WhereAndHowItIsMade) {
   std::ofstream(root / "file");
   ScopedEnv xdg("XDG_DATA_HOME", (root / "file").string());
   EXPECT_EQ(UserAppDataFolder(), "");
-  fs::remove_all(root);
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #include <unistd.h>
 
+#include "portable_test.h"
 #include "quorlex/isp.h"
 #include "quorlex/messages.h"
 #include "quorlex/boot_loader.h"
@@ -707,17 +709,15 @@ std::string Hex(const uint8_t* data, size_t length) {
 class SimulatedWriterTraceTest : public SimulatedWriterTest {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("simtrace-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
+    temp_ = std::make_unique<quorlex_test::TempFolder>("simtrace-");
+    dir_ = temp_->path();
   }
   void TearDown() override {
     // The writer keeps its trace file open; a file still open cannot be
     // removed on every system.
     device_.reset();
     sim_.reset();
-    std::filesystem::remove_all(dir_);
+    temp_.reset();
   }
 
   std::vector<std::string> Lines(const std::filesystem::path& file) {
@@ -727,6 +727,7 @@ class SimulatedWriterTraceTest : public SimulatedWriterTest {
     return lines;
   }
 
+  std::unique_ptr<quorlex_test::TempFolder> temp_;
   std::filesystem::path dir_;
 };
 

@@ -1,6 +1,7 @@
-// Cases of a page fetch against the update tests' server on 127.0.0.1,
-// shared by the tests of every system's fetch (libcurl on Linux, WinINet on
-// Windows), so that a case added for one is run against the others.
+// Cases of a page fetch against the update tests' server on 127.0.0.1, for
+// the fetch's contract test (page_fetch_test.cpp), which is built against
+// every system's fetch (libcurl on Linux, WinINet on Windows), so that a
+// case added for one is run against the others.
 #pragma once
 
 #include <chrono>

@@ -75,6 +75,24 @@ bool PeerGone(int fd) {
   return recv(fd, &c, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
+// A socket listening on a port of its own on 127.0.0.1; throws `failure`
+// when there can be none.
+int Listen(int backlog, int* port, const char* failure) {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  socklen_t len = sizeof addr;
+  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd, backlog) != 0 ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    if (fd >= 0) close(fd);
+    throw std::runtime_error(failure);
+  }
+  *port = ntohs(addr.sin_port);
+  return fd;
+}
+
 const char* Reason(int status) {
   switch (status) {
     case 200: return "OK";
@@ -88,17 +106,7 @@ const char* Reason(int status) {
 }  // namespace
 
 TestHttpServer::TestHttpServer() {
-  listenFd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;
-  socklen_t len = sizeof addr;
-  if (listenFd_ < 0 || bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      listen(listenFd_, 64) != 0 || getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-    throw std::runtime_error("test server: cannot listen on 127.0.0.1");
-  }
-  port_ = ntohs(addr.sin_port);
+  listenFd_ = Listen(64, &port_, "test server: cannot listen on 127.0.0.1");
   acceptThread_ = std::thread([this] { AcceptLoop(); });
 }
 
@@ -234,6 +242,73 @@ void TestHttpServer::Serve(int fd) {
   if (ok) SendAll(fd, page.body, stopping_);
   shutdown(fd, SHUT_WR);
   close(fd);
+}
+
+SilentServer::SilentServer() {
+  listenFd_ = Listen(8, &port_, "silent server: cannot listen on 127.0.0.1");
+  thread_ = std::thread([this] { Run(); });
+}
+
+SilentServer::~SilentServer() {
+  stopping_ = true;
+  thread_.join();
+  close(listenFd_);
+}
+
+std::string SilentServer::Address(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+unsigned SilentServer::Connections() const {
+  std::lock_guard lock(mutex_);
+  return connections_;
+}
+
+bool SilentServer::WaitForRequest(std::chrono::milliseconds limit) {
+  std::unique_lock lock(mutex_);
+  return requestIn_.wait_for(lock, limit, [&] { return requests_ > 0; });
+}
+
+void SilentServer::Run() {
+  struct Client {
+    int fd;
+    std::string received;
+  };
+  std::vector<Client> clients;
+  while (!stopping_) {
+    std::vector<pollfd> watched{{listenFd_, POLLIN, 0}};
+    for (const Client& c : clients) watched.push_back({c.fd, POLLIN, 0});
+    if (poll(watched.data(), static_cast<unsigned long>(watched.size()), 20) <= 0) continue;
+    if (watched[0].revents & POLLIN) {
+      const int fd = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (fd >= 0) {
+        clients.push_back({fd, {}});
+        std::lock_guard lock(mutex_);
+        ++connections_;
+      }
+    }
+    for (size_t i = 1; i < watched.size(); ++i) {
+      if (watched[i].revents == 0) continue;
+      Client& c = clients[i - 1];
+      char buffer[1024];
+      const ssize_t n = recv(c.fd, buffer, sizeof buffer, 0);
+      if (n <= 0) {
+        // Gone: closed here and left out of the next poll.
+        close(c.fd);
+        c.fd = -1;
+        continue;
+      }
+      const bool before = c.received.find("\r\n\r\n") != std::string::npos;
+      c.received.append(buffer, static_cast<size_t>(n));
+      if (!before && c.received.find("\r\n\r\n") != std::string::npos) {
+        std::lock_guard lock(mutex_);
+        ++requests_;
+        requestIn_.notify_all();
+      }
+    }
+    std::erase_if(clients, [](const Client& c) { return c.fd < 0; });
+  }
+  for (const Client& c : clients) close(c.fd);
 }
 
 }  // namespace quorlex::test

@@ -2,7 +2,7 @@
 // pages it is given (anything else is a 404), can hold a page's body back
 // until released, and counts and logs the requests it gets. One thread
 // accepts, one thread serves each connection; every answer closes its
-// connection.
+// connection. Beside it, a server that listens and never answers.
 #pragma once
 
 #include <atomic>
@@ -91,6 +91,36 @@ class TestHttpServer {
   bool released_ = false;
   unsigned abandoned_ = 0;
   unsigned heldNow_ = 0;
+};
+
+// A port on 127.0.0.1 that accepts connections, reads what comes and never
+// answers; it counts the connections made and the whole requests read.
+class SilentServer {
+ public:
+  SilentServer();
+  ~SilentServer();
+  SilentServer(const SilentServer&) = delete;
+  SilentServer& operator=(const SilentServer&) = delete;
+
+  int Port() const { return port_; }
+  // "http://127.0.0.1:<port>" + `path`
+  std::string Address(const std::string& path) const;
+  unsigned Connections() const;
+  // True once a whole request has come in on some connection, within
+  // `limit`.
+  bool WaitForRequest(std::chrono::milliseconds limit);
+
+ private:
+  void Run();
+
+  int listenFd_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::thread thread_;
+  mutable std::mutex mutex_;
+  std::condition_variable requestIn_;
+  unsigned connections_ = 0;
+  unsigned requests_ = 0;
 };
 
 }  // namespace quorlex::test

@@ -1,30 +1,33 @@
-// FetchPageText against a real HTTP server on 127.0.0.1: the probe and the
+// The page fetch's contract (quorlex/page_fetch.h), one source built against
+// each system's fetch (libcurl on Linux, WinINet on Windows) and run
+// against the update tests' HTTP server on 127.0.0.1: the probe and the
 // read both reach it, the body comes back as "\r\n"-led lines, error pages
-// still open, oversized bodies and refused connections fail, and a raised
-// stop token abandons a transfer in progress; what libcurl stands on
-// outlives the process's exit handlers.
+// still open, oversized bodies, refused connections, other schemes and
+// long redirect chains fail, a raised stop token abandons a transfer in
+// progress, and a slow site ends the read at its own limit.
 #include <gtest/gtest.h>
-#include <openssl/crypto.h>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <future>
 #include <stop_token>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "fetch_cases.h"
 #include "http_test_server.h"
 #include "update_fixtures.h"
-#include <fstream>
 #include "quorlex/page_fetch.h"
 
 namespace quorlex {
 namespace {
 
+using namespace std::chrono_literals;
+using test::SilentServer;
 using test::TestHttpServer;
 
 struct LinesCase {
@@ -64,6 +67,16 @@ TEST_P(PageTextLines, SameTextWhereverTheBodyIsCut) {
 INSTANTIATE_TEST_SUITE_P(Bodies, PageTextLines, ::testing::ValuesIn(kLinesCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// After a fetch has outrun its test's limit: gives it ten more seconds to
+// end once released or stopped; one that still runs cannot be waited for,
+// so the test program fails and ends at once.
+void WaitOrLeave(std::future<FetchResult>& fetch, const char* what) {
+  if (fetch.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return;
+  ADD_FAILURE() << what << ", and did not end when released";
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
+
 class FetchOverHttp : public ::testing::Test {
  protected:
   TestHttpServer server_;
@@ -88,8 +101,8 @@ TEST_F(FetchOverHttp, ProbeThenReadBothReachTheServer) {
     EXPECT_EQ(request.path, "/page.html");
   }
   // Only the read announces the program.
-  EXPECT_EQ(log[0].headers.find("User-Agent"), std::string::npos);
-  EXPECT_NE(log[1].headers.find("User-Agent: quorlex-test-agent\r\n"), std::string::npos);
+  EXPECT_EQ(log[0].headers.find("User-Agent"), std::string::npos) << log[0].headers;
+  EXPECT_NE(log[1].headers.find("User-Agent: quorlex-test-agent\r\n"), std::string::npos) << log[1].headers;
 }
 
 using test::AnswerCase;
@@ -120,57 +133,32 @@ TEST(FetchRefused, ProbeFailsAndNothingIsRead) {
   EXPECT_EQ(counted.load(), 1u);  // no read after a failed probe
 }
 
-TEST_F(FetchOverHttp, StopAbandonsABodyInProgress) {
-  server_.SetPage("/slow.html", TestHttpServer::Page{200, "never sent", true, {}});
-  std::stop_source stop;
-  auto fetch = std::async(std::launch::async, [&] { return FetchPageText(server_.BaseUrl() + "slow.html", {}, stop.get_token()); });
-
-  // The probe lets go after the headers; the read then waits for the body.
-  ASSERT_TRUE(server_.WaitUntil([&] { return server_.Requests("/slow.html") == 2 && server_.HeldNow() == 1; }));
-  stop.request_stop();
-  ASSERT_EQ(fetch.wait_for(std::chrono::seconds(20)), std::future_status::ready);
-  EXPECT_EQ(fetch.get().status, FetchStatus::kStopped);
-  // The body was never released: the client went away on its own.
-  EXPECT_TRUE(server_.WaitUntil([&] { return server_.AbandonedHolds() == 2; }));
+TEST(FetchScheme, OnlyWebAddressesAreFetched) {
+  test::TempDir dir;
+  const auto file = dir.path() / "page.html";
+  std::ofstream(file) << "\"attachments/MSP/ZK37E_Writer_V1.zip\"";
+  for (const std::string& address :
+       std::vector<std::string>{"file://" + file.generic_string(), "file:///C:/windows/win.ini",
+                                "dict://127.0.0.1:1/x", "gopher://127.0.0.1:1/", "ftp://127.0.0.1/x",
+                                "C:\\windows\\win.ini", "", "http://"}) {
+    const FetchResult r = FetchPageText(address);
+    EXPECT_EQ(r.status, FetchStatus::kProbeFailed) << address;
+    EXPECT_TRUE(r.text.empty());
+  }
 }
 
-// A port on 127.0.0.1 that accepts connections but never answers; counts
-// the connections made to it.
-class SilentListener {
- public:
-  SilentListener() {
-    fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    listen(fd_, 8);
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
+TEST_F(FetchOverHttp, RedirectsToOtherSchemesAreNeverFollowed) {
+  for (const char* target : {"ftp://127.0.0.1/x", "file:///C:/windows/win.ini", "mailto:a@b.example"}) {
+    server_.SetRedirect("/moved.html", target);
+    EXPECT_EQ(FetchPageText(server_.BaseUrl() + "moved.html").status, FetchStatus::kProbeFailed) << target;
   }
-  ~SilentListener() {
-    for (int c : accepted_) close(c);
-    close(fd_);
-  }
-  int Port() const { return port_; }
-  // Connections made so far (taken off the queue).
-  unsigned Connections() {
-    for (int c; (c = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) accepted_.push_back(c);
-    return static_cast<unsigned>(accepted_.size());
-  }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-  std::vector<int> accepted_;
-};
+}
 
 // A redirect to another scheme fails the probe without connecting: the ftp
 // listener sees nothing. The same listener reached by an http redirect is
 // connected to, so the count can see a connection.
 TEST_F(FetchOverHttp, RedirectToFtpIsNeverFollowed) {
-  SilentListener listener;
+  SilentServer listener;
   const std::string target = "127.0.0.1:" + std::to_string(listener.Port()) + "/pub/page.html";
   server_.SetRedirect("/ftp.html", "ftp://" + target);
   server_.SetRedirect("/http.html", "http://" + target);
@@ -187,14 +175,70 @@ TEST_F(FetchOverHttp, RedirectToFtpIsNeverFollowed) {
   EXPECT_EQ(listener.Connections(), 1u);
 }
 
+// A chain of redirects: /cN-0 -> /cN-1 -> ... -> /cN-N, which is a page.
 TEST_F(FetchOverHttp, RedirectsStopAfterTen) {
-  for (int i = 0; i < 11; ++i) server_.SetRedirect("/r" + std::to_string(i), "/r" + std::to_string(i + 1));
-  server_.SetPage("/r11", "end");
-  server_.SetRedirect("/s1", "/r2");  // ten hops to the page
-  EXPECT_EQ(FetchPageText(server_.BaseUrl() + "r0").status, FetchStatus::kProbeFailed);
-  const FetchResult ten = FetchPageText(server_.BaseUrl() + "s1");
-  EXPECT_EQ(ten.status, FetchStatus::kOk);
-  EXPECT_EQ(ten.text, "\r\nend");
+  for (int hops : {10, 11}) {
+    const std::string tag = "/c" + std::to_string(hops) + "-";
+    for (int i = 0; i < hops; ++i) server_.SetRedirect(tag + std::to_string(i), tag + std::to_string(i + 1));
+    server_.SetPage(tag + std::to_string(hops), "end");
+    const FetchResult r = FetchPageText(server_.BaseUrl() + tag.substr(1) + "0");
+    if (hops == 10) {
+      EXPECT_EQ(r.status, FetchStatus::kOk);
+      EXPECT_EQ(r.text, "\r\nend");
+    } else {
+      EXPECT_EQ(r.status, FetchStatus::kProbeFailed);
+      EXPECT_EQ(server_.Requests(tag + std::to_string(hops)), 0u) << "the eleventh redirect was followed";
+    }
+  }
+}
+
+TEST_F(FetchOverHttp, RedirectWithinTheSiteIsFollowed) {
+  server_.SetRedirect("/old.html", "new.html");  // relative to the address that sent it
+  server_.SetPage("/new.html", "here");
+  const FetchResult r = FetchPageText(server_.BaseUrl() + "old.html");
+  EXPECT_EQ(r.status, FetchStatus::kOk);
+  EXPECT_EQ(r.text, "\r\nhere");
+}
+
+// A stop ends a fetch waiting for an answer that never comes, as stopped,
+// long before any of its limits (the defaults: a minute and more). The
+// fetch is given ten seconds to end after the stop.
+TEST(FetchSilentServer, StopEndsAFetchWaitingForTheAnswer) {
+  SilentServer server;
+  std::stop_source stop;
+  auto fetch = std::async(std::launch::async,
+                          [&] { return FetchPageText(server.Address("/x.html"), FetchOptions{}, stop.get_token()); });
+  const bool requested = server.WaitForRequest(std::chrono::seconds(20));
+  stop.request_stop();
+  WaitOrLeave(fetch, "the fetch went on for 10 s after the stop");
+  ASSERT_TRUE(requested) << "the request did not reach the server within 20 s";
+  EXPECT_EQ(fetch.get().status, FetchStatus::kStopped);
+}
+
+// The stop token ends a read blocked on a body that never comes, as
+// stopped (not as a failed read), well before the stall limit, and the
+// client lets go of the connection (WinINet may keep it until its own
+// time-out, the stall limit).
+TEST_F(FetchOverHttp, StopAbandonsABodyInProgress) {
+  server_.SetPage("/slow.html", TestHttpServer::Page{200, "never sent", true, {}});
+  std::stop_source stop;
+  FetchOptions options;
+  options.stallSeconds = 8;
+  options.requestSeconds = 0;
+  auto fetch = std::async(std::launch::async,
+                          [&] { return FetchPageText(server_.BaseUrl() + "slow.html", options, stop.get_token()); });
+
+  // The probe lets go after the headers; the read then waits for the body.
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.Requests("/slow.html") == 2 && server_.HeldNow() == 1; }));
+  stop.request_stop();
+  if (fetch.wait_for(std::chrono::seconds(4)) != std::future_status::ready) {
+    server_.ReleaseHeld();  // lets the read end, so the test can end
+    WaitOrLeave(fetch, "the read went on for 4 s after the stop");
+    FAIL() << "the read went on for 4 s after the stop";
+  }
+  EXPECT_EQ(fetch.get().status, FetchStatus::kStopped);
+  // The body was never released: the client went away on its own.
+  EXPECT_TRUE(server_.WaitUntil([&] { return server_.AbandonedHolds() == 2; }));
 }
 
 // Each slow site ends the read at its own limit (the cases: fetch_cases.h).
@@ -210,13 +254,13 @@ TEST_P(SlowSite, ReadFailsAtItsLimit) {
   options.requestSeconds = c.requestSeconds;
   options.stallSeconds = c.stallSeconds;
   std::stop_source stop;
-  auto fetch = std::async(std::launch::async, [&] {
-    return FetchPageText(server.BaseUrl() + "slow.html", options, stop.get_token());
-  });
-  if (fetch.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+  auto fetch = std::async(std::launch::async,
+                          [&] { return FetchPageText(server.BaseUrl() + "slow.html", options, stop.get_token()); });
+  if (fetch.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
     stop.request_stop();  // ends the fetch, so the test can end
-    fetch.wait();
-    FAIL() << "the read was still running after 30 s";
+    server.ReleaseHeld();
+    WaitOrLeave(fetch, "the read was still running after 20 s");
+    FAIL() << "the read was still running after 20 s";
   }
   const FetchResult r = fetch.get();
   EXPECT_EQ(r.status, FetchStatus::kReadFailed);
@@ -227,34 +271,20 @@ TEST_P(SlowSite, ReadFailsAtItsLimit) {
 INSTANTIATE_TEST_SUITE_P(Limits, SlowSite, ::testing::ValuesIn(test::SlowSiteCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FetchScheme, OnlyWebAddressesAreFetched) {
-  test::TempDir dir;
-  const auto file = dir.path() / "page.html";
-  std::ofstream(file) << "\"attachments/MSP/ZK37E_Writer_V1.zip\"";
-  for (const std::string& address :
-       std::vector<std::string>{"file://" + file.string(), "dict://127.0.0.1:1/x", "gopher://127.0.0.1:1/"}) {
-    const FetchResult r = FetchPageText(address);
-    EXPECT_EQ(r.status, FetchStatus::kProbeFailed) << address;
-    EXPECT_TRUE(r.text.empty());
-  }
-}
-
-// The scan thread is never joined, so the process may end while it is inside
-// libcurl and its TLS library. Whatever the first fetch starts must still
-// stand after every exit handler has run. A process of its own, so that
-// this fetch is the first; its exit handler, registered before the fetch,
-// runs after every handler the fetch adds and asks OpenSSL whether it is
-// still there.
-TEST(FetchAtExit, TlsLibraryOutlivesTheExitHandlers) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const std::string address = "http://127.0.0.1:" + std::to_string(TestHttpServer::RefusedPort()) + "/p.html";
-  EXPECT_EXIT(
-      {
-        std::atexit([] { std::_Exit(OPENSSL_init_crypto(0, nullptr) == 1 ? 0 : 3); });
-        FetchPageText(address);
-        std::exit(1);
-      },
-      ::testing::ExitedWithCode(0), "");
+// A body that comes after a pause longer than one read's slice and shorter
+// than the stall limit is waited for and read whole.
+TEST_F(FetchOverHttp, PauseWithinTheStallLimitIsWaitedOut) {
+  server_.SetPage("/late.html", TestHttpServer::Page{200, "late", true, {}});
+  FetchOptions options;
+  options.stallSeconds = 5;
+  auto fetch = std::async(std::launch::async, [&] { return FetchPageText(server_.BaseUrl() + "late.html", options); });
+  ASSERT_TRUE(server_.WaitUntil([&] { return server_.Requests("/late.html") == 2 && server_.HeldNow() == 1; }));
+  std::this_thread::sleep_for(1500ms);
+  server_.ReleaseHeld();
+  ASSERT_EQ(fetch.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  const FetchResult r = fetch.get();
+  EXPECT_EQ(r.status, FetchStatus::kOk);
+  EXPECT_EQ(r.text, "\r\nlate");
 }
 
 }  // namespace

@@ -1,15 +1,14 @@
-// The product-page text scan as it first was: decode every "%20" of the
-// whole page, then search the copy. Slow on pages full of "%20", but plain
-// enough to be trusted; the tests and the fuzz target hold the product scan
-// to it, field for field.
+// The product-page text scan written from its rules, apart from the
+// product's code: decode every "%20" of the whole page, then search the
+// copy, and find the version in the address as the rules say. Slow on pages
+// full of "%20", but plain enough to be trusted; the tests and the fuzz
+// target hold the product scan to it, field for field.
 #pragma once
 
-#include <string.h>
-
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "quorlex/page_scan.h"
 
@@ -22,61 +21,61 @@ inline size_t Find(std::string_view text, std::string_view needle, size_t from =
   return text.find(needle, from);
 }
 
-// Copies text with every "%20" turned into one blank, left to right, without
-// looking again at what a replacement produced. Stretches without a "%" are
-// found with memchr and copied whole; where "%" signs come thick (a page of
-// encoded blanks), the copy goes byte by byte until 64 bytes pass without
-// one.
+// The text with every "%20" turned into one blank, left to right; what a
+// replacement produced is not looked at again ("%2%200" gives "%2 0").
 inline std::string ReplaceEncodedBlanks(std::string_view text) {
-  std::string out(text.size(), '\0');
-  char* o = out.data();
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  while (p < end) {
-    const auto* percent = static_cast<const char*>(memchr(p, '%', static_cast<size_t>(end - p)));
-    const char* stop = percent != nullptr ? percent : end;
-    std::memcpy(o, p, static_cast<size_t>(stop - p));
-    o += stop - p;
-    p = stop;
-    const char* lastPercent = p;
-    while (p < end && p - lastPercent < 64) {
-      if (*p == '%') {
-        lastPercent = p;
-        if (end - p >= 3 && p[1] == '2' && p[2] == '0') {
-          *o++ = ' ';
-          p += 3;
-          continue;
-        }
-      }
-      *o++ = *p++;
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text.substr(i, 3) == "%20") {
+      out += ' ';
+      i += 2;
+    } else {
+      out += text[i];
     }
   }
-  out.resize(static_cast<size_t>(o - out.data()));
   return out;
-}
-
-// ASCII upper case; bytes above 0x7F are kept as they are.
-inline std::string UpperCopy(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
-
-// Position just past the version marker, or npos. A marker at the very start
-// of the copy does not count; the next kind of marker is tried instead.
-inline size_t VersionStart(std::string_view upper) {
-  for (std::string_view marker : {std::string_view("_V"), std::string_view(" V"), std::string_view("V")}) {
-    const size_t at = Find(upper, marker);
-    if (at != std::string_view::npos && at > 0) return at + marker.size();
-  }
-  return std::string_view::npos;
 }
 
 inline ScanResult Refused(ScanFailure failure) {
   ScanResult result;
   result.failure = failure;
+  return result;
+}
+
+// The version half of the scan, from the rules themselves: in an upper-case
+// copy of the whole download address (ASCII letters only), the version
+// starts after the first "_V"; when there is none, after the first " V";
+// when there is neither, after the first "V". Each marker counts by its
+// first occurrence alone, and that occurrence does not count when it opens
+// the copy: the next marker is tried. The version runs from there up to the
+// first ".ZIP" at or after its start or, when there is none, the first
+// ".RAR"; it may be empty, and longer than kMaxVersionLength it is refused.
+inline ScanResult WithVersion(ScanResult result) {
+  std::string upper;
+  for (unsigned char c : result.address) upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  size_t versionStart = std::string::npos;
+  for (const std::string marker : {"_V", " V", "V"}) {
+    const size_t first = upper.find(marker);
+    if (first != std::string::npos && first != 0) {
+      versionStart = first + marker.size();
+      break;
+    }
+  }
+  size_t extension = std::string::npos;
+  for (const std::string name : {".ZIP", ".RAR"}) {
+    if (versionStart == std::string::npos || extension != std::string::npos) break;
+    extension = upper.find(name, versionStart);
+  }
+  if (versionStart == std::string::npos || extension == std::string::npos) {
+    // The address stays handed over; no version is shown.
+    result.failure = versionStart == std::string::npos ? ScanFailure::kNoMarker : ScanFailure::kNoExtension;
+    return result;
+  }
+  std::string version = upper.substr(versionStart, extension - versionStart);
+  if (version.size() > kMaxVersionLength) return Refused(ScanFailure::kBadVersion);
+  result.version = std::move(version);
+  result.failure = ScanFailure::kNone;
   return result;
 }
 
@@ -106,29 +105,11 @@ inline ScanResult ScanPageText(std::string_view pageText, std::string_view baseU
   }
   result.linkText = text.substr(start, linkLength);
 
-  result.address.reserve(baseUrl.size() + result.linkText.size());
-  result.address.append(baseUrl);
-  result.address.append(result.linkText);
+  // The download address is the base address followed by the link text;
+  // it is handed over before any version is looked for.
+  result.address = std::string(baseUrl) + result.linkText;
   result.addressFound = true;
-
-  const std::string upper = UpperCopy(result.address);
-  const size_t versionStart = VersionStart(upper);
-  if (versionStart == std::string::npos) {
-    result.failure = ScanFailure::kNoMarker;
-    return result;
-  }
-  size_t extension = Find(upper, ".ZIP", versionStart);
-  if (extension == std::string::npos) extension = Find(upper, ".RAR", versionStart);
-  if (extension == std::string::npos) {
-    result.failure = ScanFailure::kNoExtension;
-    return result;
-  }
-  // The version is a piece of the address, so it holds no control
-  // character; only its length is left to check.
-  if (extension - versionStart > kMaxVersionLength) return Refused(ScanFailure::kBadVersion);
-  result.version = upper.substr(versionStart, extension - versionStart);
-  result.failure = ScanFailure::kNone;
-  return result;
+  return WithVersion(std::move(result));
 }
 
 }  // namespace quorlex::reference

@@ -29,12 +29,15 @@ class PageScanText : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(PageScanText, FindsAddressAndVersion) {
   const ScanCase& c = GetParam();
-  const ScanResult r = ScanPageText(c.page, c.base, c.prefix);
-  EXPECT_EQ(r.failure, c.failure);
-  EXPECT_EQ(r.addressFound, !c.address.empty());
-  EXPECT_EQ(r.address, c.address);
-  if (c.failure == ScanFailure::kNone) {
-    EXPECT_EQ(r.version, c.version);
+  // The scan, and the reference the other tests hold it to, each by the
+  // rules of this table.
+  for (const ScanResult& r : {ScanPageText(c.page, c.base, c.prefix), reference::ScanPageText(c.page, c.base, c.prefix)}) {
+    EXPECT_EQ(r.failure, c.failure);
+    EXPECT_EQ(r.addressFound, !c.address.empty());
+    EXPECT_EQ(r.address, c.address);
+    if (c.failure == ScanFailure::kNone) {
+      EXPECT_EQ(r.version, c.version);
+    }
   }
 }
 

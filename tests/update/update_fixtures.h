@@ -67,23 +67,8 @@ class RecordingTarget : public IScanTarget {
   std::vector<Change> changes_;
 };
 
-// A new folder of its own, removed with its contents at the end.
-class TempDir {
- public:
-  TempDir() : folder_("quorlex-upd-") {}
-  const std::filesystem::path& path() const { return folder_.path(); }
-
- private:
-  quorlex_test::TempFolder folder_;
-};
-
-// Sets (or, with nullopt, unsets) an environment variable for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : env_(name, value) {}
-
- private:
-  quorlex_test::ScopedEnvVar env_;
-};
+// The tests' one temporary folder, and a variable set for one scope.
+using TempDir = quorlex_test::TempFolder;
+using ScopedEnv = quorlex_test::ScopedEnvVar;
 
 }  // namespace quorlex::test

@@ -1,8 +1,8 @@
-// The Windows services under Wine: starting other programs (arguments
-// arrive exactly as given, streams, exit status, limits), device arrival
-// and removal as WM_DEVICECHANGE delivers them, and the image store's file
-// operations on wide-character and long paths, and where DLLs are loaded
-// from.
+// The Windows services under Wine: device arrival and removal as
+// WM_DEVICECHANGE delivers them, the image store's file operations on
+// wide-character and long paths, and where DLLs are loaded from. (The
+// launcher's contract test, child_process_test.cpp, is built for every
+// system.)
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "quorlex/child_process.h"
+#include "portable_test.h"
 #include "quorlex/device_events.h"
 #include "quorlex/image_file.h"
 #include "dll_search.h"
@@ -30,134 +30,6 @@ namespace quorlex {
 namespace {
 
 using namespace std::chrono_literals;
-
-// ---------------------------------------------------------------------------
-// Child processes.
-
-std::string HelperPath() {
-  std::string self = CurrentProgramPath();
-  const size_t slash = self.find_last_of("\\/");
-  return self.substr(0, slash + 1) + "child_helper.exe";
-}
-
-std::string Hex(const std::wstring& text) {
-  std::string hex;
-  char digits[8];
-  for (wchar_t c : text) {
-    std::snprintf(digits, sizeof digits, "%04x", unsigned(c));
-    hex += digits;
-  }
-  return hex;
-}
-
-// Collects a child's standard output until it ends, within a limit.
-std::string OutputOf(ChildProcess& child) {
-  std::string out;
-  ChildProcess* const list[] = {&child};
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
-  while (child.IsOpen(ChildStream::kOut) || child.IsOpen(ChildStream::kErr)) {
-    if (std::chrono::steady_clock::now() >= deadline) {
-      ADD_FAILURE() << "the child's streams did not end within 20 s";
-      break;
-    }
-    for (ChildChunk& chunk : ReadAny(list, 1s)) {
-      if (chunk.stream == ChildStream::kOut) out += chunk.bytes;
-    }
-  }
-  return out;
-}
-
-struct ArgumentCase {
-  const char* name;
-  std::string utf8;
-  std::wstring expected;
-};
-
-std::ostream& operator<<(std::ostream& os, const ArgumentCase& c) { return os << c.name; }
-
-// Every argument must arrive as it was given, whatever the quoting rules of
-// the command line make of its characters.
-const ArgumentCase kArgumentCases[] = {
-    {"plain", "abc", L"abc"},
-    {"empty", "", L""},
-    {"blank_inside", "two words", L"two words"},
-    {"quote_inside", "say \"hi\"", L"say \"hi\""},
-    {"backslashes_before_a_quote", "a\\\\\"b", L"a\\\\\"b"},
-    {"trailing_backslash_in_quotes", "C:\\Program Files\\", L"C:\\Program Files\\"},
-    {"lone_backslashes", "a\\b\\\\c", L"a\\b\\\\c"},
-    {"tab", "a\tb", L"a\tb"},
-    {"shell_characters", "&|<>^%PATH%", L"&|<>^%PATH%"},
-    {"non_ascii", "J\xc3\xbcrgen \xce\xa9", L"J\u00fcrgen \u03a9"},
-};
-
-class ChildArguments : public ::testing::TestWithParam<ArgumentCase> {};
-
-TEST_P(ChildArguments, ArriveUnchanged) {
-  const ArgumentCase& c = GetParam();
-  ChildProcess child;
-  ChildCommand command;
-  command.argv = {HelperPath(), "args", c.utf8, "end"};
-  ASSERT_EQ(child.Start(command), 0);
-  const std::string out = OutputOf(child);
-  ASSERT_TRUE(child.WaitExit(20s));
-  EXPECT_TRUE(child.Exit().exited);
-  EXPECT_EQ(child.Exit().code, 0);
-  EXPECT_EQ(out, Hex(c.expected) + "\n" + Hex(L"end") + "\n");
-}
-
-INSTANTIATE_TEST_SUITE_P(Arguments, ChildArguments, ::testing::ValuesIn(kArgumentCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ChildProcessWindows, StreamsAndExitStatusAreTheChilds) {
-  ChildProcess streams;
-  ChildCommand command;
-  command.argv = {HelperPath(), "streams"};
-  ASSERT_EQ(streams.Start(command), 0);
-  std::string out, err;
-  ChildProcess* const list[] = {&streams};
-  for (int round = 0; round < 200 && (streams.IsOpen(ChildStream::kOut) || streams.IsOpen(ChildStream::kErr));
-       ++round) {
-    for (ChildChunk& chunk : ReadAny(list, 100ms)) (chunk.stream == ChildStream::kOut ? out : err) += chunk.bytes;
-  }
-  EXPECT_EQ(out, "out");
-  EXPECT_EQ(err, "err");
-
-  ChildProcess exiting;
-  command.argv = {HelperPath(), "exit", "7"};
-  command.captureOut = command.captureErr = false;
-  ASSERT_EQ(exiting.Start(command), 0);
-  EXPECT_FALSE(exiting.IsOpen(ChildStream::kOut));
-  ASSERT_TRUE(exiting.WaitExit(20s));
-  EXPECT_TRUE(exiting.Exit().exited);
-  EXPECT_EQ(exiting.Exit().code, 7);
-}
-
-TEST(ChildProcessWindows, MissingProgramIsNoSuchFile) {
-  ChildProcess child;
-  ChildCommand command;
-  command.argv = {HelperPath() + ".missing.exe"};
-  EXPECT_EQ(child.Start(command), ENOENT);
-  EXPECT_FALSE(child.Started());
-  EXPECT_EQ(RunCaptured({"quorlex-no-such-program-here"}, 5s).startError, ENOENT);
-}
-
-TEST(ChildProcessWindows, RunCapturedEndsAChildThatOutlivesTheLimit) {
-  const CapturedRun run = RunCaptured({HelperPath(), "sleep", "60000"}, 300ms);
-  EXPECT_EQ(run.startError, 0);
-  EXPECT_TRUE(run.timedOut);
-  EXPECT_FALSE(run.exit.exited);
-}
-
-TEST(ChildProcessWindows, KillEndsAChildAtOnce) {
-  ChildProcess child;
-  ChildCommand command;
-  command.argv = {HelperPath(), "sleep", "60000"};
-  ASSERT_EQ(child.Start(command), 0);
-  EXPECT_FALSE(child.WaitExit(0ms));
-  child.Kill();
-  ASSERT_TRUE(child.WaitExit(20s));
-  EXPECT_FALSE(child.Exit().exited);
-}
 
 // ---------------------------------------------------------------------------
 // Device arrival and removal: notifications sent to the watcher's window as
@@ -369,10 +241,8 @@ TEST_F(ImageFilesWindows, FolderLockExcludesASecondHolderUntilReleased) {
 
 TEST(DllSearchTest, NothingFromTheCurrentFolder) {
   EXPECT_EQ(quorlex_dll_search_is_system_only(), 1);
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("quorlex-dll-" + std::to_string(GetCurrentProcessId()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const quorlex_test::TempFolder folder("quorlex-dll-");
+  const std::filesystem::path& dir = folder.path();
   const std::filesystem::path planted = QUORLEX_PLANTED_DLL;
   for (const wchar_t* name : {L"quorlex_planted.dll", L"hid.dll"})
     std::filesystem::copy_file(planted, dir / name, std::filesystem::copy_options::overwrite_existing);
@@ -396,8 +266,6 @@ TEST(DllSearchTest, NothingFromTheCurrentFolder) {
   SetCurrentDirectoryW(before);
   EXPECT_FALSE(std::filesystem::exists(dir / "quorlex_planted.dll.loaded"));
   EXPECT_FALSE(std::filesystem::exists(dir / "hid.dll.loaded"));
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-// quorlex-cli.exe watch under Wine: simulated production sessions through
-// the real program, one session per case so that CTest can run them side
-// by side, each checked by its exit status, its lines and its CSV record
-// read back as CSV; cases whose first attempt's process this test holds
-// before its first instruction or robs of its report, as watch's debugger;
-// and Ctrl-C delivered through a console shared with watch.
+// quorlex-cli.exe watch under Wine, beside the session table that every
+// system runs (watch_session_test.cpp): sessions whose first attempt's
+// process this test holds before its first instruction or robs of its
+// report, as watch's debugger, each checked as the table's are; and Ctrl-C
+// delivered through a console shared with watch.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <winternl.h>
@@ -20,18 +19,14 @@
 
 #include "cli/run_cli.h"
 #include "cli/watch_csv.h"
+#include "cli/watch_session_cases.h"
 #include "portable_test.h"
 
 namespace fs = std::filesystem;
 using quorlex_test::Csv;
-using quorlex_test::DayTime;
-using quorlex_test::RowsOf;
-using quorlex_test::AtOnce;
 using quorlex_test::ParseCsv;
-using quorlex_test::PlacesSucceeded;
 using quorlex_test::Records;
-using Record = std::map<std::string, std::string>;
-const std::vector<std::string>& kColumns = quorlex_test::kRecordColumns;
+using Record = quorlex_test::WatchRecord;
 
 namespace {
 
@@ -48,96 +43,36 @@ enum class FirstAttempt {
   kHeldAtItsEnd,
 };
 
-struct SessionCase {
-  const char* name;
-  std::string simulate;
-  std::vector<std::string> extra;
-  int exitCode;
-  std::vector<std::string> rows;  // place:result, any order
-  std::function<void(const std::vector<Record>&)> check;
-  bool earlierRecord = false;  // the record holds a row of an earlier session
-  FirstAttempt firstAttempt = FirstAttempt::kLeftAlone;
+// A session of the table's kind whose first attempt this test treats as
+// `firstAttempt` says.
+struct DebuggedCase {
+  quorlex_test::SessionCase session;
+  FirstAttempt firstAttempt;
 };
 
-// A record as an earlier session left it: the header and one row.
-std::string EarlierRecord() {
-  std::string text;
-  for (size_t i = 0; i < kColumns.size(); ++i) text += (i ? "," : "") + kColumns[i];
-  return text +
-         "\r\n2026-12-16T08:00:00.000+00:00,2026-12-16T08:00:01.000+00:00,\"/dev/hidraw-sim1\",\"sim-1\",\"\","
-         "0x40,0x00235100,0xFFFFFF7F,0x0001F000,\"ZK34A\",56268,0xC4DF,0xC4DF,success,1.000,\"\","
-         "339cc051a71fbaa6908c15ffc4c63daca36dc30b96c939f14aa546c3b8de6e62\r\n";
-}
-
-const std::vector<SessionCase>& Cases() {
-  static const std::vector<SessionCase> cases = {
-      {"OneAfterAnother", "arrive=0:1.5", {"--count", "2"}, 0, {"sim-1:success", "sim-2:success"},
-       [](const std::vector<Record>& rows) {
-         // Each is flashed when it arrives, not both at the start.
-         ASSERT_EQ(RowsOf(rows, "sim-2").size(), 1u);
-         EXPECT_GE(DayTime(RowsOf(rows, "sim-2")[0]->at("start")) - DayTime(RowsOf(rows, "sim-1")[0]->at("start")),
-                   1.3);
-       }},
-      {"TwoAtOnce", "arrive=0.3:0.3,delay=1", {"--count", "2"}, 0, {"sim-1:success", "sim-2:success"},
-       [](const std::vector<Record>& rows) {
-         // Side by side: each started before the other ended.
-         ASSERT_EQ(rows.size(), 2u);
-         EXPECT_LT(DayTime(rows[0].at("start")), DayTime(rows[1].at("end")));
-         EXPECT_LT(DayTime(rows[1].at("start")), DayTime(rows[0].at("end")));
-       }},
-      // Sixteen started in the same millisecond never fail for each other.
-      {"SixteenAtOnce", AtOnce(16), {"--count", "16"}, 0, PlacesSucceeded(16), nullptr},
-      {"PulledOutAndBack", "count=1,unplug=41,replug=0.5", {"--count", "2"}, 1,
-       {"sim-1:unplugged", "sim-1:success"},
-       [](const std::vector<Record>& rows) {
-         ASSERT_EQ(rows.size(), 2u);
-         EXPECT_EQ(rows[0].at("result"), "unplugged");
-         EXPECT_EQ(rows[0].at("writer_checksum"), "");
-         // Ended by the removal itself, not by a reply time-out.
-         EXPECT_EQ(rows[0].at("error").find("Time out"), std::string::npos) << rows[0].at("error");
-         EXPECT_EQ(rows[1].at("result"), "success");
-         EXPECT_EQ(rows[1].at("writer_checksum"), rows[1].at("image_checksum"));
-       }},
-      {"SpoiledChecksum", "count=2,writer=2,version=34,spoil=2013", {"--count", "2"}, 1,
-       {"sim-1:success", "sim-2:verify-failed"},
-       [](const std::vector<Record>& rows) {
-         const auto second = RowsOf(rows, "sim-2");
-         ASSERT_EQ(second.size(), 1u);
-         EXPECT_EQ(second[0]->at("boot_loader_version"), "0x22");
-         EXPECT_NE(second[0]->at("error").find("Verification failed"), std::string::npos);
-       }},
-      {"CountReachedOneAtATimeAfterAnEarlierSession", "count=3", {"--count", "2", "--jobs", "1"}, 0,
-       {"sim-1:success", "sim-2:success"},
-       [](const std::vector<Record>& rows) {
-         // One at a time: the second started after the first ended.
-         ASSERT_EQ(rows.size(), 2u);
-         EXPECT_GE(DayTime(rows[1].at("start")), DayTime(rows[0].at("end")));
-       },
-       true},
-      {"LeftPluggedInNotFlashedTwice", "arrive=0:2,leave=1", {"--count", "2"}, 0,
-       {"sim-1:success", "sim-2:success"}, nullptr},
+const std::vector<DebuggedCase>& Cases() {
+  static const std::vector<DebuggedCase> cases = {
       // Ended when it has not come up within watch's limit (15 s), and the
       // writer, never touched, started again: one attempt, a success.
-      {"AttemptThatNeverComesUpIsStartedAgain", "count=1", {"--count", "1"}, 0, {"sim-1:success"}, nullptr, false,
+      {{"AttemptThatNeverComesUpIsStartedAgain", "count=1", {"--count", "1"}, 0, {"sim-1:success"}, nullptr},
        FirstAttempt::kHeld},
       // No report: the error is the last line the attempt printed, without
       // the CR of its line end.
-      {"ReportLostErrorFromTheAttemptsLastLine", "count=1,version=34,spoil=2013", {"--count", "1"}, 1,
-       {"sim-1:transfer-failed"},
-       [](const std::vector<Record>& rows) {
-         ASSERT_EQ(rows.size(), 1u);
-         EXPECT_EQ(rows[0].at("error").rfind("Verification failed: ", 0), 0u)
-             << rows[0].at("error");
-         EXPECT_EQ(rows[0].at("error").back(), '.') << rows[0].at("error");
-       },
-       false, FirstAttempt::kReportLost},
+      {{"ReportLostErrorFromTheAttemptsLastLine", "count=1,version=34,spoil=2013", {"--count", "1"}, 1,
+        {"sim-1:transfer-failed"},
+        [](const std::vector<Record>& rows) {
+          ASSERT_EQ(rows.size(), 1u);
+          EXPECT_EQ(rows[0].at("error").rfind("Verification failed: ", 0), 0u) << rows[0].at("error");
+          EXPECT_EQ(rows[0].at("error").back(), '.') << rows[0].at("error");
+        }},
+       FirstAttempt::kReportLost},
       // Ended a few seconds after its report, its row written from it.
-      {"AttemptThatNeverEndsAfterItsReportIsEnded", "count=1", {"--count", "1"}, 0, {"sim-1:success"},
-       [](const std::vector<Record>& rows) {
-         ASSERT_EQ(rows.size(), 1u);
-         EXPECT_EQ(rows[0].at("writer_checksum"), rows[0].at("image_checksum"));
-       },
-       false, FirstAttempt::kHeldAtItsEnd},
+      {{"AttemptThatNeverEndsAfterItsReportIsEnded", "count=1", {"--count", "1"}, 0, {"sim-1:success"},
+        [](const std::vector<Record>& rows) {
+          ASSERT_EQ(rows.size(), 1u);
+          EXPECT_EQ(rows[0].at("writer_checksum"), rows[0].at("image_checksum"));
+        }},
+       FirstAttempt::kHeldAtItsEnd},
   };
   return cases;
 }
@@ -333,91 +268,23 @@ class WatchWindowsTest : public ::testing::TestWithParam<size_t> {
   quorlex_test::TempFolder dir_{"quorlex-watch-"};
 };
 
-// A record that starts with an older version's header (no image_sha256)
-// is not appended to: one line naming it, and no attempt.
-TEST(WatchWindowsRecord, AnotherHeaderStopsTheSessionBeforeItsFirstAttempt) {
-  quorlex_test::TempFolder dir{"quorlex-watch-header-"};
-  const fs::path log = dir.path() / "line.csv";
-  std::string old;
-  for (size_t i = 0; i + 1 < kColumns.size(); ++i) old += (i ? "," : "") + kColumns[i];
-  old += "\r\n";
-  std::ofstream(log, std::ios::binary) << old;
-  const quorlex_test::CliResult run = quorlex_test::RunCli(
-      QUORLEX_CLI, {"watch", "--series", "ZK34A", "--simulate=count=2", "--count", "2", "--log", log.string()},
-      dir.path(), {}, false, std::chrono::seconds(60));
-  EXPECT_EQ(run.status, 1) << run.out << run.err;
-  EXPECT_EQ(run.err, "quorlex-cli: the record " + log.string() +
-                         " starts with another header than this version's (an older record?); nothing is appended "
-                         "to it: name a new file\n");
-  EXPECT_EQ(run.out.find("success"), std::string::npos) << run.out;
-  EXPECT_EQ(quorlex_test::Slurp(log), old);
-}
-
-TEST_P(WatchWindowsTest, SimulatedSession) {
-  const SessionCase& c = Cases()[GetParam()];
+// The table's checks, and the word of the attempt that was ended.
+TEST_P(WatchWindowsTest, DebuggedSession) {
+  const DebuggedCase& c = Cases()[GetParam()];
   const fs::path log = dir_.path() / "line.csv";
-  std::vector<std::string> args = {"watch", "--series", "ZK34A", "--simulate=" + c.simulate, "--log", log.string()};
-  args.insert(args.end(), c.extra.begin(), c.extra.end());
-  if (c.earlierRecord) {
-    std::ofstream(log, std::ios::binary) << EarlierRecord();
-  }
+  quorlex_test::PrepareRecord(c.session, log);
   const quorlex_test::CliResult run =
-      c.firstAttempt == FirstAttempt::kLeftAlone
-          ? quorlex_test::RunCli(QUORLEX_CLI, args, dir_.path(), {}, false, std::chrono::seconds(60))
-          : RunDebugged(args, dir_.path(), c.firstAttempt, std::chrono::seconds(60));
-  ASSERT_NE(run.status, -1) << "watch did not end; output:\n" << run.out << run.err;
-  EXPECT_EQ(run.status, c.exitCode) << run.out << run.err;
-
-  const std::string text = quorlex_test::Slurp(log);
-  const Csv csv = ParseCsv(text);
-  EXPECT_TRUE(csv.complete) << "the record ends inside a row";
-  EXPECT_TRUE(csv.wellFormed);
-  ASSERT_FALSE(csv.rows.empty()) << "no header";
-  EXPECT_EQ(csv.rows[0], kColumns);
-  for (size_t r = 1; r < csv.rows.size(); ++r) EXPECT_EQ(csv.rows[r].size(), kColumns.size()) << "row " << r;
-  std::vector<Record> rows = Records(csv);
-  if (c.earlierRecord) {
-    // The earlier rows stay as they were, the new ones follow with no
-    // second header.
-    EXPECT_EQ(text.substr(0, EarlierRecord().size()), EarlierRecord());
-    ASSERT_FALSE(rows.empty());
-    rows.erase(rows.begin());
-  }
-
-  std::vector<std::string> summary;
-  for (const Record& r : rows) summary.push_back(r.at("place") + ":" + r.at("result"));
-  std::vector<std::string> expected = c.rows;
-  std::sort(summary.begin(), summary.end());
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(summary, expected);
-  for (const Record& r : rows) {
-    EXPECT_EQ(r.at("series"), "ZK34A");
-    if (r.at("result") != "transfer-failed") {
-      EXPECT_EQ(r.at("device_id"), "0x00235100");
-    }
-    // The error as recorded and as shown ends its line: no CR of the
-    // attempt's own line ends in it.
-    EXPECT_EQ(r.at("error").find('\r'), std::string::npos) << r.at("error");
-    if (!r.at("error").empty()) {
-      EXPECT_NE(run.out.find("  " + r.at("error") + "\n"), std::string::npos) << run.out;
-    }
-    EXPECT_EQ(r.at("node"), "/dev/hidraw-sim" + r.at("place").substr(4));
-    EXPECT_LE(r.at("start"), r.at("end"));
-    // The time carries its zone as +hh:mm or -hh:mm.
-    ASSERT_GE(r.at("start").size(), 29u) << r.at("start");
-    EXPECT_TRUE(r.at("start")[23] == '+' || r.at("start")[23] == '-') << r.at("start");
-    EXPECT_EQ(r.at("start")[26], ':') << r.at("start");
-  }
-  if (c.check) c.check(rows);
+      RunDebugged(quorlex_test::SessionArguments(c.session, log), dir_.path(), c.firstAttempt, std::chrono::seconds(60));
+  quorlex_test::CheckSession(c.session, run, log, quorlex_test::Slurp(fs::path(QUORLEX_FIRMWARE_SOURCE) / "zk34a.bin"));
   if (c.firstAttempt == FirstAttempt::kHeldAtItsEnd) {
     EXPECT_NE(run.err.find("had not ended 5 s after its report; it was ended"), std::string::npos) << run.err;
   }
-  // One line per attempt on standard output, then the summary.
-  EXPECT_NE(run.out.find(std::to_string(c.rows.size()) + " attempts"), std::string::npos) << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, WatchWindowsTest, ::testing::Range<size_t>(0, Cases().size()),
-                         [](const ::testing::TestParamInfo<size_t>& info) { return Cases()[info.param].name; });
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           return std::string(Cases()[info.param].session.name);
+                         });
 
 // watch started in this test's own console (so that a console Ctrl-C
 // reaches it), its output in files, in a job object that ends it and its

@@ -17,6 +17,8 @@
 #include "quorlex/firmware_dir.h"
 #include "quorlex/image_file.h"
 
+#include <memory>
+
 #include "../portable_test.h"
 #include "fixture.h"
 
@@ -184,8 +186,8 @@ class ImageStoreTest : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    folder = fs::temp_directory_path() / ("quorlex-store-" + std::to_string(quorlex_test::ProcessId()));
-    fs::remove_all(folder);
+    temp_ = std::make_unique<quorlex_test::TempFolder>("quorlex-store-");
+    folder = temp_->path();
     quorlex_test::SetEnv("XDG_DATA_HOME", (folder / "data").string());
     data = quorlex_test::ChildDataFolder(folder);
     RemoveTempBin();
@@ -195,7 +197,7 @@ class ImageStoreTest : public CoreTest {
     CoreTest::TearDown();
     std::error_code ec;
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
-    quorlex_test::RemoveFolder(folder);
+    temp_.reset();
     RemoveTempBin();
     quorlex_test::UnsetEnv("XDG_DATA_HOME");
   }
@@ -217,6 +219,7 @@ class ImageStoreTest : public CoreTest {
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
   fs::path TempBin() { return data / "temp.bin"; }
+  std::unique_ptr<quorlex_test::TempFolder> temp_;
   fs::path folder;
   fs::path data;  // where the program keeps temp.bin
   std::unique_ptr<FolderLock> held;
