@@ -30,7 +30,7 @@
 
 #include "watch_parent.h"
 #include "watch_sim_bus.h"
-#include "wide_text.h"
+#include "quorlex/wide_text.h"
 
 namespace quorlex::watcher {
 

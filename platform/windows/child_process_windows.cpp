@@ -19,7 +19,7 @@
 #include <thread>
 
 #include "quorlex/child_process.h"
-#include "wide_text.h"
+#include "quorlex/wide_text.h"
 
 namespace quorlex {
 namespace {

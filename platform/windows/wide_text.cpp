@@ -1,5 +1,5 @@
 // Conversions between the program's UTF-8 and Windows' UTF-16.
-#include "wide_text.h"
+#include "quorlex/wide_text.h"
 
 #include <windows.h>
 

@@ -1,5 +1,7 @@
 // UTF-8 inside the program, UTF-16 at every Windows call: the two
-// conversions, and a path made fit for the wide file functions.
+// conversions, a path made fit for the wide file functions, and the
+// system's text for an error code. Windows only (platform/windows/
+// wide_text.cpp); the rest of the program holds no conversion of its own.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 // The launcher on POSIX systems: posix_spawn with an argument vector, pipes
 // opened close-on-exec (so one child never holds another's pipe), poll for
-// the waits and waitpid with WNOHANG in short slices for the exit.
+// the waits and waitpid with WNOHANG in short slices for the exit. The
+// running program's own file is the system's to tell (program_path_*.cpp).
 #include "quorlex/child_process.h"
 
 #include <fcntl.h>
@@ -215,13 +216,6 @@ CapturedRun RunCaptured(const std::vector<std::string>& argv, std::chrono::milli
   }
   run.exit = child.Exit();
   return run;
-}
-
-std::string CurrentProgramPath() {
-  char buffer[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return {};
-  return std::string(buffer, size_t(n));
 }
 
 }  // namespace quorlex
