@@ -54,10 +54,9 @@ bool Watch::WaitOnce() {
     std::fprintf(stderr, "quorlex-cli: cannot wait for the session's events: %s\n", woke.error.c_str());
     return false;
   }
-  // Whichever woke the loop, everything that is ready is taken.
-  if (woke.ready[0]) {
-    if (const int times = TakeInterrupts(); times > 0) Interrupted(times);
-  }
+  // Whichever woke the loop, everything that is ready is taken; the
+  // Ctrl-Cs are counted whatever woke it.
+  if (const int times = TakeInterrupts(); times > 0) Interrupted(times);
   if (woke.ready[1]) OnEvents(m_source->Take());
   for (const ChildChunk& c : woke.chunks) {
     for (Attempt& a : m_running) {

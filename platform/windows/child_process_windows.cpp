@@ -338,6 +338,8 @@ ChildWaitResult WaitAny(std::span<ChildProcess* const> children, std::span<const
     places.push_back(k);
   }
   waits.push_back(StreamEvent());
+  // A second look at each handle, without waiting (which takes an
+  // auto-reset event's signal: it is then reported ready here).
   auto take = [&] {
     bool anyOpen = false;
     std::lock_guard lock(g_streamLock);
@@ -351,12 +353,17 @@ ChildWaitResult WaitAny(std::span<ChildProcess* const> children, std::span<const
   if (!result.chunks.empty() || std::find(result.ready.begin(), result.ready.end(), true) != result.ready.end())
     return result;
   const long long ms = limit.count() < 0 ? 0 : limit.count();
-  if (WaitForMultipleObjects(DWORD(waits.size()), waits.data(), FALSE, ms >= INFINITE ? INFINITE - 1 : DWORD(ms)) ==
-      WAIT_FAILED) {
+  const DWORD woke =
+      WaitForMultipleObjects(DWORD(waits.size()), waits.data(), FALSE, ms >= INFINITE ? INFINITE - 1 : DWORD(ms));
+  if (woke == WAIT_FAILED) {
     result.error = "error " + std::to_string(GetLastError());
     return result;
   }
   take();
+  // The wait itself took an auto-reset event's signal: the one that woke
+  // it is ready, whatever a second look says.
+  if (woke >= WAIT_OBJECT_0 && woke - WAIT_OBJECT_0 + 1 < waits.size())
+    result.ready[places[woke - WAIT_OBJECT_0]] = true;
   return result;
 }
 
