@@ -17,14 +17,6 @@ LockedAppendFile::~LockedAppendFile() {
   if (m_file != kNoFile) close(m_file);
 }
 
-bool LockedAppendFile::Open(const std::string& path, std::string* reason) {
-  m_path = path;
-  m_file = OpenOutputFile(path, OutputKind::kRecord, reason);
-  return m_file != kNoFile;
-}
-
-bool LockedAppendFile::StillAtPath(std::string* reason) const { return quorlex::StillAtPath(m_file, m_path, reason); }
-
 bool LockedAppendFile::BeginReading() {
   // The record is a regular file by now: a second descriptor on the same
   // file, checked to be that file.

@@ -30,14 +30,6 @@ LockedAppendFile::~LockedAppendFile() {
   if (m_file != kNoFile) CloseHandle(static_cast<HANDLE>(m_file));
 }
 
-bool LockedAppendFile::Open(const std::string& path, std::string* reason) {
-  m_path = path;
-  m_file = OpenOutputFile(path, OutputKind::kRecord, reason);
-  return m_file != kNoFile;
-}
-
-bool LockedAppendFile::StillAtPath(std::string* reason) const { return quorlex::StillAtPath(m_file, m_path, reason); }
-
 bool LockedAppendFile::BeginReading() {
   m_reader = m_file;
   return m_file != kNoFile;
