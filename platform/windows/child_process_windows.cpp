@@ -367,34 +367,6 @@ ChildWaitResult WaitAny(std::span<ChildProcess* const> children, std::span<const
   return result;
 }
 
-CapturedRun RunCaptured(const std::vector<std::string>& argv, std::chrono::milliseconds limit, std::size_t maxBytes) {
-  CapturedRun run;
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  ChildProcess child;
-  ChildCommand command;
-  command.argv = argv;
-  command.searchPath = true;
-  command.captureErr = false;
-  run.startError = child.Start(command);
-  if (run.startError != 0) return run;
-  ChildProcess* const list[] = {&child};
-  auto left = [&] {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-  };
-  while (child.IsOpen(ChildStream::kOut) && left().count() > 0) {
-    for (ChildChunk& chunk : ReadAny(list, left())) {
-      if (run.out.size() < maxBytes) run.out += chunk.bytes.substr(0, maxBytes - run.out.size());
-    }
-  }
-  if (!child.WaitExit(std::max(left(), std::chrono::milliseconds(0)))) {
-    run.timedOut = true;
-    child.Kill();
-    child.WaitExit(std::chrono::seconds(5));
-  }
-  run.exit = child.Exit();
-  return run;
-}
-
 std::string CurrentProgramPath() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
