@@ -3,18 +3,9 @@
 // of `transform --all` and `watch` hands its children.
 #include "session_image.h"
 
-#ifndef _WIN32
-#include <stdlib.h>
-#include <unistd.h>
-#endif
-
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <system_error>
 
 #include "exit_codes.h"
@@ -22,6 +13,7 @@
 #include "quorlex/image_file.h"
 #include "quorlex/image_store.h"
 #include "quorlex/messages.h"
+#include "quorlex/private_folder.h"
 #include "quorlex/update_settings.h"
 #include "quorlex/utf8_path.h"
 
@@ -89,33 +81,13 @@ bool PreparedImageFile::Create(std::span<const uint8_t> bytes, std::string* erro
     *error = "cannot find a temporary folder for the session's image: " + failure.message();
     return false;
   }
-#ifndef _WIN32
-  // mkdtemp makes the folder with mode 0700, under a name nobody could
-  // have taken before.
-  std::string pattern = Utf8Of(temp / "quorlex-image-XXXXXX");
-  if (mkdtemp(pattern.data()) == nullptr) {
-    *error = "cannot make a private folder in " + Utf8Of(temp) + ": " + std::strerror(errno);
+  std::string reason;
+  const std::filesystem::path folder = MakePrivateFolder(temp, "quorlex-image-", &reason);
+  if (folder.empty()) {
+    *error = "cannot make a private folder in " + Utf8Of(temp) + ": " + reason;
     return false;
   }
-  m_folder = pattern;
-#else
-  // The user's own temporary folder, which other users cannot enter; a
-  // fresh name, so nothing that was there before is used.
-  std::random_device seed;
-  std::mt19937_64 random((uint64_t(seed()) << 32) ^ uint64_t(seed()) ^
-                         uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
-  for (int attempt = 0; attempt < 16 && m_folder.empty(); ++attempt) {
-    char name[48];
-    std::snprintf(name, sizeof name, "quorlex-image-%016llx", static_cast<unsigned long long>(random()));
-    const std::filesystem::path folder = temp / name;
-    if (std::filesystem::create_directory(folder, failure)) m_folder = Utf8Of(folder);
-  }
-  if (m_folder.empty()) {
-    *error = "cannot make a private folder in " + Utf8Of(temp) + ": " +
-             (failure ? failure.message() : std::string("every name was taken"));
-    return false;
-  }
-#endif
+  m_folder = Utf8Of(folder);
   const std::string path = m_folder + "/image.bin";
   if (!WriteWholeFile(path, bytes, error)) return false;
   m_path = path;

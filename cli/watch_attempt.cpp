@@ -1,13 +1,6 @@
 // The child side of watch: one writer, one transform, one document.
 #include "watch_attempt.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <signal.h>
-#include <unistd.h>
-#endif
-
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +9,7 @@
 
 #include "json_output.h"
 #include "quorlex/hidapi_backend.h"
+#include "quorlex/interrupts.h"
 #include "quorlex/isp.h"
 #include "quorlex/outcome.h"
 #include "session.h"
@@ -28,25 +22,6 @@ namespace quorlex {
 namespace {
 
 std::atomic<bool> g_giveUp{false};
-
-#ifdef _WIN32
-// On Windows watch gives an attempt up with a byte on its standard input
-// (a console's Ctrl-C would reach every attempt at once, and a process
-// cannot be sent anything gentler than its end). The end of the input
-// alone, as when watch itself is killed, gives nothing up: the attempt
-// finishes, as on Linux.
-void ListenForGiveUp() {
-  HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-  if (input == nullptr || input == INVALID_HANDLE_VALUE || GetFileType(input) != FILE_TYPE_PIPE) return;
-  std::thread([input] {
-    char byte;
-    DWORD got = 0;
-    if (ReadFile(input, &byte, 1, &got, nullptr) && got == 1) g_giveUp = true;
-  }).detach();
-}
-#else
-void OnTerm(int) { g_giveUp = true; }
-#endif
 
 // Whether the writer is gone from the bus. A removal fails the read at
 // once; the bus may list the node a moment longer, so it is asked again
@@ -67,17 +42,11 @@ bool Gone(IHidBackend& backend, const std::string& path) {
 int RunAttempt(const AttemptOptions& options) {
   // Ctrl-C belongs to the watch process; SIGTERM from it gives up (on
   // Windows a byte on standard input).
+  ListenForGiveUp(&g_giveUp);
 #ifdef _WIN32
-  SetConsoleCtrlHandler(nullptr, TRUE);
-  ListenForGiveUp();
-  // Tells watch that this process has come up (see watch_wait_windows.cpp).
+  // Tells watch that this process has come up (see watch_wait.cpp).
   std::fputs("{\"event\":\"started\"}\n", stderr);
   std::fflush(stderr);
-#else
-  signal(SIGINT, SIG_IGN);
-  struct sigaction term = {};
-  term.sa_handler = OnTerm;
-  sigaction(SIGTERM, &term, nullptr);
 #endif
 
   std::shared_ptr<IHidBackend> bus;

@@ -15,6 +15,8 @@
 
 #include "attempt_record.h"
 
+#include "quorlex/locked_append.h"
+
 namespace quorlex {
 
 // A time as ISO 8601 in local time with milliseconds and the zone,
@@ -45,13 +47,7 @@ class AttemptLog {
   // replaced since); false with the reason.
   bool StillTheRecord(std::string* error) const;
   static std::string Header();
-#ifdef _WIN32
-  void CutBack(long long size);
-  void* m_handle = nullptr;
-#else
-  int m_fd = -1;
-  int m_headerFd = -1;  // while Open checks the header
-#endif
+  LockedAppendFile m_file;
   std::string m_path;
   bool m_checkHeader = false;  // until the first locked write after Open
 };

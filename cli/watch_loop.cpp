@@ -1,6 +1,6 @@
 // The session's course: arrivals and removals, starting what may start,
-// Ctrl-C, the attempts' output and their ends. The waiting itself differs
-// by system (watch_wait_posix.cpp, watch_wait_windows.cpp).
+// Ctrl-C, the attempts' output and their ends. The waiting itself is
+// watch_wait.cpp's, over the platform's launcher.
 #include "watch_parent.h"
 
 #include <cerrno>

@@ -6,15 +6,9 @@
 // watch_loop.cpp: the session's course, arrivals and removals;
 // watch_child.cpp: an attempt's progress from its error output;
 // watch_record.cpp: an attempt's end, its CSV row, JSON event and table
-// line. What waits and starts processes differs by system:
-// watch_wait_posix.cpp (poll, signals, posix_spawn) and
-// watch_wait_windows.cpp (one event queue, the console's Ctrl-C,
-// CreateProcessW).
+// line; watch_wait.cpp: the one wait and the attempts' processes, over the
+// platform's launcher and Ctrl-C.
 #pragma once
-
-#ifndef _WIN32
-#include <sys/types.h>
-#endif
 
 #include <chrono>
 #include <cstdint>
@@ -29,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "quorlex/child_process.h"
 #include "quorlex/simulated_writer.h"
 #include "watch_log.h"
 #include "watch_sources.h"
@@ -37,11 +32,6 @@ namespace quorlex::watcher {
 
 using json = nlohmann::ordered_json;
 using Clock = std::chrono::steady_clock;
-
-#ifndef _WIN32
-// The descriptor on which an attempt's process reaches the simulated bus.
-constexpr int kChildSimFd = 3;
-#endif
 
 // How often a writer is started again when its attempt's process never
 // came up, before that counts as a failed attempt.
@@ -87,14 +77,7 @@ struct ChildEnd {
 struct Attempt {
   std::string path;
   WriterPlace place;
-#ifdef _WIN32
-  void* process = nullptr;  // the child's process handle
-  void* giveUp = nullptr;   // the write end of its standard input
-  bool outOpen = false, errOpen = false;
-#else
-  pid_t pid = -1;
-  int out = -1, err = -1;
-#endif
+  std::unique_ptr<ChildProcess> child;  // until it has been reaped
   std::string outText, errPending, lastErrLine;
   int percent = 0;
   int lastDecile = 0;
@@ -118,7 +101,7 @@ class Watch {
   int Run();
 
  private:
-  // Differ by system.
+  // The wait and the processes (watch_wait.cpp).
   bool PrepareWait(std::string* error);  // Ctrl-C and the wake-ups
   bool WaitOnce();                       // waits for and handles what comes; false on a fatal error
   bool Spawn(Attempt& a);                // false with errno set
@@ -126,10 +109,8 @@ class Watch {
   bool StreamsOpen(const Attempt& a) const;
   ChildEnd Reap(Attempt& a);             // after both streams ended
   void EndWait();
-#ifdef _WIN32
   bool ReportArrived(Attempt& a);  // whether its whole report has come
-  void EndLingering(Attempt& a);   // ends a process that outlives its report by the limit
-#endif
+  void EndLingering(Attempt& a);   // ends a process that outlives its report by the limit (Windows)
 
   // Shared.
   std::vector<std::string> AttemptImageArgs() const;  // an attempt's image options

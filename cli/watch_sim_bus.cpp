@@ -10,78 +10,18 @@
 //   'C' close the open device: result 0
 #include "watch_sim_bus.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/socket.h>
-#include <unistd.h>
-#endif
-
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "quorlex/byte_channel.h"
 #include "quorlex/simulated_writer.h"
 
 namespace quorlex {
 namespace {
 
 constexpr uint32_t kMaxPayload = 4096;
-
-#ifdef _WIN32
-HANDLE AsHandle(std::intptr_t fd) { return reinterpret_cast<HANDLE>(fd); }
-
-bool WriteAll(std::intptr_t fd, const void* data, size_t length) {
-  const char* p = static_cast<const char*>(data);
-  while (length > 0) {
-    DWORD n = 0;
-    if (!WriteFile(AsHandle(fd), p, DWORD(length), &n, nullptr) || n == 0) return false;
-    p += n;
-    length -= n;
-  }
-  return true;
-}
-
-bool ReadAll(std::intptr_t fd, void* data, size_t length) {
-  char* p = static_cast<char*>(data);
-  while (length > 0) {
-    DWORD n = 0;
-    if (!ReadFile(AsHandle(fd), p, DWORD(length), &n, nullptr) || n == 0) return false;
-    p += n;
-    length -= n;
-  }
-  return true;
-}
-
-void CloseBus(std::intptr_t fd) { CloseHandle(AsHandle(fd)); }
-#else
-bool WriteAll(std::intptr_t fd, const void* data, size_t length) {
-  const char* p = static_cast<const char*>(data);
-  while (length > 0) {
-    ssize_t n = send(int(fd), p, length, MSG_NOSIGNAL);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    length -= size_t(n);
-  }
-  return true;
-}
-
-bool ReadAll(std::intptr_t fd, void* data, size_t length) {
-  char* p = static_cast<char*>(data);
-  while (length > 0) {
-    ssize_t n = read(int(fd), p, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    length -= size_t(n);
-  }
-  return true;
-}
-
-void CloseBus(std::intptr_t fd) { close(int(fd)); }
-#endif
 
 void Put32(std::string& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
@@ -128,7 +68,7 @@ class SimBusDevice final : public IHidDevice {
 SimBusBackend::SimBusBackend(std::intptr_t fd) : m_fd(fd) {}
 
 SimBusBackend::~SimBusBackend() {
-  if (m_fd >= 0) CloseBus(m_fd);
+  if (m_fd >= 0) ChannelClose(m_fd);
 }
 
 bool SimBusBackend::Call(char op, int32_t a, int32_t b, const std::string& payload, int32_t* result,
@@ -141,7 +81,7 @@ bool SimBusBackend::Call(char op, int32_t a, int32_t b, const std::string& paylo
   Put32(request, uint32_t(payload.size()));
   request += payload;
   unsigned char head[8];
-  if (!WriteAll(m_fd, request.data(), request.size()) || !ReadAll(m_fd, head, sizeof head)) {
+  if (!ChannelWriteAll(m_fd, request.data(), request.size()) || !ChannelReadAll(m_fd, head, sizeof head)) {
     m_broken = true;
     return false;
   }
@@ -151,7 +91,7 @@ bool SimBusBackend::Call(char op, int32_t a, int32_t b, const std::string& paylo
     return false;
   }
   answer->assign(length, '\0');
-  if (length > 0 && !ReadAll(m_fd, answer->data(), length)) {
+  if (length > 0 && !ChannelReadAll(m_fd, answer->data(), length)) {
     m_broken = true;
     return false;
   }
@@ -193,13 +133,13 @@ void ServeSimBus(std::intptr_t fd, std::shared_ptr<SimulatedWriter> sim) {
   std::unique_ptr<IHidDevice> device;
   for (;;) {
     unsigned char head[13];
-    if (!ReadAll(fd, head, sizeof head)) break;
+    if (!ChannelReadAll(fd, head, sizeof head)) break;
     const char op = char(head[0]);
     const int32_t a = int32_t(Get32(head + 1)), b = int32_t(Get32(head + 5));
     const uint32_t length = Get32(head + 9);
     if (length > kMaxPayload) break;
     std::string payload(length, '\0');
-    if (length > 0 && !ReadAll(fd, payload.data(), length)) break;
+    if (length > 0 && !ChannelReadAll(fd, payload.data(), length)) break;
 
     int32_t result = 0;
     std::string answer;
@@ -231,9 +171,9 @@ void ServeSimBus(std::intptr_t fd, std::shared_ptr<SimulatedWriter> sim) {
     Put32(reply, uint32_t(result));
     Put32(reply, uint32_t(answer.size()));
     reply += answer;
-    if (!WriteAll(fd, reply.data(), reply.size())) break;
+    if (!ChannelWriteAll(fd, reply.data(), reply.size())) break;
   }
-  CloseBus(fd);
+  ChannelClose(fd);
 }
 
 }  // namespace quorlex

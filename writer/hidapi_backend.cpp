@@ -7,13 +7,11 @@
 
 #include <hidapi/hidapi.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+
+#include "quorlex/hid_open_check.h"
 
 namespace quorlex {
 
@@ -49,32 +47,6 @@ class HidapiDevice final : public IHidDevice {
   hid_device* m_device;
 };
 
-#ifdef _WIN32
-// Why a writer cannot be opened for reading and writing, as an errno
-// value: EBUSY when another program holds it, EACCES when access is
-// denied, 0 when it can be opened or the cause is another (hidapi's own
-// open then tells). hidapi cannot tell this itself: it falls back to a
-// handle without read and write access, with which nothing can be sent,
-// and its last error is gone by the time it returns.
-int WhyNotOpenable(const std::string& path) {
-  const int n = MultiByteToWideChar(CP_UTF8, 0, path.data(), int(path.size()), nullptr, 0);
-  if (n <= 0) return 0;
-  std::wstring wide(size_t(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, path.data(), int(path.size()), wide.data(), n);
-  HANDLE handle = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
-  if (handle != INVALID_HANDLE_VALUE) {
-    CloseHandle(handle);
-    return 0;
-  }
-  switch (GetLastError()) {
-    case ERROR_SHARING_VIOLATION: return EBUSY;
-    case ERROR_ACCESS_DENIED: return EACCES;
-    default: return 0;
-  }
-}
-#endif
-
 }  // namespace
 
 HidapiBackend::HidapiBackend() {
@@ -99,12 +71,11 @@ std::vector<HidDeviceInfo> HidapiBackend::Enumerate() {
 }
 
 std::unique_ptr<IHidDevice> HidapiBackend::Open(const std::string& path, int* errorCode) {
-#ifdef _WIN32
-  if (const int why = WhyNotOpenable(path)) {
+  // What the system can tell before hidapi opens it (see hid_open_check.h).
+  if (const int why = HidOpenBlocker(path)) {
     if (errorCode) *errorCode = why;
     return nullptr;
   }
-#endif
   errno = 0;
   hid_device* device = hid_open_path(path.c_str());
   if (!device) {

@@ -6,7 +6,7 @@
 #include <objbase.h>
 #include <shobjidl.h>
 
-#include "wide_text.h"
+#include "quorlex/wide_text.h"
 
 namespace quorlex {
 namespace {

@@ -16,7 +16,7 @@
 #include "quorlex/device_events.h"
 #include "quorlex/simulated_writer.h"
 #include "quorlex_dlg.h"
-#include "wide_text.h"
+#include "quorlex/wide_text.h"
 
 namespace quorlex {
 namespace {

@@ -17,7 +17,7 @@
 #include "quorlex/writer_core.h"
 #include "resource.h"
 #include "text_progress_ctrl.h"
-#include "wide_text.h"
+#include "quorlex/wide_text.h"
 #include "win32_window_port.h"
 
 namespace quorlex {

@@ -22,7 +22,7 @@
 #include "quorlex/product_scan.h"
 #include "quorlex/update_settings.h"
 #include "resource.h"
-#include "wide_text.h"
+#include "quorlex/wide_text.h"
 #include "win32_window_port.h"
 
 namespace quorlex {

@@ -6,7 +6,7 @@
 #include "win32_window_port.h"
 
 #include "resource.h"
-#include "wide_text.h"
+#include "quorlex/wide_text.h"
 
 namespace quorlex {
 

@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "quorlex/access_checks.h"
-#include "wide_text.h"
+#include "quorlex/wide_text.h"
 
 namespace quorlex {
 namespace {

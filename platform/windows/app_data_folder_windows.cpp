@@ -8,7 +8,7 @@
 
 #include "known_folder.h"
 #include "quorlex/app_data_folder.h"
-#include "wide_text.h"
+#include "quorlex/wide_text.h"
 
 namespace quorlex {
 

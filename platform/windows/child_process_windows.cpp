@@ -11,7 +11,9 @@
 // sibling's output would then never end).
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <condition_variable>
 #include <csignal>
 #include <memory>
@@ -19,7 +21,7 @@
 #include <thread>
 
 #include "quorlex/child_process.h"
-#include "wide_text.h"
+#include "quorlex/wide_text.h"
 
 namespace quorlex {
 namespace {
@@ -29,6 +31,18 @@ namespace {
 std::mutex g_streamLock;
 std::condition_variable g_streamChanged;
 std::mutex g_startLock;
+
+// Set with every change, for WaitAny, which waits on it beside handles of
+// the caller's.
+HANDLE StreamEvent() {
+  static HANDLE event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  return event;
+}
+
+void StreamsChanged() {
+  g_streamChanged.notify_all();
+  SetEvent(StreamEvent());
+}
 
 // What a reader thread hands over, under g_streamLock.
 struct StreamQueue {
@@ -92,18 +106,19 @@ void ReadPipe(HANDLE pipe, std::shared_ptr<StreamQueue> queue) {
     if (!ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) || got == 0) break;
     std::lock_guard lock(g_streamLock);
     queue->pending.append(buffer, got);
-    g_streamChanged.notify_all();
+    StreamsChanged();
   }
   CloseHandle(pipe);
   std::lock_guard lock(g_streamLock);
   queue->ended = true;
-  g_streamChanged.notify_all();
+  StreamsChanged();
 }
 
 }  // namespace
 
 struct ChildProcess::Impl {
   HANDLE process = nullptr;
+  HANDLE giveUp = nullptr;  // the write end of its standard input, with canGiveUp
   bool started = false;
   bool ended = false;
   bool killed = false;
@@ -126,6 +141,7 @@ ChildProcess::~ChildProcess() {
     // share their queues).
     CloseHandle(m_impl->process);
   }
+  if (m_impl->giveUp != nullptr) CloseHandle(m_impl->giveUp);
 }
 
 int ChildProcess::Start(const ChildCommand& command) {
@@ -144,9 +160,12 @@ int ChildProcess::Start(const ChildCommand& command) {
   if (nul == INVALID_HANDLE_VALUE) return ErrnoFromWin32(GetLastError());
   HANDLE readEnds[2] = {nullptr, nullptr};
   HANDLE writeEnds[2] = {nullptr, nullptr};
+  HANDLE input[2] = {nullptr, nullptr};  // the child's end, this process's
   const bool capture[2] = {command.captureOut, command.captureErr};
   auto closeAll = [&] {
     CloseHandle(nul);
+    for (HANDLE h : input)
+      if (h) CloseHandle(h);
     for (int i = 0; i < 2; ++i) {
       if (readEnds[i]) CloseHandle(readEnds[i]);
       if (writeEnds[i]) CloseHandle(writeEnds[i]);
@@ -160,10 +179,16 @@ int ChildProcess::Start(const ChildCommand& command) {
     }
   }
 
+  if (command.canGiveUp && !CreatePipe(&input[0], &input[1], &plain, 0)) {
+    const DWORD error = GetLastError();
+    closeAll();
+    return ErrnoFromWin32(error);
+  }
+
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = nul;
+  startup.hStdInput = input[0] ? input[0] : nul;
   startup.hStdOutput = capture[0] ? writeEnds[0] : nul;
   startup.hStdError = capture[1] ? writeEnds[1] : nul;
   PROCESS_INFORMATION info{};
@@ -171,13 +196,24 @@ int ChildProcess::Start(const ChildCommand& command) {
   DWORD error = 0;
   {
     std::lock_guard lock(g_startLock);
-    HANDLE inherited[3] = {nul, writeEnds[0], writeEnds[1]};
+    HANDLE channel = command.channel != kNoChannel ? reinterpret_cast<HANDLE>(command.channel) : nullptr;
+    HANDLE inherited[5] = {nul, writeEnds[0], writeEnds[1], input[0], channel};
     for (HANDLE h : inherited) {
       if (h) SetHandleInformation(h, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
     }
-    ok = CreateProcessW(program.empty() ? nullptr : program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                        CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT, nullptr, nullptr, &startup, &info);
-    error = ok ? 0 : GetLastError();
+    // Detached: no console at all (Ctrl-C reaches this process alone, and
+    // no console host is made for each child).
+    const DWORD how = command.detached ? DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP : CREATE_NO_WINDOW;
+    // Started from a thread of its own while this one waits. Wine delivers a
+    // console's Ctrl-C as a signal to the process's first thread, whose
+    // handler makes a thread; caught inside CreateProcessW, which forks,
+    // that handler waits for good on a lock the fork holds, and the caller
+    // (watch, with its attempts) hangs.
+    std::thread([&] {
+      ok = CreateProcessW(program.empty() ? nullptr : program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                          how | CREATE_UNICODE_ENVIRONMENT, nullptr, nullptr, &startup, &info);
+      error = ok ? 0 : GetLastError();
+    }).join();
     for (HANDLE h : inherited) {
       if (h) SetHandleInformation(h, HANDLE_FLAG_INHERIT, 0);
     }
@@ -188,6 +224,8 @@ int ChildProcess::Start(const ChildCommand& command) {
   }
   CloseHandle(info.hThread);
   CloseHandle(nul);
+  if (input[0]) CloseHandle(input[0]);
+  m_impl->giveUp = input[1];
   m_impl->process = info.hProcess;
   m_impl->started = true;
   for (int i = 0; i < 2; ++i) {
@@ -214,6 +252,24 @@ void ChildProcess::Kill() {
   if (TerminateProcess(m_impl->process, 1)) m_impl->killed = true;
 }
 
+void ChildProcess::GiveUp() {
+  if (m_impl->giveUp == nullptr) return;
+  const char byte = 'x';
+  DWORD written = 0;
+  WriteFile(m_impl->giveUp, &byte, 1, &written, nullptr);
+}
+
+std::intptr_t ChildChannelNumber(ByteChannel channel) { return channel; }
+
+std::string AbnormalEnd(const ChildExit& exit) {
+  if (!exit.exited) return exit.signal != 0 ? "was ended" : std::string();
+  const unsigned long code = static_cast<unsigned long>(static_cast<unsigned>(exit.code));
+  if (code < 0xC0000000ul) return {};
+  char text[48];
+  std::snprintf(text, sizeof text, "ended by exception 0x%08lX", code);
+  return text;
+}
+
 bool ChildProcess::WaitExit(std::chrono::milliseconds limit) {
   if (!m_impl->started) return false;
   if (m_impl->ended) return true;
@@ -234,26 +290,41 @@ bool ChildProcess::WaitExit(std::chrono::milliseconds limit) {
 
 const ChildExit& ChildProcess::Exit() const { return m_impl->exit; }
 
+namespace {
+
+// What the children's queues hold now, under g_streamLock; `anyOpen` tells
+// whether any stream is still open.
+template <typename QueueOf>
+std::vector<ChildChunk> TakeChunks(std::span<ChildProcess* const> children, QueueOf queueOf, bool* anyOpen) {
+  std::vector<ChildChunk> chunks;
+  *anyOpen = false;
+  for (ChildProcess* child : children) {
+    for (ChildStream s : {ChildStream::kOut, ChildStream::kErr}) {
+      StreamQueue& queue = queueOf(child, s);
+      if (!queue.open) continue;
+      *anyOpen = true;
+      if (!queue.pending.empty()) {
+        chunks.push_back({child, s, std::move(queue.pending), false});
+        queue.pending.clear();
+      } else if (queue.ended) {
+        queue.open = false;
+        chunks.push_back({child, s, {}, true});
+      }
+    }
+  }
+  return chunks;
+}
+
+}  // namespace
+
 std::vector<ChildChunk> ReadAny(std::span<ChildProcess* const> children, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   std::unique_lock lock(g_streamLock);
   for (;;) {
-    std::vector<ChildChunk> chunks;
     bool anyOpen = false;
-    for (ChildProcess* child : children) {
-      for (ChildStream s : {ChildStream::kOut, ChildStream::kErr}) {
-        StreamQueue& queue = child->m_impl->Queue(s);
-        if (!queue.open) continue;
-        anyOpen = true;
-        if (!queue.pending.empty()) {
-          chunks.push_back({child, s, std::move(queue.pending), false});
-          queue.pending.clear();
-        } else if (queue.ended) {
-          queue.open = false;
-          chunks.push_back({child, s, {}, true});
-        }
-      }
-    }
+    std::vector<ChildChunk> chunks =
+        TakeChunks(children, [](ChildProcess* c, ChildStream s) -> StreamQueue& { return c->m_impl->Queue(s); },
+                   &anyOpen);
     if (!chunks.empty() || !anyOpen) return chunks;
     if (g_streamChanged.wait_until(lock, deadline) == std::cv_status::timeout &&
         std::chrono::steady_clock::now() >= deadline) {
@@ -262,32 +333,45 @@ std::vector<ChildChunk> ReadAny(std::span<ChildProcess* const> children, std::ch
   }
 }
 
-CapturedRun RunCaptured(const std::vector<std::string>& argv, std::chrono::milliseconds limit, std::size_t maxBytes) {
-  CapturedRun run;
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  ChildProcess child;
-  ChildCommand command;
-  command.argv = argv;
-  command.searchPath = true;
-  command.captureErr = false;
-  run.startError = child.Start(command);
-  if (run.startError != 0) return run;
-  ChildProcess* const list[] = {&child};
-  auto left = [&] {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+ChildWaitResult WaitAny(std::span<ChildProcess* const> children, std::span<const std::intptr_t> handles,
+                        std::chrono::milliseconds limit) {
+  ChildWaitResult result;
+  result.ready.assign(handles.size(), false);
+  std::vector<HANDLE> waits;
+  std::vector<size_t> places;  // of each wait in `handles`
+  for (size_t k = 0; k < handles.size(); ++k) {
+    if (handles[k] == 0 || handles[k] == -1) continue;
+    waits.push_back(reinterpret_cast<HANDLE>(handles[k]));
+    places.push_back(k);
+  }
+  waits.push_back(StreamEvent());
+  // A second look at each handle, without waiting (which takes an
+  // auto-reset event's signal: it is then reported ready here).
+  auto take = [&] {
+    bool anyOpen = false;
+    std::lock_guard lock(g_streamLock);
+    result.chunks =
+        TakeChunks(children, [](ChildProcess* c, ChildStream s) -> StreamQueue& { return c->m_impl->Queue(s); },
+                   &anyOpen);
+    for (size_t w = 0; w + 1 < waits.size(); ++w)
+      result.ready[places[w]] = WaitForSingleObject(waits[w], 0) == WAIT_OBJECT_0;
   };
-  while (child.IsOpen(ChildStream::kOut) && left().count() > 0) {
-    for (ChildChunk& chunk : ReadAny(list, left())) {
-      if (run.out.size() < maxBytes) run.out += chunk.bytes.substr(0, maxBytes - run.out.size());
-    }
+  take();
+  if (!result.chunks.empty() || std::find(result.ready.begin(), result.ready.end(), true) != result.ready.end())
+    return result;
+  const long long ms = limit.count() < 0 ? 0 : limit.count();
+  const DWORD woke =
+      WaitForMultipleObjects(DWORD(waits.size()), waits.data(), FALSE, ms >= INFINITE ? INFINITE - 1 : DWORD(ms));
+  if (woke == WAIT_FAILED) {
+    result.error = "error " + std::to_string(GetLastError());
+    return result;
   }
-  if (!child.WaitExit(std::max(left(), std::chrono::milliseconds(0)))) {
-    run.timedOut = true;
-    child.Kill();
-    child.WaitExit(std::chrono::seconds(5));
-  }
-  run.exit = child.Exit();
-  return run;
+  take();
+  // The wait itself took an auto-reset event's signal: the one that woke
+  // it is ready, whatever a second look says.
+  if (woke >= WAIT_OBJECT_0 && woke - WAIT_OBJECT_0 + 1 < waits.size())
+    result.ready[places[woke - WAIT_OBJECT_0]] = true;
+  return result;
 }
 
 std::string CurrentProgramPath() {

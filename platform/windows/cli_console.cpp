@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "wide_text.h"
+#include "quorlex/wide_text.h"
 
 int quorlex_cli_main(int argc, char** argv);
 

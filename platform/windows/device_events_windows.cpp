@@ -19,7 +19,7 @@
 
 #include "quorlex/device_events.h"
 #include "quorlex/isp.h"
-#include "wide_text.h"
+#include "quorlex/wide_text.h"
 
 namespace quorlex {
 namespace {

@@ -19,7 +19,7 @@
 #include "known_folder.h"
 #include "quorlex/display_path.h"
 #include "quorlex/image_file.h"
-#include "wide_text.h"
+#include "quorlex/wide_text.h"
 
 namespace quorlex {
 namespace {

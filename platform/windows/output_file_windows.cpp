@@ -13,7 +13,7 @@
 #include <windows.h>
 
 #include "quorlex/output_file.h"
-#include "wide_text.h"
+#include "quorlex/wide_text.h"
 
 namespace quorlex {
 namespace {

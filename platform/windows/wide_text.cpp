@@ -1,7 +1,10 @@
-// Conversions between the program's UTF-8 and Windows' UTF-16.
-#include "wide_text.h"
+// Conversions between the program's UTF-8 and Windows' UTF-16, and the
+// system's text for an error code.
+#include "quorlex/wide_text.h"
 
 #include <windows.h>
+
+#include "quorlex/utf8_path.h"
 
 namespace quorlex {
 
@@ -23,20 +26,9 @@ std::string NarrowText(std::wstring_view text) {
   return narrow;
 }
 
-std::wstring WidePath(std::string_view path) {
-  std::wstring wide = WideText(path);
-  for (wchar_t& c : wide) {
-    if (c == L'/') c = L'\\';
-  }
-  const bool drive = wide.size() >= 3 && wide[1] == L':' && wide[2] == L'\\';
-  const bool unc = wide.size() >= 2 && wide[0] == L'\\' && wide[1] == L'\\';
-  const bool prefixed = wide.rfind(L"\\\\?\\", 0) == 0;
-  if (wide.size() >= MAX_PATH - 12 && !prefixed) {
-    if (drive) return L"\\\\?\\" + wide;
-    if (unc) return L"\\\\?\\UNC\\" + wide.substr(2);
-  }
-  return wide;
-}
+// The same path the standard file streams are given (quorlex/utf8_path.h):
+// one rule for slashes and long paths.
+std::wstring WidePath(std::string_view path) { return PathFromUtf8(path).native(); }
 
 std::string SystemMessage(unsigned long code) {
   wchar_t* text = nullptr;

@@ -24,7 +24,7 @@
 #include "quorlex/image_file.h"
 #include "dll_search.h"
 #include "quorlex/utf8_path.h"
-#include "wide_text.h"
+#include "quorlex/wide_text.h"
 
 namespace quorlex {
 namespace {

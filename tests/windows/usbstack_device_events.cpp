@@ -18,7 +18,7 @@
 #include <string>
 
 #include "quorlex/device_events.h"
-#include "wide_text.h"
+#include "quorlex/wide_text.h"
 
 using namespace std::chrono_literals;
 

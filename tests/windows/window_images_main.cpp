@@ -21,7 +21,7 @@
 #include "quorlex/simulated_writer.h"
 #include "quorlex/window_images.h"
 #include "quorlex_dlg.h"
-#include "wide_text.h"
+#include "quorlex/wide_text.h"
 
 namespace quorlex {
 namespace {

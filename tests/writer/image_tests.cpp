@@ -13,6 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "quorlex/firmware_catalog.h"
@@ -606,11 +609,20 @@ TEST_F(ImageTransformTest, RefusedImageIsNeverSent) {
   auto writer = CoreWith(catalog, true);  // even on a test bench
   ConnectWith(*writer);
   const size_t before = device->Written().size();
+  // temp.bin is left as it was (on Windows it lies in the user's roaming
+  // folder, which earlier tests may have written).
+  const fs::path bin = quorlex_test::ChildDataFolder(data_->path()) / "temp.bin";
+  auto contents = [&bin]() -> std::optional<std::string> {
+    if (!fs::exists(bin)) return std::nullopt;
+    std::ifstream in(bin, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::optional<std::string> binBefore = contents();
   port->selection = 4;
   writer->OnCbnSelchangeSeries();
   EXPECT_NE(writer->ImageError().find("zk37e.bin is an ELF file"), std::string::npos) << writer->ImageError();
   EXPECT_EQ(writer->LoadedImageInfo().state, ImageState::Refused);
-  EXPECT_FALSE(fs::exists(quorlex_test::ChildDataFolder(data_->path()) / "temp.bin"));
+  EXPECT_EQ(contents(), binBefore) << "temp.bin was written for a refused image";
   EXPECT_EQ(DownloadWith(*writer), 0);
   EXPECT_EQ(device->Written().size(), before);
   ASSERT_FALSE(port->Boxes().empty());

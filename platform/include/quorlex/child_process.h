@@ -4,17 +4,25 @@
 // through pipes or thrown away. Every wait has a limit.
 //
 // ChildProcess is one started program. ReadAny waits on the captured
-// streams of several children at once, so one thread can follow many.
+// streams of several children at once, so one thread can follow many;
+// WaitAny does so together with other things an event loop waits on.
 // RunCaptured is the common case: run a command and collect its output
 // under an overall time limit.
+//
+// A child that works for this process (watch's attempts) can be started
+// `detached` from the terminal, asked to give up the safe way (GiveUp, see
+// interrupts.h), and handed one end of a byte channel (byte_channel.h).
 #pragma once
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "quorlex/byte_channel.h"
 
 namespace quorlex {
 
@@ -28,7 +36,23 @@ struct ChildCommand {
   // Captured streams come through pipes; the others go to the null device.
   bool captureOut = true;
   bool captureErr = true;
+  // Apart from this process's terminal: a process group of its own on
+  // POSIX systems, no console at all on Windows, so that Ctrl-C reaches
+  // this process alone; SIGINT and SIGTERM at their defaults.
+  bool detached = false;
+  // Its standard input is a pipe on which GiveUp() asks it to give up
+  // (Windows); elsewhere GiveUp() sends SIGTERM, and the input reads
+  // nothing either way.
+  bool canGiveUp = false;
+  // One end of a channel that the child inherits, known to it as
+  // ChildChannelNumber(channel). The caller still owns its copy and closes
+  // it once Start has returned.
+  ByteChannel channel = kNoChannel;
 };
+
+// The number by which a child started with `channel` knows that end: its
+// descriptor 3 on POSIX systems, the handle's value on Windows.
+std::intptr_t ChildChannelNumber(ByteChannel channel);
 
 // How a child ended.
 struct ChildExit {
@@ -37,7 +61,13 @@ struct ChildExit {
   int signal = 0;       // the signal that ended it, else 0
 };
 
+// How a child ended when it did not end by itself, in words ("ended by
+// signal 9", on Windows "ended by exception 0xC0000005"); empty when it
+// ended by itself, whatever its status.
+std::string AbnormalEnd(const ChildExit& exit);
+
 struct ChildChunk;
+struct ChildWaitResult;
 
 class ChildProcess {
  public:
@@ -56,6 +86,8 @@ class ChildProcess {
 
   // Ends the child at once (it cannot ignore it).
   void Kill();
+  // Asks the child to give up the safe way (interrupts.h); it decides how.
+  void GiveUp();
   // Waits up to `limit` for the child to end; true once it has ended (the
   // result is then in Exit()). Never waits longer than `limit`.
   bool WaitExit(std::chrono::milliseconds limit);
@@ -65,6 +97,8 @@ class ChildProcess {
 
  private:
   friend std::vector<ChildChunk> ReadAny(std::span<ChildProcess* const> children, std::chrono::milliseconds limit);
+  friend ChildWaitResult WaitAny(std::span<ChildProcess* const> children, std::span<const std::intptr_t> handles,
+                                 std::chrono::milliseconds limit);
   std::unique_ptr<Impl> m_impl;
 };
 
@@ -81,6 +115,21 @@ struct ChildChunk {
 // ends, and returns what is there then (empty when the limit ran out or no
 // stream is open). A stream that ends is closed and not waited on again.
 std::vector<ChildChunk> ReadAny(std::span<ChildProcess* const> children, std::chrono::milliseconds limit);
+
+// What WaitAny brought: what ReadAny would have, and which of the other
+// things waited on are ready (by their place in `handles`).
+struct ChildWaitResult {
+  std::vector<ChildChunk> chunks;
+  std::vector<bool> ready;
+  std::string error;  // the system's reason when the wait itself failed
+};
+
+// Waits up to `limit` until one of the children's open streams has bytes
+// or ends, or one of `handles` is ready: a descriptor that is readable
+// (POSIX) or a waitable handle that is set (Windows); -1 and 0 are no
+// handle. Returns what is there then; nothing when the limit ran out.
+ChildWaitResult WaitAny(std::span<ChildProcess* const> children, std::span<const std::intptr_t> handles,
+                        std::chrono::milliseconds limit);
 
 struct CapturedRun {
   int startError = 0;    // the error number of a failed start (ENOENT: not installed)

@@ -1,5 +1,5 @@
 // The file operations of the firmware image store, one implementation per
-// system (platform/linux/image_file_posix.cpp on Linux). The store writes
+// system (platform/posix/image_file_posix.cpp on POSIX systems). The store writes
 // the chosen series' image to temp.bin in the user's application-data
 // folder and reads it back, with the folder locked against the user's
 // other processes for the whole round; firmware folders are read through

@@ -1,4 +1,4 @@
-// The record and the traces on Linux: open(2) with O_NONBLOCK, so that a
+// The record and the traces on POSIX systems: open(2) with O_NONBLOCK, so that a
 // FIFO with no reader fails with ENXIO at once, then fstat(2) for what the
 // file is and its mode bits; the descriptor is made blocking again for the
 // writes, so a slow reader (gzip) is waited for rather than failed. The

@@ -1,6 +1,7 @@
 // The launcher on POSIX systems: posix_spawn with an argument vector, pipes
 // opened close-on-exec (so one child never holds another's pipe), poll for
-// the waits and waitpid with WNOHANG in short slices for the exit.
+// the waits and waitpid with WNOHANG in short slices for the exit. The
+// running program's own file is the system's to tell (program_path_*.cpp).
 #include "quorlex/child_process.h"
 
 #include <fcntl.h>
@@ -10,8 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <thread>
 
 extern char** environ;
@@ -53,6 +56,9 @@ struct ChildProcess::Impl {
 
 namespace {
 
+// Where a child finds the channel it was handed.
+constexpr int kChildChannelFd = 3;
+
 int Remaining(Clock::time_point deadline) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
   return left <= 0 ? 0 : left > INT_MAX ? INT_MAX : int(left);
@@ -87,9 +93,23 @@ int ChildProcess::Start(const ChildCommand& command) {
       return error;
     }
   }
+  // The channel's end goes to descriptor 3; dup2 onto itself would keep
+  // close-on-exec set, so an end that is 3 already is moved first.
+  int channel = int(command.channel);
+  int moved = -1;
+  if (channel == kChildChannelFd) {
+    moved = fcntl(channel, F_DUPFD_CLOEXEC, 10);
+    if (moved < 0) {
+      const int error = errno;
+      closeAll();
+      return error;
+    }
+    channel = moved;
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (channel >= 0) posix_spawn_file_actions_adddup2(&actions, channel, kChildChannelFd);
   for (int i = 0; i < 2; ++i) {
     const int target = i == 0 ? STDOUT_FILENO : STDERR_FILENO;
     if (capture[i]) {
@@ -106,9 +126,18 @@ int ChildProcess::Start(const ChildCommand& command) {
   sigemptyset(&none);
   sigemptyset(&defaults);
   sigaddset(&defaults, SIGPIPE);
+  short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+  if (command.detached) {
+    // A group of its own, so that Ctrl-C on the terminal reaches this
+    // process alone, which decides what the child does.
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    posix_spawnattr_setpgroup(&attr, 0);
+    flags |= POSIX_SPAWN_SETPGROUP;
+  }
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setflags(&attr, flags);
 
   std::vector<char*> argv;
   for (const std::string& a : command.argv) argv.push_back(const_cast<char*>(a.c_str()));
@@ -118,6 +147,7 @@ int ChildProcess::Start(const ChildCommand& command) {
                                     : posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
+  if (moved >= 0) close(moved);
   for (auto& p : pipes)
     if (p[1] >= 0) close(p[1]), p[1] = -1;
   if (error != 0) {
@@ -138,6 +168,17 @@ void ChildProcess::Kill() {
   if (m_impl->pid > 0 && !m_impl->ended) kill(m_impl->pid, SIGKILL);
 }
 
+void ChildProcess::GiveUp() {
+  if (m_impl->pid > 0 && !m_impl->ended) kill(m_impl->pid, SIGTERM);
+}
+
+std::intptr_t ChildChannelNumber(ByteChannel) { return kChildChannelFd; }
+
+std::string AbnormalEnd(const ChildExit& exit) {
+  if (exit.signal == 0) return {};
+  return "ended by signal " + std::to_string(exit.signal);
+}
+
 bool ChildProcess::WaitExit(std::chrono::milliseconds limit) {
   if (m_impl->pid < 0) return false;
   // waitpid has no time limit of its own: look in short slices.
@@ -152,8 +193,10 @@ bool ChildProcess::WaitExit(std::chrono::milliseconds limit) {
 
 const ChildExit& ChildProcess::Exit() const { return m_impl->exit; }
 
-std::vector<ChildChunk> ReadAny(std::span<ChildProcess* const> children, std::chrono::milliseconds limit) {
+ChildWaitResult WaitAny(std::span<ChildProcess* const> children, std::span<const std::intptr_t> handles,
+                        std::chrono::milliseconds limit) {
   std::vector<pollfd> fds;
+  for (std::intptr_t handle : handles) fds.push_back({handle > 0 ? int(handle) : -1, POLLIN, 0});
   std::vector<std::pair<ChildProcess*, ChildStream>> owners;
   for (ChildProcess* child : children) {
     for (ChildStream stream : {ChildStream::kOut, ChildStream::kErr}) {
@@ -162,66 +205,41 @@ std::vector<ChildChunk> ReadAny(std::span<ChildProcess* const> children, std::ch
       owners.push_back({child, stream});
     }
   }
-  std::vector<ChildChunk> chunks;
-  if (fds.empty()) return chunks;
+  ChildWaitResult result;
+  result.ready.assign(handles.size(), false);
+  if (owners.empty() && std::none_of(fds.begin(), fds.end(), [](const pollfd& p) { return p.fd >= 0; }))
+    return result;
   const auto deadline = Clock::now() + limit;
   for (;;) {
     const int rc = poll(fds.data(), fds.size(), Remaining(deadline));
     if (rc > 0) break;
-    if (rc == 0 || errno != EINTR) return chunks;
+    if (rc == 0) return result;
+    if (errno != EINTR) {
+      result.error = std::strerror(errno);
+      return result;
+    }
   }
-  for (size_t k = 0; k < fds.size(); ++k) {
-    if (fds[k].revents == 0) continue;
+  for (size_t k = 0; k < handles.size(); ++k) result.ready[k] = fds[k].revents != 0;
+  for (size_t k = 0; k < owners.size(); ++k) {
+    const pollfd& p = fds[handles.size() + k];
+    if (p.revents == 0) continue;
     auto [child, stream] = owners[k];
     char buffer[4096];
     ssize_t n;
-    while ((n = read(fds[k].fd, buffer, sizeof buffer)) < 0 && errno == EINTR) {
+    while ((n = read(p.fd, buffer, sizeof buffer)) < 0 && errno == EINTR) {
     }
     if (n > 0) {
-      chunks.push_back({child, stream, std::string(buffer, size_t(n)), false});
+      result.chunks.push_back({child, stream, std::string(buffer, size_t(n)), false});
     } else {
       child->m_impl->Close(stream);
-      chunks.push_back({child, stream, {}, true});
+      result.chunks.push_back({child, stream, {}, true});
     }
   }
-  return chunks;
+  return result;
 }
 
-CapturedRun RunCaptured(const std::vector<std::string>& argv, std::chrono::milliseconds limit,
-                        std::size_t maxBytes) {
-  CapturedRun run;
-  ChildProcess child;
-  ChildCommand command;
-  command.argv = argv;
-  command.searchPath = true;
-  command.captureErr = false;
-  run.startError = child.Start(command);
-  if (run.startError != 0) return run;
-  const auto deadline = Clock::now() + limit;
-  ChildProcess* const one[] = {&child};
-  while (child.IsOpen(ChildStream::kOut) && Clock::now() < deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    for (ChildChunk& chunk : ReadAny(one, left)) {
-      if (run.out.size() < maxBytes) run.out.append(chunk.bytes, 0, maxBytes - run.out.size());
-    }
-  }
-  // The output may close long before the end: the same limit holds for it.
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-  if (!child.WaitExit(std::max(left, std::chrono::milliseconds(0)))) {
-    run.timedOut = true;
-    child.Kill();
-    child.WaitExit(std::chrono::seconds(5));
-    return run;
-  }
-  run.exit = child.Exit();
-  return run;
-}
-
-std::string CurrentProgramPath() {
-  char buffer[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return {};
-  return std::string(buffer, size_t(n));
+std::vector<ChildChunk> ReadAny(std::span<ChildProcess* const> children, std::chrono::milliseconds limit) {
+  return WaitAny(children, {}, limit).chunks;
 }
 
 }  // namespace quorlex
