@@ -288,15 +288,22 @@ bool Watch::Spawn(Attempt& a) {
   startup.hStdError = err[0];
   PROCESS_INFORMATION info{};
   // The child's ends are inheritable for this call only; watch starts its
-  // processes from this one thread, so no other child can take them.
+  // processes one at a time, so no other child can take them.
   HANDLE inherited[4] = {in[0], out[0], err[0], bus[0]};
   for (HANDLE h : inherited)
     if (h) SetHandleInformation(h, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
   const std::wstring program = WidePath(m_self);
-  const BOOL ok = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                 DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP | CREATE_UNICODE_ENVIRONMENT, nullptr,
-                                 nullptr, &startup, &info);
-  failure = ok ? 0 : GetLastError();
+  // Started from a thread of its own while this one waits. Wine delivers a
+  // console's Ctrl-C as a signal to the process's first thread, whose
+  // handler makes a thread; caught inside CreateProcessW, which forks, that
+  // handler waits for good on a lock the fork holds, and watch hangs.
+  BOOL ok = FALSE;
+  std::thread([&] {
+    ok = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                        DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP | CREATE_UNICODE_ENVIRONMENT, nullptr, nullptr,
+                        &startup, &info);
+    failure = ok ? 0 : GetLastError();
+  }).join();
   for (HANDLE h : inherited)
     if (h) SetHandleInformation(h, HANDLE_FLAG_INHERIT, 0);
   if (!ok) {
