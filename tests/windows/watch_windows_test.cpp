@@ -516,8 +516,7 @@ TEST_F(WatchWindowsInterrupt, FirstCtrlCLetsRunningAttemptsFinish) {
   // Ctrl-C as soon as the second attempt's process is made, while watch is
   // still starting it.
   const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (run.Processes() < 3 && std::chrono::steady_clock::now() < limit) {
-  }
+  while (run.Processes() < 3 && std::chrono::steady_clock::now() < limit) SwitchToThread();
   ASSERT_EQ(run.Processes(), 3u) << run.Out();
   ASSERT_TRUE(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0));
   const int status = run.Wait(60);
