@@ -309,6 +309,17 @@ class ConsoleWatch {
     CloseHandle(process_);
   }
   bool Started() const { return process_ != nullptr; }
+  // The processes in its job: watch and the attempts' processes, each
+  // counted from the moment it is made, before the system starts it.
+  size_t Processes() const {
+    struct {
+      JOBOBJECT_BASIC_PROCESS_ID_LIST list;
+      ULONG_PTR more[63];
+    } ids{};
+    ids.list.NumberOfAssignedProcesses = 64;
+    if (!QueryInformationJobObject(job_, JobObjectBasicProcessIdList, &ids, sizeof ids, nullptr)) return 0;
+    return ids.list.NumberOfProcessIdsInList;
+  }
   std::string Out() const { return quorlex_test::Slurp(out_); }
   bool WaitForOutput(const std::function<bool(const std::string&)>& ready, double seconds) const {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -369,9 +380,11 @@ TEST_F(WatchWindowsInterrupt, FirstCtrlCLetsRunningAttemptsFinish) {
   ConsoleWatch run(dir_.path(), {"--series", "ZK34A", "--simulate=count=3,delay=2", "--jobs", "2", "--json",
                                  "--log", log_.string()});
   ASSERT_TRUE(run.Started());
-  ASSERT_TRUE(run.WaitForOutput([](const std::string& out) { return Occurrences(out, "\"event\":\"start\"") == 2; },
-                                30))
-      << run.Out();
+  // Ctrl-C as soon as the second attempt's process is made, while watch is
+  // still starting it.
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (run.Processes() < 3 && std::chrono::steady_clock::now() < limit) SwitchToThread();
+  ASSERT_EQ(run.Processes(), 3u) << run.Out();
   ASSERT_TRUE(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0));
   const int status = run.Wait(60);
   ASSERT_NE(status, -1) << "watch did not end: " << run.Out();
