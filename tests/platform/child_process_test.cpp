@@ -113,14 +113,9 @@ struct RunCase {
 
 std::ostream& operator<<(std::ostream& os, const RunCase& c) { return os << c.name; }
 
-// How a child ended at the limit is told: on Windows as one ended from
-// outside (SIGTERM, as a kill signal ends a program elsewhere); the POSIX
-// launcher tells no signal for the child it ended itself.
-#ifdef _WIN32
-constexpr int kEndedAtTheLimit = SIGTERM;
-#else
+// A child ended at the limit is told as timed out, with no signal: the
+// launcher ended it itself, on every system.
 constexpr int kEndedAtTheLimit = 0;
-#endif
 
 class CapturedRunCase : public ::testing::TestWithParam<RunCase> {};
 

@@ -22,8 +22,8 @@ fail() {
 
 # Each stand-in command counts its starts in the file $N first.
 count='n=$(($(cat "$N" 2>/dev/null || echo 0) + 1)); echo $n >"$N"; '
-# name | the command after the count | status | output | starts | lines
-# in the rerun log
+# name | the command after the count | status | output (\n for a line
+# end) | starts | lines in the rerun log
 cases=(
   'silent 53, then output|[ $n -gt 1 ] && { echo second; exit 0; }; exit 53|0|second|2|1'
   'silent 66 each time|exit 66|66||2|1'
@@ -32,6 +32,9 @@ cases=(
   'silent other failure|exit 1|1||1|0'
   'silent success|exit 0|0||1|0'
   'silent, ended by a signal|kill -TERM $$|143||1|0'
+  "Wine's loader failing, then output|[ \$n -gt 1 ] && { echo second; exit 0; }; echo 'wine: could not load kernel32.dll, status c0000020' >&2; exit 1|0|wine: could not load kernel32.dll, status c0000020\\nsecond|2|1"
+  "the loader's line and more|echo 'wine: could not load kernel32.dll, status c0000020'; echo more; exit 1|1|wine: could not load kernel32.dll, status c0000020\\nmore|1|0"
+  "the loader's line, then success|echo 'wine: could not load kernel32.dll, status c0000020'; exit 0|0|wine: could not load kernel32.dll, status c0000020|1|0"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r name command want_status want_out want_starts want_lines <<<"$entry"
@@ -43,7 +46,7 @@ for entry in "${cases[@]}"; do
   lines=0
   [ -f "$work/reruns" ] && lines=$(wc -l <"$work/reruns")
   [ "$status" -eq "$want_status" ] || fail "$name: status $status, not $want_status"
-  [ "$(cat "$work/out")" = "$want_out" ] || fail "$name: output was: $(cat "$work/out")"
+  [ "$(cat "$work/out")" = "$(printf '%b' "$want_out")" ] || fail "$name: output was: $(cat "$work/out")"
   [ "$starts" -eq "$want_starts" ] || fail "$name: started $starts times, not $want_starts"
   [ "$lines" -eq "$want_lines" ] || fail "$name: $lines lines in the rerun log, not $want_lines"
 done

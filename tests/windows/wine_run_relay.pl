@@ -25,7 +25,12 @@
 # either stream. When QUORLEX_WINE_RERUN_LOG names a file (the test run
 # sets it), exactly that case, no byte of output and one of those two
 # statuses, is run once more and a line for it appended to that file; the
-# second run's status is the one given. Anything else is given as it came.
+# second run's status is the one given. The same goes for a process whose
+# only output is Wine's own loader saying it could not load kernel32.dll
+# (seen under heavy load: "wine: could not load kernel32.dll, status
+# c0000020"), which also ends before any code of the program ran; its line
+# has been passed on already, and the rerun's output follows it. Anything
+# else is given as it came.
 use strict;
 use warnings;
 use POSIX qw(:sys_wait_h);
@@ -55,6 +60,7 @@ binmode(STDOUT);
 binmode(STDERR);
 
 my $copied;    # bytes copied from the command's streams
+my $head = '';  # the first of them, enough to tell Wine's loader message
 
 # Copies what is there now; false once the pipe has ended.
 sub copy_from {
@@ -67,6 +73,7 @@ sub copy_from {
     }
     return 0 if $got == 0;
     $copied += $got;
+    $head .= substr($buffer, 0, 256 - length($head)) if length($head) < 256;
     my $at = 0;
     while ($at < $got) {
       my $wrote = syswrite($to, $buffer, $got - $at, $at);
@@ -135,12 +142,18 @@ sub run_once {
 
 my $status = run_once();
 my $rerun_log = $ENV{QUORLEX_WINE_RERUN_LOG};
-if (defined $rerun_log && $rerun_log ne '' && defined $status && $copied == 0 && WIFEXITED($status)
-    && exists $never_started{WEXITSTATUS($status)}) {
+my $loader_failed = defined $status && WIFEXITED($status) && WEXITSTATUS($status) != 0 && $copied == length($head)
+    && $head =~ /\Awine: could not load kernel32\.dll, status [0-9a-f]{8}\r?\n\z/;
+if (defined $rerun_log && $rerun_log ne '' && defined $status && WIFEXITED($status)
+    && (($copied == 0 && exists $never_started{WEXITSTATUS($status)}) || $loader_failed)) {
   # Said before the second run, so that a run that never ends is counted too.
   my $first = WEXITSTATUS($status);
   if (open(my $log, '>>', $rerun_log)) {
-    printf $log "%s: no output and status %d (%s): run again\n", join(' ', @ARGV), $first, $never_started{$first};
+    if ($loader_failed) {
+      printf $log "%s: Wine could not load kernel32.dll, status %d: run again\n", join(' ', @ARGV), $first;
+    } else {
+      printf $log "%s: no output and status %d (%s): run again\n", join(' ', @ARGV), $first, $never_started{$first};
+    }
     close($log);
   } else {
     print STDERR "wine_run_relay.pl: cannot write $rerun_log: $!\n";
