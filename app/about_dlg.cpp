@@ -1,7 +1,11 @@
 // The About box's template: 170 x 62 dialog units with an 8-point dialog
-// font, whose average character is about 6 x 13 pixels.
+// font, whose average character is about 6 x 13 pixels. With the firmware
+// images listed it grows to 322 x 136 units: a row per series under a
+// heading, the path elided in its middle when it is too long (the whole
+// path, SHA-256, key or refusal in the row's tool tip).
 #include "quorlex/about_dlg.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -19,15 +23,26 @@ QRect DluRect(int x, int y, int cx, int cy) {
   return QRect(QPoint(DluX(x), DluY(y)), QPoint(DluX(x + cx) - 1, DluY(y + cy) - 1));
 }
 
+// The image list: columns (x and width in dialog units) and rows.
+struct Column {
+  const char* heading;
+  int x, cx;
+};
+constexpr Column kColumns[] = {{"Series", 14, 50}, {"Image", 68, 116}, {"SHA-256", 188, 76}, {"State", 268, 40}};
+constexpr int kListTop = 44;  // the heading's row
+constexpr int kRowHeight = 10;
+
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+CAboutDlg::CAboutDlg(QWidget* parent, const std::vector<AboutImageRow>& images) : QDialog(parent) {
   setWindowTitle("About Quorlex");
   setModal(true);
   QFont font("Liberation Sans");
   font.setPixelSize(11);  // 8 points at 96 dots per inch
   setFont(font);
-  setFixedSize(DluX(170), DluY(62));
+  const int width = images.empty() ? 170 : 322;
+  const int okTop = images.empty() ? 41 : kListTop + kRowHeight * (int(images.size()) + 1) + 8;
+  setFixedSize(DluX(width), DluY(okTop + 21));
 
   auto* icon = new QLabel(this);
   icon->setGeometry(DluRect(14, 14, 20, 20));
@@ -40,8 +55,38 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   auto* notice = new QLabel("Writer firmware transform tool", this);
   notice->setGeometry(DluRect(42, 26, 114, 8));
 
+  if (!images.empty()) {
+    QFont heading = font;
+    heading.setBold(true);
+    QFont digits("Liberation Mono");
+    digits.setStyleHint(QFont::Monospace);
+    digits.setPixelSize(11);
+    for (const Column& column : kColumns) {
+      auto* label = new QLabel(column.heading, this);
+      label->setFont(heading);
+      label->setGeometry(DluRect(column.x, kListTop, column.cx, 8));
+    }
+    int top = kListTop + kRowHeight;
+    for (const AboutImageRow& row : images) {
+      const std::string* texts[] = {&row.series, &row.source, &row.sha256, &row.state};
+      for (size_t i = 0; i < std::size(kColumns); ++i) {
+        auto* cell = new QLabel(this);
+        cell->setTextFormat(Qt::PlainText);
+        if (i == 2) cell->setFont(digits);
+        const QRect place = DluRect(kColumns[i].x, top, kColumns[i].cx, 8);
+        cell->setGeometry(place);
+        const QString text = QString::fromStdString(*texts[i]);
+        cell->setText(cell->fontMetrics().elidedText(text, Qt::ElideMiddle, place.width()));
+        cell->setToolTip(QString::fromStdString(row.detail));
+        cell->setAccessibleName(text);
+        m_cells.push_back(cell);
+      }
+      top += kRowHeight;
+    }
+  }
+
   m_btnOk = new QPushButton("OK", this);
-  m_btnOk->setGeometry(DluRect(113, 41, 50, 14));
+  m_btnOk->setGeometry(DluRect(width - 57, okTop, 50, 14));
   m_btnOk->setDefault(true);
   connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
 }

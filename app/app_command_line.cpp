@@ -49,8 +49,11 @@ std::string AppHelpText() {
          "  --help                show this text\n"
          "  --version             show the version\n"
          "\n"
-         "QUORLEX_FIRMWARE_DIR=DIR takes the firmware images from DIR (zk31a.bin,\n"
-         "zk32a.bin, zk34a.bin, zk36a.bin, zk37e.bin) instead of the built-in ones.\n";
+         "The maker's firmware images (zk31a.bin, zk32a.bin, zk34a.bin, zk36a.bin,\n"
+         "zk37e.bin) are taken from the folder named by QUORLEX_FIRMWARE_DIR=DIR, else\n"
+         "from the one chosen with \"Firmware folder...\" in the window menu. A series\n"
+         "the folder lacks keeps its built-in image, a stand-in that is never sent to\n"
+         "a writer reached through USB.\n";
 }
 
 }  // namespace quorlex

@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QThread>
 #include <algorithm>
 #include <condition_variable>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -160,16 +163,62 @@ void QtWindowPort::SetControlText(int controlId, const std::string& text) {
   });
 }
 
+namespace {
+
+// A control that loses the focus by being disabled or hidden (Connect,
+// disabled while it connects) takes it back when it is usable again, as long
+// as the focus still waits where it went meanwhile; once the user moves it,
+// it stays where the user put it.
+struct ParkedFocus {
+  QPointer<QWidget> lost;
+  QPointer<QWidget> parked;
+};
+
+ParkedFocus& Parked(CQuorlexDlg& dialog) {
+  static std::map<CQuorlexDlg*, ParkedFocus> parked;
+  auto [at, added] = parked.try_emplace(&dialog);
+  if (added) QObject::connect(&dialog, &QObject::destroyed, [d = &dialog] { parked.erase(d); });
+  return at->second;
+}
+
+void ChangeUsability(CQuorlexDlg& dialog, QWidget* control, bool usable, const std::function<void()>& change) {
+  const bool hadFocus = control->hasFocus();
+  change();
+  ParkedFocus& parked = Parked(dialog);
+  if (!usable) {
+    if (hadFocus) {
+      parked.lost = control;
+      parked.parked = QApplication::focusWidget();
+    }
+    return;
+  }
+  if (parked.lost == nullptr) return;
+  if (QApplication::focusWidget() != parked.parked) {
+    parked = {};
+    return;
+  }
+  if (parked.lost == control && control->isVisibleTo(&dialog) && control->isEnabled()) {
+    parked = {};
+    control->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+}  // namespace
+
 void QtWindowPort::EnableControl(int controlId, bool enable) {
   OnUiThread(0, [controlId, enable](CQuorlexDlg& dialog) {
-    if (QWidget* control = dialog.GetDlgItem(controlId)) control->setEnabled(enable);
+    if (QWidget* control = dialog.GetDlgItem(controlId)) {
+      ChangeUsability(dialog, control, enable, [control, enable] { control->setEnabled(enable); });
+    }
     return 0;
   });
 }
 
 void QtWindowPort::ShowControl(int controlId, bool show) {
   OnUiThread(0, [controlId, show](CQuorlexDlg& dialog) {
-    if (QWidget* control = dialog.GetDlgItem(controlId)) control->setVisible(show);
+    if (QWidget* control = dialog.GetDlgItem(controlId)) {
+      ChangeUsability(dialog, control, show, [control, show] { control->setVisible(show); });
+    }
     return 0;
   });
 }

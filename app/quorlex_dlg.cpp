@@ -1,11 +1,13 @@
 // CQuorlexDlg: the template, the control bindings, the initialisation, the
 // message map, the painting of the banner and the hint picture, dragging,
-// the window menu, the icon buttons and the update-page toggle.
+// the window menu (with the firmware folder and the About box), the icon
+// buttons and the update-page toggle.
 #include "quorlex/quorlex_dlg.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -26,7 +28,6 @@
 #include "quorlex/artwork.h"
 #include "quorlex/button_st.h"
 #include "quorlex/device_monitor.h"
-#include "quorlex/firmware_dir.h"
 #include "quorlex/hyperlink.h"
 #include "quorlex/hidapi_backend.h"
 #include "quorlex/prompter.h"
@@ -34,6 +35,7 @@
 #include "quorlex/series_combo_accessible.h"
 #include "quorlex/simulated_writer.h"
 #include "quorlex/text_progress_ctrl.h"
+#include "quorlex/window_images.h"
 #include "quorlex/writer_core.h"
 
 namespace quorlex {
@@ -120,6 +122,20 @@ QIcon LoadIcon16(const char* name) {
   return picture.isNull() ? QIcon() : QIcon(picture);
 }
 
+// The system's folder dialog, opened over the window.
+class FileDialogFolderChooser final : public IFolderChooser {
+ public:
+  explicit FileDialogFolderChooser(QWidget* parent) : m_parent(parent) {}
+  std::optional<std::string> ChooseFolder(const std::string& start) override {
+    const QString folder = QFileDialog::getExistingDirectory(m_parent, "Firmware folder", QString::fromStdString(start));
+    if (folder.isEmpty()) return std::nullopt;
+    return folder.toStdString();
+  }
+
+ private:
+  QWidget* m_parent;
+};
+
 // Message map, in the order of the classic dialog's: the control
 // notifications bound here; WM_SYSCOMMAND (the window menu), WM_PAINT
 // (paintEvent), WM_LBUTTONDOWN (mousePressEvent), WM_DEVICECHANGE (the
@@ -157,15 +173,12 @@ CQuorlexDlg::CQuorlexDlg(QuorlexDlgOptions options, QWidget* parent)
       m_options.backend = std::make_shared<HidapiBackend>();
     }
   }
-  if (!m_options.resources) {
-    // Images of one's own: a series whose file cannot be used has no image,
-    // and choosing it says "No Source", as for a missing resource.
-    const std::string folder = FirmwareDirFromEnvironment();
-    if (!folder.empty()) {
-      auto images = std::make_shared<FirmwareDirectory>(folder);
-      for (const std::string& error : images->LoadAll()) std::fprintf(stderr, "quorlex: %s\n", error.c_str());
-      m_options.resources = std::move(images);
-    }
+  // The maker's images from the folder in use (QUORLEX_FIRMWARE_DIR, else
+  // the FirmwareFolder setting), the built-in ones for the series it lacks.
+  m_pImages = std::make_shared<WindowFirmwareImages>();
+  if (m_options.folderChooser == nullptr) {
+    m_pOwnChooser = std::make_unique<FileDialogFolderChooser>(this);
+    m_options.folderChooser = m_pOwnChooser.get();
   }
   BuildTemplate();
   DoDataExchange();
@@ -377,7 +390,7 @@ bool CQuorlexDlg::OnInitDialog() {
   CWriterCore::Options core;
   core.backend = m_options.backend;
   core.window = m_pPort;
-  core.resources = m_options.resources.get();
+  core.resources = m_pImages.get();
   m_pCore = std::make_shared<CWriterCore>(std::move(core));
   m_pCore->StartWorker();
 
@@ -467,6 +480,7 @@ QMenu* CQuorlexDlg::CreateWindowMenu() {
   auto* menu = new QMenu(this);
   menu->addAction("Mi&nimize", this, [this] { OnSysCommand(SC_MINIMIZE, 0); });
   menu->addAction("&Close", this, [this] { OnSysCommand(SC_CLOSE, 0); });
+  menu->addAction("&Firmware folder...", this, [this] { OnSysCommand(IDM_FIRMWARE_FOLDER, 0); });
   menu->addSeparator();
   menu->addAction(IDS_ABOUTBOX, this, [this] { OnSysCommand(IDM_ABOUTBOX, 0); });
   if (m_options.simulator) {
@@ -486,10 +500,13 @@ void CQuorlexDlg::ShowWindowMenu(const QPoint& globalPos) {
 void CQuorlexDlg::OnSysCommand(unsigned id, long) {
   switch (id & 0xFFF0) {
     case IDM_ABOUTBOX: {
-      CAboutDlg about(this);
+      CAboutDlg about(this, AboutImageRows(m_pImages->Images()));
       about.exec();
       break;
     }
+    case IDM_FIRMWARE_FOLDER:
+      OnFirmwareFolder();
+      break;
     case IDM_SIMULATED_WRITER:
       ToggleSimulatedWriter();
       break;
@@ -521,7 +538,27 @@ void CQuorlexDlg::OnBnClickedMinimize() {
 
 void CQuorlexDlg::OnBnClickedClose() { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); }
 
-void CQuorlexDlg::OnCbnSelchangeSeries() { m_pCore->OnCbnSelchangeSeries(); }
+void CQuorlexDlg::OnCbnSelchangeSeries() {
+  m_pCore->OnCbnSelchangeSeries();
+  ShowPreparedImageBox();
+}
+
+void CQuorlexDlg::ShowPreparedImageBox() {
+  const std::string text =
+      PreparedImageBoxText(m_pCore->LoadedImageInfo(), m_pCore->ImageError(), m_pCore->m_bConnected.load() == 1,
+                           m_options.backend->ReachesRealWriters());
+  if (!text.empty()) m_pPrompter->MessageBox(QString::fromStdString(text), QString(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CQuorlexDlg::OnFirmwareFolder() {
+  if (m_bDestroyed) return;
+  const std::optional<std::string> folder = m_options.folderChooser->ChooseFolder(FirmwareFolderDialogStart(*m_pImages));
+  if (!folder) return;
+  const std::string note = ApplyFirmwareFolderChoice(*folder, *m_pImages);
+  if (!note.empty()) m_pPrompter->MessageBox(QString::fromStdString(note), QString(), MB_OK | MB_ICONEXCLAMATION);
+  // The chosen series takes its image from the folder now in use.
+  if (m_cbSeries->currentIndex() >= 0) OnCbnSelchangeSeries();
+}
 
 int CQuorlexDlg::OnDeviceChange(unsigned event, unsigned deviceType, const std::string& path) {
   if (m_bDestroyed) return 1;

@@ -18,6 +18,9 @@ constexpr int kExitStandIn = 4;
 // The series' image, from a firmware folder, failed its checks: nothing
 // was sent. `images` gives it when any image is refused.
 constexpr int kExitImageRefused = 5;
+// watch was interrupted (Ctrl-C) before its attempts were all done: 128
+// plus the interrupt's signal number, as a shell reports it.
+constexpr int kExitInterrupted = 130;
 
 struct OutcomeExit {
   Outcome outcome;

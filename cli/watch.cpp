@@ -19,7 +19,7 @@ namespace watcher {
 
 int Usage(const std::string& message) {
   std::fprintf(stderr, "quorlex-cli: %s\nTry 'quorlex-cli watch --help'.\n", message.c_str());
-  return 2;
+  return kExitUsage;
 }
 
 }  // namespace watcher
@@ -97,7 +97,7 @@ int RunWatchCommand(int argc, char** argv) {
     };
     if (arg == "--help" || arg == "-h") {
       std::fputs(kWatchUsage, stdout);
-      return 0;
+      return kExitOk;
     } else if (arg == "--json") {
       options.json = true;
     } else if (arg == "--attempt") {

@@ -27,8 +27,6 @@
 namespace quorlex {
 namespace {
 
-using json = nlohmann::ordered_json;
-
 std::atomic<bool> g_giveUp{false};
 
 #ifdef _WIN32
@@ -64,56 +62,7 @@ bool Gone(IHidBackend& backend, const std::string& path) {
   return false;
 }
 
-json Nullable(long long value) { return value < 0 ? json(nullptr) : json(value); }
-
 }  // namespace
-
-json OutcomeJson(const AttemptOutcome& o) {
-  return json{{"result", o.result},
-              {"version", Nullable(o.version)},
-              {"device_id", Nullable(o.deviceId)},
-              {"config0", Nullable(o.config0)},
-              {"config1", Nullable(o.config1)},
-              {"image_size", o.imageSize},
-              {"image_checksum", Nullable(o.imageChecksum)},
-              {"writer_checksum", Nullable(o.writerChecksum)},
-              {"image_sha256", o.imageSha256.empty() ? json(nullptr) : json(o.imageSha256)},
-              {"error", o.error}};
-}
-
-bool OutcomeFromJson(const nlohmann::json& v, AttemptOutcome* o) {
-  if (!v.is_object()) return false;
-  AttemptOutcome out;
-  auto number = [&](const char* key, auto* field) {
-    auto it = v.find(key);
-    if (it == v.end()) return false;
-    if (it->is_null()) {
-      *field = -1;
-      return true;
-    }
-    if (!it->is_number_integer()) return false;
-    *field = it->get<std::remove_pointer_t<decltype(field)>>();
-    return true;
-  };
-  auto result = v.find("result");
-  auto error = v.find("error");
-  auto sha256 = v.find("image_sha256");
-  if (result == v.end() || !result->is_string() || error == v.end() || !error->is_string()) return false;
-  if (sha256 == v.end() || !(sha256->is_string() || sha256->is_null())) return false;
-  out.result = result->get<std::string>();
-  out.error = error->get<std::string>();
-  out.imageSha256 = sha256->is_null() ? std::string() : sha256->get<std::string>();
-  if (out.result != kResultSuccess && out.result != kResultVerifyFailed && out.result != kResultTransferFailed &&
-      out.result != kResultUnplugged && out.result != kResultNoWriter && out.result != kResultStandIn &&
-      out.result != kResultImageRefused)
-    return false;
-  if (!number("version", &out.version) || !number("device_id", &out.deviceId) || !number("config0", &out.config0) ||
-      !number("config1", &out.config1) || !number("image_size", &out.imageSize) ||
-      !number("image_checksum", &out.imageChecksum) || !number("writer_checksum", &out.writerChecksum))
-    return false;
-  *o = std::move(out);
-  return true;
-}
 
 int RunAttempt(const AttemptOptions& options) {
   // Ctrl-C belongs to the watch process; SIGTERM from it gives up (on
@@ -140,14 +89,14 @@ int RunAttempt(const AttemptOptions& options) {
   auto backend = std::make_shared<OnePathBackend>(bus, options.device);
 
   // The session's image, as watch checked it; no lock, no temp.bin.
-  AttemptOutcome outcome;
+  AttemptRecord outcome;
   {
     std::string error;
     if (!LoadPreparedImage(options.preparedImage, options.preparedSha256, options.series, &error)) {
       outcome.result = kResultImageRefused;
       outcome.error = error;
       std::printf("%s\n", DumpJson(OutcomeJson(outcome)).c_str());
-      return 1;
+      return kExitFailed;
     }
   }
 
@@ -209,7 +158,7 @@ int RunAttempt(const AttemptOptions& options) {
   }
   std::printf("%s\n", DumpJson(OutcomeJson(outcome)).c_str());
   std::fflush(stdout);
-  return status == kExitOk ? 0 : 1;
+  return status == kExitOk ? kExitOk : kExitFailed;
 }
 
 }  // namespace quorlex

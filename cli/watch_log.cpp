@@ -1,5 +1,6 @@
-// The CSV record of watch. Rows and times are the same on every system;
-// the locked, flushed append is flock, write and fdatasync on Linux and
+// The CSV record file of watch: its header, its times and its appends.
+// Rows (attempt_record.cpp) and times are the same on every system; the
+// locked, flushed append is flock, write and fdatasync on Linux and
 // LockFileEx, WriteFile and FlushFileBuffers on Windows.
 #include "watch_log.h"
 
@@ -23,72 +24,6 @@
 #include <ctime>
 
 namespace quorlex {
-namespace {
-
-std::string Hex(long long value, int digits) {
-  if (value < 0) return {};
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%0*llX", digits, value);
-  return text;
-}
-
-}  // namespace
-
-const std::vector<std::string>& LogColumns() {
-  static const std::vector<std::string> columns = {
-      "start",     "end",          "node",           "place",           "serial",  "boot_loader_version",
-      "device_id", "config0",      "config1",        "series",          "image_size", "image_checksum",
-      "writer_checksum", "result", "seconds",        "error",          "image_sha256"};
-  return columns;
-}
-
-std::string CsvText(const std::string& text) {
-  std::string out = "\"";
-  if (!text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@')) out += '\'';
-  for (char c : text) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (c == '"') {
-      out += "\"\"";
-    } else if (u < 0x20 || u >= 0x7f) {
-      out += '?';
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-  return out;
-}
-
-std::string CsvRow(const AttemptRecord& r) {
-  char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%.3f", r.seconds);
-  const std::vector<std::string> fields = {
-      r.start,
-      r.end,
-      CsvText(r.node),
-      CsvText(r.place),
-      CsvText(r.serial),
-      Hex(r.version, 2),
-      Hex(r.deviceId, 8),
-      Hex(r.config0, 8),
-      Hex(r.config1, 8),
-      CsvText(r.series),
-      std::to_string(r.imageSize),
-      Hex(r.imageChecksum, 4),
-      Hex(r.writerChecksum, 4),
-      r.result,
-      seconds,
-      CsvText(r.error),
-      r.imageSha256,
-  };
-  std::string row;
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) row += ',';
-    row += fields[i];
-  }
-  row += "\r\n";
-  return row;
-}
 
 #ifdef _WIN32
 namespace {

@@ -7,43 +7,15 @@
 // is refused when it is opened), and before each row it is checked to be
 // still the file at its path, so that no row goes into a file that was
 // deleted, moved away or replaced. A file that starts with any other header
-// (an older version's columns) is not appended to.
+// (an older version's columns) is not appended to. The columns and the
+// row are the record's (attempt_record.h).
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "attempt_record.h"
 
 namespace quorlex {
-
-// One finished attempt.
-struct AttemptRecord {
-  std::string start, end;   // ISO 8601 with the zone
-  std::string node;         // the device node, e.g. /dev/hidraw3
-  std::string place;        // the USB port path, e.g. 1-1.2
-  std::string serial;       // the USB serial number, empty when none
-  int version = -1;         // boot loader version byte, -1 unknown
-  long long deviceId = -1;  // -1 unknown
-  long long config0 = -1, config1 = -1;
-  std::string series;
-  long long imageSize = 0;
-  int imageChecksum = -1, writerChecksum = -1;
-  std::string result;  // success, verify-failed, transfer-failed, unplugged, no-writer
-  double seconds = 0;
-  std::string error;
-  std::string imageSha256;  // empty when no image was loaded
-};
-
-// The column names, in order.
-const std::vector<std::string>& LogColumns();
-
-// One field quoted as RFC 4180 asks (in double quotes, a quote doubled).
-// Control characters and bytes outside printable ASCII become '?', and a
-// leading = + - @ gets a ' in front, so that neither a line-based tool nor
-// a spreadsheet takes a device's text for rows or a formula.
-std::string CsvText(const std::string& text);
-
-// The row of one record, with its line end.
-std::string CsvRow(const AttemptRecord& record);
 
 // A time as ISO 8601 in local time with milliseconds and the zone,
 // e.g. 2026-03-02T14:05:09.123+01:00.

@@ -7,18 +7,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "exit_codes.h"
 #include "json_output.h"
 #include "quorlex/child_process.h"
 #include "quorlex/console.h"
 #include "session_image.h"
 
 namespace quorlex::watcher {
-
-namespace {
-
-constexpr int kExitInterrupted = 130;
-
-}  // namespace
 
 double WallNow() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -145,13 +140,13 @@ int Watch::Run() {
   m_self = CurrentProgramPath();
   if (m_self.empty()) {
     std::fprintf(stderr, "quorlex-cli: cannot find this program's file to start the attempts' processes\n");
-    return 1;
+    return kExitFailed;
   }
   if (!m_options.log.empty()) {
     std::string error;
     if (!m_log.Open(m_options.log, &error)) {
       std::fprintf(stderr, "quorlex-cli: %s\n", error.c_str());
-      return 1;
+      return kExitFailed;
     }
     m_logging = true;
   }
@@ -164,7 +159,7 @@ int Watch::Run() {
     m_sim = std::make_shared<SimulatedWriter>(sim);
     if (!m_sim->TraceError().empty()) {
       std::fprintf(stderr, "quorlex-cli: %s\n", m_sim->TraceError().c_str());
-      return 2;
+      return kExitUsage;
     }
     m_source = MakeSimSource(m_sim);
   } else {
@@ -172,7 +167,7 @@ int Watch::Run() {
     m_source = MakeDeviceSource(&error);
     if (!m_source) {
       std::fprintf(stderr, "quorlex-cli: %s\n", error.c_str());
-      return 1;
+      return kExitFailed;
     }
   }
 
@@ -180,7 +175,7 @@ int Watch::Run() {
     std::string error;
     if (!PrepareWait(&error)) {
       std::fprintf(stderr, "quorlex-cli: %s\n", error.c_str());
-      return 1;
+      return kExitFailed;
     }
   }
   IgnoreBrokenPipes();
@@ -220,9 +215,9 @@ int Watch::Run() {
   }
   std::fflush(stdout);
   m_source.reset();
-  if (m_logFailed || m_traceFailed) return 1;
+  if (m_logFailed || m_traceFailed) return kExitFailed;
   if (m_interrupts > 0) return kExitInterrupted;
-  return m_failed == 0 ? 0 : 1;
+  return m_failed == 0 ? kExitOk : kExitFailed;
 }
 
 }  // namespace quorlex::watcher

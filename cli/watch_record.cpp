@@ -1,5 +1,6 @@
-// The end of an attempt: its outcome from the child's report, its CSV row,
-// its JSON event or table line, and the status line under the table.
+// The end of an attempt: its record from the child's report and what this
+// process saw, its CSV row, its JSON event or table line, and the status
+// line under the table. The record's fields are attempt_record.h's.
 #include "watch_parent.h"
 
 #include <cstdio>
@@ -13,11 +14,10 @@ namespace quorlex::watcher {
 
 namespace {
 
-std::string Hex4(int value) {
-  if (value < 0) return "-";
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%04X", unsigned(value));
-  return text;
+// A checksum in the table's lines: "-" when unknown.
+std::string ChecksumText(long long value) {
+  const std::string text = HexField(value, 4);
+  return text.empty() ? "-" : text;
 }
 
 }  // namespace
@@ -101,79 +101,54 @@ void Watch::Finish(Attempt& a, const ChildEnd* end) {
   }
   const double endWall = WallNow();
   const double seconds = std::chrono::duration<double>(Clock::now() - a.start).count();
-  AttemptOutcome outcome;
-  const bool parsed = OutcomeFromJson(nlohmann::json::parse(a.outText, nullptr, false), &outcome);
+  // What the attempt's process reported, then what this process knows.
+  AttemptRecord record;
+  const bool parsed = OutcomeFromJson(nlohmann::json::parse(a.outText, nullptr, false), &record);
   if (!parsed) {
-    outcome = AttemptOutcome();
-    outcome.result = a.removed ? kResultUnplugged : kResultTransferFailed;
+    record = AttemptRecord();
+    record.result = a.removed ? kResultUnplugged : kResultTransferFailed;
     if (a.stillborn)
-      outcome.error = "the attempt's process did not start";
+      record.error = "the attempt's process did not start";
     else if (end != nullptr && !end->abnormal.empty())
-      outcome.error = end->abnormal;
+      record.error = end->abnormal;
     else
-      outcome.error = a.lastErrLine.empty() ? "the attempt's process ended without a report" : a.lastErrLine;
-  } else if (a.removed && outcome.result == kResultTransferFailed) {
+      record.error = a.lastErrLine.empty() ? "the attempt's process ended without a report" : a.lastErrLine;
+  } else if (a.removed && record.result == kResultTransferFailed) {
     // This process saw the removal even if the child could not tell.
-    outcome.result = kResultUnplugged;
+    record.result = kResultUnplugged;
   }
+  record.start = IsoTime(a.startWall);
+  record.end = IsoTime(endWall);
+  record.node = a.path;
+  record.place = a.place.place;
+  record.serial = a.place.serial;
+  record.series = m_options.seriesName;
+  record.seconds = seconds;
   if (m_sim) {
     const std::string prefix = SimulatedWriter::WriterPath(0);
     m_sim->TransformEnded(std::atoi(a.path.c_str() + prefix.size() - 1) - 1);
   }
 
   ++m_ended;
-  const bool ok = outcome.result == kResultSuccess;
+  const bool ok = record.result == kResultSuccess;
   if (!ok) ++m_failed;
-
-  AttemptRecord record;
-  record.start = IsoTime(a.startWall);
-  record.end = IsoTime(endWall);
-  record.node = a.path;
-  record.place = a.place.place;
-  record.serial = a.place.serial;
-  record.version = outcome.version;
-  record.deviceId = outcome.deviceId;
-  record.config0 = outcome.config0;
-  record.config1 = outcome.config1;
-  record.series = m_options.seriesName;
-  record.imageSize = outcome.imageSize;
-  record.imageChecksum = outcome.imageChecksum;
-  record.writerChecksum = outcome.writerChecksum;
-  record.result = outcome.result;
-  record.seconds = seconds;
-  record.error = outcome.error;
-  record.imageSha256 = outcome.imageSha256;
 
   // The row is on disk before the next attempt starts.
   WriteRow(record);
   CheckTrace();
 
   if (m_options.json) {
-    Emit({{"event", "end"},
-          {"time", record.end},
-          {"path", a.path},
-          {"place", record.place},
-          {"serial", record.serial},
-          {"series", record.series},
-          {"result", record.result},
-          {"version", outcome.version < 0 ? json(nullptr) : json(outcome.version)},
-          {"device_id", outcome.deviceId < 0 ? json(nullptr) : json(outcome.deviceId)},
-          {"config0", outcome.config0 < 0 ? json(nullptr) : json(outcome.config0)},
-          {"config1", outcome.config1 < 0 ? json(nullptr) : json(outcome.config1)},
-          {"image_size", outcome.imageSize},
-          {"image_checksum", outcome.imageChecksum < 0 ? json(nullptr) : json(outcome.imageChecksum)},
-          {"writer_checksum", outcome.writerChecksum < 0 ? json(nullptr) : json(outcome.writerChecksum)},
-          {"image_sha256", outcome.imageSha256.empty() ? json(nullptr) : json(outcome.imageSha256)},
-          {"seconds", double(int64_t(seconds * 1000 + 0.5)) / 1000},
-          {"error", outcome.error}});
+    json event = {{"event", "end"}};
+    event.update(EndEventFields(record));
+    Emit(event);
   } else {
     char line[512];
     std::snprintf(line, sizeof line, "%s  %-10s  %s  image %-6s  writer %-6s  %-15s %6.1f s", record.end.substr(11, 8).c_str(),
                   EscapePathForTerminal(record.place.empty() ? a.path : record.place).c_str(), EscapeForTerminal(record.series).c_str(),
-                  Hex4(outcome.imageChecksum).c_str(), Hex4(outcome.writerChecksum).c_str(), record.result.c_str(),
+                  ChecksumText(record.imageChecksum).c_str(), ChecksumText(record.writerChecksum).c_str(), record.result.c_str(),
                   seconds);
     std::string text = line;
-    if (!outcome.error.empty()) text += "  " + EscapeForTerminal(outcome.error);
+    if (!record.error.empty()) text += "  " + EscapeForTerminal(record.error);
     PrintLine(text);
   }
 

@@ -175,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   g_nPacketNo.store(1);
   if (core->FindWriterDevice() != 1) std::abort();
-  core->m_nCurrentCommand.store(CMD_GET_FWVER);
+  core->SetCurrentCommand(CMD_GET_FWVER);
   const int connected = core->ConnectHandshake();
   if (connected != core->m_bConnected.load()) std::abort();
   if (!connected) {
@@ -194,7 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const uint16_t S = ComputeChecksum(image.data(), int(length));
   g_nPacketNo.store(1);
-  core->m_nCurrentCommand.store(CMD_UPDATE_APROM);
+  core->SetCurrentCommand(CMD_UPDATE_APROM);
   const int result = core->DownloadImage();
 
   // Success only with the image's own checksum confirmed.

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
-  libhidapi-dev libudev-dev libcurl4-openssl-dev nlohmann-json3-dev libsodium-dev minisign python3
+  libhidapi-dev libudev-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libsodium-dev minisign python3
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   fonts-liberation2 xvfb xauth

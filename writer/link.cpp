@@ -4,6 +4,7 @@
 // A wait for an answer starts with a look that does not block; after that
 // it is cut into slices of at most 10 ms that block on the backend, so
 // nothing spins and a stop or disconnect request is seen within a slice.
+// How long it has waited is told to the link's owner after each slice.
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -18,8 +19,6 @@ std::atomic<int> g_nTransferStatus{TRANSFER_OK};
 
 namespace {
 constexpr int kSliceMs = 10;
-constexpr uint64_t kPulseStart = 5;  // percent, where the sync leaves the bar
-constexpr uint64_t kPulseTop = 20;
 }  // namespace
 
 IspLink::IspLink(std::shared_ptr<IHidBackend> backend, IClock& clock, ICommandContext& context)
@@ -79,13 +78,9 @@ int IspLink::SendPacket() {
   return 1;
 }
 
-void IspLink::Pulse(uint64_t waitedMs) {
-  // Only while the header packet of a download awaits its answer: the bar
-  // climbs from 5 to 20 percent over 15 seconds and stays there. It follows
-  // the time waited, not the number of slices, so a system whose timer
-  // oversleeps every slice does not slow the climb down.
-  if (m_nCurrentCommand.load() != CMD_UPDATE_APROM || g_nPacketNo.load() != 4) return;
-  m_context.SetProgress(int(std::min<uint64_t>(kPulseTop, kPulseStart + waitedMs / 1000)));
+void IspLink::Waited(uint64_t waitedMs) {
+  // The packet awaiting its answer is still the one in the output report.
+  if (m_answerWait) m_answerWait(Out().Command(), waitedMs);
 }
 
 int IspLink::ReceiveReply() {
@@ -122,7 +117,7 @@ int IspLink::ReceiveReply() {
       const uint64_t took = m_clock.NowMs() - readStart;
       if (took < uint64_t(kSliceMs)) m_clock.SleepMs(int(uint64_t(kSliceMs) - took));
       const uint64_t waited = m_clock.NowMs() - start;
-      Pulse(waited);
+      Waited(waited);
       if (waited > timeout) break;
       continue;
     }
@@ -143,7 +138,7 @@ int IspLink::ReceiveReply() {
         waiting = true;
         start = now;
       }
-      Pulse(now - start);
+      Waited(now - start);
       if (now - start > timeout) break;
       continue;
     }

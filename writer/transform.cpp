@@ -4,11 +4,13 @@
 // received is compared with the image's own. Before the first packet the
 // image is checked once more: a stand-in never goes to a writer that may be
 // real, a refused image is never sent, and the bytes must still hash to
-// what their description says.
+// what their description says. Where the bar stands at each step is the
+// download plan's (download_plan.h).
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "quorlex/download_plan.h"
 #include "quorlex/image_info.h"
 #include "quorlex/image_store.h"
 #include "quorlex/messages.h"
@@ -23,7 +25,11 @@ namespace {
 constexpr int kMaxResendRounds = 16;
 }  // namespace
 
-Transform::Transform(IspLink& link, ICommandContext& context) : m_link(link), m_context(context) {}
+Transform::Transform(IspLink& link, ICommandContext& context) : m_link(link), m_context(context) {
+  m_link.OnAnswerWait([this](uint32_t command, uint64_t waitedMs) {
+    if (DownloadPlan::ClimbsWhileAwaiting(command)) m_context.SetProgress(DownloadPlan::HeaderWait(waitedMs));
+  });
+}
 
 int Transform::Download(uint8_t firmwareVersion) {
   // The image is copied at the start: choosing another series during the
@@ -87,10 +93,10 @@ int Transform::Download(uint8_t firmwareVersion) {
   m_link.Out().SetParam1(m_link.Out().Number());
   if (!m_link.Exchange()) {
     m_outcome = m_link.ExchangeFailure();
-    m_context.SetProgress(0);
+    m_context.SetProgress(DownloadPlan::SyncFailed());
     return 0;
   }
-  m_context.SetProgress(5);
+  m_context.SetProgress(DownloadPlan::Synced());
 
   m_link.FillPacket(m_link.m_nCurrentCommand.load());
   m_link.Out().SetParam1(0);  // start address
@@ -102,7 +108,7 @@ int Transform::Download(uint8_t firmwareVersion) {
     return 0;
   }
 
-  int position = std::clamp(int(d * 100 / L), 20, 100);
+  int position = DownloadPlan::HeaderDone(d, L);
   m_context.SetProgress(position);
   m_nLastProgress.store(position);
 
@@ -122,7 +128,7 @@ int Transform::Download(uint8_t firmwareVersion) {
     }
     if (m_link.ReceiveReply()) {
       resendRounds = 0;
-      position = std::min(20 + int((d * 100 / L) * 80 / 100), 100);
+      position = DownloadPlan::DataSent(d, L);
       m_nLastProgress.store(position);
       if (m_context.GetProgress() != position) m_context.SetProgress(position);
       continue;

@@ -3,10 +3,11 @@
 // (release); the worker polls the flag every 10 ms (acquire), runs the
 // command, and ends it with the success or the failure end and the queue
 // step.
-#include "quorlex/worker.h"
+#include "worker.h"
 
 #include <cerrno>
 
+#include "quorlex/download_plan.h"
 #include "quorlex/messages.h"
 #include "quorlex/image_file.h"
 #include "quorlex/open_failure_text.h"
@@ -87,7 +88,7 @@ int Worker::StartCommand(int command) {
   if (!(m_connection.State() == ConnState::Connected && m_link.IsDeviceOpen())) return 0;
   if (m_bBusy.load(std::memory_order_acquire) == 1) return 0;
   HandOver(command);
-  SetProgress(0);
+  SetProgress(DownloadPlan::HandedOver());
   return 1;
 }
 
@@ -192,8 +193,8 @@ void Worker::EndCommand(uint64_t serial, int result) {
     // Unless the connection changed meanwhile (a removal and a return while
     // "Download success!" was open): a fresh connection's bar stays at 0.
     if (OwnsProgress(serial)) {
-      SetProgress(100);
-      if (!OwnsProgress(serial)) SetProgress(0);
+      SetProgress(DownloadPlan::Succeeded());
+      if (!OwnsProgress(serial)) SetProgress(DownloadPlan::HandedOver());
     }
   } else {
     m_window.Port().Beep(MB_ICONHAND);
@@ -221,7 +222,7 @@ void Worker::QueueStep(uint64_t serial) {
   if (next == CMD_GET_FWVER || (m_connection.m_bConnected.load() && m_link.IsDeviceOpen())) {
     if (m_nHandOver.load() != serial) return;  // the UI handed over something newer
     HandOver(next);
-    SetProgress(0);
+    SetProgress(DownloadPlan::HandedOver());
   }
   // Otherwise the entry stays queued and the worker idles.
 }

@@ -2,10 +2,11 @@
 // handshake that confirms the boot loader, the device side of a disconnect,
 // and the writer's arrival and removal. Each changes the connection's state
 // through its one transition and then gives the window its look.
+#include "quorlex/download_plan.h"
 #include "quorlex/messages.h"
 #include "quorlex/same_no_case.h"
 #include "quorlex/trace.h"
-#include "quorlex/worker.h"
+#include "worker.h"
 
 namespace quorlex {
 
@@ -30,7 +31,7 @@ void Worker::OnBnClickedConnect() {
       {ConnState::Disconnected, ConnState::Releasing}, [this] { return HandOver(CMD_GET_FWVER); }, false);
   if (serial == 0) return;
   m_window.Port().EnableControl(IDC_BTN_CONNECT, false);
-  SetProgress(0);
+  SetProgress(DownloadPlan::HandedOver());
   m_connection.SettleLook(serial);
 }
 

@@ -1,8 +1,9 @@
-// The facade: every call goes to the worker or to the part of it that does
-// the work, and the read-outs are the worker's own fields.
+// The core's public face: every call goes to the worker or to the part of
+// it that does the work, and the read-outs are the worker's own fields,
+// read-only.
 #include "quorlex/writer_core.h"
 
-#include "quorlex/worker.h"
+#include "worker.h"
 
 namespace quorlex {
 
@@ -10,14 +11,10 @@ CWriterCore::CWriterCore(Options options)
     : m_worker(std::make_shared<Worker>(std::move(options))),
       m_bConnected(m_worker->Conn().m_bConnected),
       m_bBusy(m_worker->m_bBusy),
-      m_nCurrentCommand(m_worker->Link().m_nCurrentCommand),
       m_byFwVersion(m_worker->m_byFwVersion),
       m_dwDeviceId(m_worker->m_dwDeviceId),
       m_dwConfig0(m_worker->m_dwConfig0),
-      m_dwConfig1(m_worker->m_dwConfig1),
-      m_byOutReport(m_worker->Link().m_byOutReport),
-      m_byInReport(m_worker->Link().m_byInReport),
-      m_wLastChecksum(m_worker->Link().m_wLastChecksum) {}
+      m_dwConfig1(m_worker->m_dwConfig1) {}
 
 CWriterCore::~CWriterCore() = default;
 
@@ -40,7 +37,13 @@ bool CWriterCore::LoadPreparedImage(std::vector<uint8_t> bytes, ImageInfo info) 
 }
 ImageInfo CWriterCore::LoadedImageInfo() const { return m_worker->Images().LoadedImage(); }
 std::string CWriterCore::LastImageSha256() const { return m_worker->Transformer().LastImageSha256(); }
-int CWriterCore::FillPacket(int command) { return m_worker->Link().FillPacket(command); }
+int CWriterCore::FillPacket(int command, uint32_t param1) {
+  const int number = m_worker->Link().FillPacket(command);
+  m_worker->Link().Out().SetParam1(param1);
+  return number;
+}
+void CWriterCore::SetCurrentCommand(int command) { m_worker->Link().m_nCurrentCommand.store(command); }
+const IspLink& CWriterCore::Link() const { return m_worker->Link(); }
 std::string CWriterCore::DevicePath() const { return m_worker->Link().DevicePath(); }
 void CWriterCore::SetDevicePathForTest(const std::string& path) { m_worker->Link().SetDevicePath(path); }
 std::weak_ptr<const void> CWriterCore::WorkerLifetime() const { return m_worker; }

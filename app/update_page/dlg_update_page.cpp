@@ -155,6 +155,8 @@ void CDlgUpdatePage::BuildTemplate() {
     link->SetServices(m_options.prompter, m_options.beepSink, m_options.opener);
     place(link, row.linkId, kLinkX, row.y, kLinkWidth);
     name->setBuddy(link);  // assistive tools tell which row a link belongs to
+    // Named after its row: "Download ZK37E Writer Software".
+    link->setAccessibleName("Download " + QString(row.name).trimmed());
     m_linksOnScreen.push_back(link);
   }
   m_linkZK37EWriter = GetLink(IDC_LINK_ZK37E_WRITER);

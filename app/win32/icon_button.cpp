@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 namespace quorlex {
 namespace {
 
@@ -11,6 +13,7 @@ constexpr UINT_PTR kSubclassId = 0x4942;  // "IB"
 
 struct IconButton {
   HICON icon = nullptr;
+  int size = 16;  // the icon's side in pixels
   bool hovered = false;
   BackgroundPainter background;
 };
@@ -28,6 +31,11 @@ IconButton* Find(HWND button) {
 LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
   auto& self = *reinterpret_cast<IconButton*>(data);
   switch (message) {
+    case WM_LBUTTONDBLCLK:
+      // An owner-drawn button would report the second of two quick clicks
+      // as a double click, which the dialog does not take: it is a press
+      // like the first.
+      return DefSubclassProc(button, WM_LBUTTONDOWN, wParam, lParam);
     case WM_MOUSEMOVE:
       if (!self.hovered) {
         self.hovered = true;
@@ -74,9 +82,18 @@ bool AttachIconButton(HWND button, const wchar_t* name, BackgroundPainter backgr
 void SetIconButtonIcon(HWND button, HINSTANCE module, int iconId) {
   IconButton* self = Find(button);
   if (self == nullptr) return;
-  HICON icon = static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(iconId), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+  // 16 pixels at 96 dots per inch; at a higher setting the icon group's
+  // larger picture, shrunk to fit.
+  int dpi = 96;
+  if (HDC dc = GetDC(button)) {
+    dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(button, dc);
+  }
+  const int size = dpi > 96 ? MulDiv(16, dpi, 96) : 16;
+  HICON icon = static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(iconId), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
   if (self->icon != nullptr) DestroyIcon(self->icon);
   self->icon = icon;
+  self->size = size;
   InvalidateRect(button, nullptr, FALSE);
 }
 
@@ -105,11 +122,12 @@ bool DrawIconButton(const DRAWITEMSTRUCT& item) {
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;
   if (self->icon != nullptr) {
     const int shift = pressed ? 1 : 0;
-    const int x = (width - 16) / 2 + shift, y = (height - 16) / 2 + shift;
+    const int size = std::max(1, std::min({self->size, width - 2, height - 2}));
+    const int x = (width - size) / 2 + shift, y = (height - size) / 2 + shift;
     if (disabled) {
-      DrawStateW(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(self->icon), 0, x, y, 16, 16, DST_ICON | DSS_DISABLED);
+      DrawStateW(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(self->icon), 0, x, y, size, size, DST_ICON | DSS_DISABLED);
     } else {
-      DrawIconEx(dc, x, y, self->icon, 16, 16, 0, nullptr, DI_NORMAL);
+      DrawIconEx(dc, x, y, self->icon, size, size, 0, nullptr, DI_NORMAL);
     }
   }
   if (pressed || self->hovered) {

@@ -5,14 +5,19 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
+#include "folder_dialog.h"
 #include "icon_button.h"
 #include "quorlex/hidapi_backend.h"
 #include "quorlex/simulated_writer.h"
+#include "quorlex/window_images.h"
 #include "quorlex/writer_core.h"
 #include "resource.h"
 #include "text_progress_ctrl.h"
+#include "wide_text.h"
 #include "win32_window_port.h"
 
 namespace quorlex {
@@ -37,8 +42,9 @@ HFONT ArialFont(int cellHeight, int weight) {
 }
 
 // Draws the bitmap resource `id` at (x, y), stretched to `width` at its own
-// height; returns false when it cannot be loaded.
-bool DrawPicture(HINSTANCE instance, HDC dc, int id, int x, int y, int width) {
+// height grown from 96 to `dpi` dots per inch; returns false when it cannot
+// be loaded.
+bool DrawPicture(HINSTANCE instance, HDC dc, int id, int x, int y, int width, int dpi) {
   HBITMAP picture =
       static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   if (picture == nullptr) return false;
@@ -46,11 +52,47 @@ bool DrawPicture(HINSTANCE instance, HDC dc, int id, int x, int y, int width) {
   GetObjectW(picture, sizeof info, &info);
   HDC memory = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(memory, picture);
-  StretchBlt(dc, x, y, width, info.bmHeight, memory, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+  if (dpi != 96) SetStretchBltMode(dc, HALFTONE);
+  StretchBlt(dc, x, y, width, MulDiv(info.bmHeight, dpi, 96), memory, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
   SelectObject(memory, old);
   DeleteDC(memory);
   DeleteObject(picture);
   return true;
+}
+
+// The About box: the template's image cells filled from `rows` (passed as
+// the dialog's parameter), the headings in a bold face of its font.
+INT_PTR CALLBACK AboutProc(HWND about, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      const auto& rows = *reinterpret_cast<const std::vector<AboutImageRow>*>(lParam);
+      for (size_t r = 0; r < rows.size() && r < 5; ++r) {
+        const std::string* texts[] = {&rows[r].series, &rows[r].source, &rows[r].sha256, &rows[r].state};
+        for (int c = 0; c < 4; ++c) {
+          SetDlgItemTextW(about, IDC_ABOUT_IMAGES + int(r) * 4 + c, WideText(*texts[c]).c_str());
+        }
+      }
+      LOGFONTW face{};
+      if (GetObjectW(reinterpret_cast<HFONT>(SendMessageW(about, WM_GETFONT, 0, 0)), sizeof face, &face) != 0) {
+        face.lfWeight = FW_BOLD;
+        HFONT bold = CreateFontIndirectW(&face);
+        SetPropW(about, L"QuorlexBoldFont", bold);
+        for (int c = 0; c < 4; ++c) SendDlgItemMessageW(about, IDC_ABOUT_HEADING + c, WM_SETFONT, WPARAM(bold), FALSE);
+      }
+      return TRUE;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+        EndDialog(about, LOWORD(wParam));
+        return TRUE;
+      }
+      return FALSE;
+    case WM_DESTROY:
+      if (HANDLE bold = RemovePropW(about, L"QuorlexBoldFont")) DeleteObject(bold);
+      return FALSE;
+    default:
+      return FALSE;
+  }
 }
 
 }  // namespace
@@ -62,6 +104,13 @@ CQuorlexDlg::CQuorlexDlg(QuorlexDlgOptions options) : m_options(std::move(option
     } else {
       m_options.backend = std::make_shared<HidapiBackend>();
     }
+  }
+  // The maker's images from the folder in use (QUORLEX_FIRMWARE_DIR, else
+  // the FirmwareFolder setting), the built-in ones for the series it lacks.
+  m_pImages = std::make_shared<WindowFirmwareImages>();
+  if (m_options.folderChooser == nullptr) {
+    m_pOwnChooser = std::make_unique<FileOpenFolderChooser>();
+    m_options.folderChooser = m_pOwnChooser.get();
   }
 }
 
@@ -103,13 +152,18 @@ INT_PTR CALLBACK CQuorlexDlg::DialogProc(HWND window, UINT message, WPARAM wPara
 INT_PTR CQuorlexDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == IDM_ABOUTBOX || (wParam & 0xFFF0) == IDM_SIMULATED_WRITER) {
+      if ((wParam & 0xFFF0) == IDM_ABOUTBOX || (wParam & 0xFFF0) == IDM_SIMULATED_WRITER ||
+          (wParam & 0xFFF0) == IDM_FIRMWARE_FOLDER) {
         OnSysCommand(UINT(wParam), lParam);
         return TRUE;
       }
       return FALSE;
     case WM_PAINT:
       OnPaint();
+      return TRUE;
+    case WM_ERASEBKGND:
+      EraseBackground(reinterpret_cast<HDC>(wParam));
+      SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, 1);
       return TRUE;
     case WM_QUERYDRAGICON:
       return reinterpret_cast<INT_PTR>(m_hIcon);
@@ -142,10 +196,12 @@ INT_PTR CQuorlexDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CQuorlexDlg::OnInitDialog() {
-  // The window menu: a separator and the About item at its end; with the
-  // simulated writer, also its plug item.
+  // The window menu: the firmware folder, a separator and the About item at
+  // its end; with the simulated writer, also its plug item.
   if (HMENU menu = GetSystemMenu(m_hWnd, FALSE)) {
     wchar_t about[64] = {};
+    wchar_t folder[64] = {};
+    if (LoadStringW(m_hInstance, IDS_FIRMWARE_FOLDER, folder, 64) > 0) AppendMenuW(menu, MF_STRING, IDM_FIRMWARE_FOLDER, folder);
     if (LoadStringW(m_hInstance, IDS_ABOUTBOX, about, 64) > 0) {
       AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
       AppendMenuW(menu, MF_STRING, IDM_ABOUTBOX, about);
@@ -177,9 +233,15 @@ BOOL CQuorlexDlg::OnInitDialog() {
   HWND combo = GetDlgItem(m_hWnd, IDC_COMBO_SERIES);
   for (const wchar_t* entry : kSeriesEntries) SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
 
-  m_fontSeries = ArialFont(20, FW_BOLD);
+  // The screen's dots per inch: the pixel sizes below are for 96.
+  if (HDC screen = GetDC(m_hWnd)) {
+    m_dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(m_hWnd, screen);
+  }
+  if (m_dpi <= 0) m_dpi = 96;
+  m_fontSeries = ArialFont(Scaled(20), FW_BOLD);
   SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(m_fontSeries), 0);
-  m_fontStatus = ArialFont(25, FW_THIN);
+  m_fontStatus = ArialFont(Scaled(25), FW_THIN);
   HWND status = GetDlgItem(m_hWnd, IDC_STATIC_STATUS);
   SendMessageW(status, WM_SETFONT, reinterpret_cast<WPARAM>(m_fontStatus), 0);
   // The label keeps its place but is widened when the longer of its two
@@ -201,16 +263,17 @@ BOOL CQuorlexDlg::OnInitDialog() {
   HideTransformControls(true);
 
   m_pageUpdate = CreateUpdatePage(m_hWnd, m_options.updatePage);
-  if (m_pageUpdate != nullptr) {
-    MoveWindow(m_pageUpdate, 0, 80, 535, 300, TRUE);
-    ShowWindow(m_pageUpdate, SW_HIDE);
-  }
+  PlaceUpdatePage();
 
   // The writer core and its worker.
   m_pPort = std::make_shared<Win32WindowPort>(m_hWnd);
+  // What the core shows while the page is up stays under it until the
+  // page goes.
+  m_pPort->SetCoverCheck([this](HWND control) { return PageCovers(control); });
   CWriterCore::Options core;
   core.backend = m_options.backend;
   core.window = m_pPort;
+  core.resources = m_pImages.get();
   m_pCore = std::make_shared<CWriterCore>(std::move(core));
   m_pCore->StartWorker();
 
@@ -253,9 +316,9 @@ void CQuorlexDlg::PaintBackground(HDC dc, const RECT& area) {
   GetClientRect(m_hWnd, &client);
   RECT all{0, 0, area.right - area.left, area.bottom - area.top};
   FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
-  DrawPicture(m_hInstance, dc, IDB_BANNER, -area.left, -area.top, client.right);
+  DrawPicture(m_hInstance, dc, IDB_BANNER, -area.left, -area.top, client.right, m_dpi);
   if (m_pCore && m_pCore->m_bConnected.load() == 0) {
-    DrawPicture(m_hInstance, dc, IDB_CONNECT_HINT, -area.left, kConnectHintTop - area.top, client.right);
+    DrawPicture(m_hInstance, dc, IDB_CONNECT_HINT, -area.left, Scaled(kConnectHintTop) - area.top, client.right, m_dpi);
   }
 }
 
@@ -270,10 +333,13 @@ void CQuorlexDlg::OnPaint() {
     const int y = (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2;
     DrawIcon(dc, x, y, m_hIcon);
   } else {
-    // Each picture is stretched to the client width at its own height.
-    DrawPicture(m_hInstance, dc, IDB_BANNER, 0, 0, client.right);
+    // Each picture is stretched to the client width at its own height
+    // (grown with the screen's dots per inch); nothing is drawn over the
+    // update page while it is shown.
+    ExcludePage(dc);
+    DrawPicture(m_hInstance, dc, IDB_BANNER, 0, 0, client.right, m_dpi);
     if (m_pCore && m_pCore->m_bConnected.load() == 0) {
-      DrawPicture(m_hInstance, dc, IDB_CONNECT_HINT, 0, kConnectHintTop, client.right);
+      DrawPicture(m_hInstance, dc, IDB_CONNECT_HINT, 0, Scaled(kConnectHintTop), client.right, m_dpi);
     }
   }
   EndPaint(m_hWnd, &ps);
@@ -282,7 +348,7 @@ void CQuorlexDlg::OnPaint() {
 // --- Mouse and window menu ----------------------------------------------------
 
 bool CQuorlexDlg::OnLButtonDown(POINT point) {
-  if (point.y >= kBannerDragLimit) return false;
+  if (point.y >= Scaled(kBannerDragLimit)) return false;
   // The system runs its window-moving loop, as for a press on a caption.
   ClientToScreen(m_hWnd, &point);
   SendMessageW(m_hWnd, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
@@ -291,17 +357,13 @@ bool CQuorlexDlg::OnLButtonDown(POINT point) {
 
 void CQuorlexDlg::OnSysCommand(UINT id, LPARAM) {
   switch (id & 0xFFF0) {
-    case IDM_ABOUTBOX:
-      DialogBoxParamW(m_hInstance, MAKEINTRESOURCEW(IDD_ABOUTBOX), m_hWnd,
-                      [](HWND about, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
-                        if (message == WM_INITDIALOG) return TRUE;
-                        if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
-                          EndDialog(about, LOWORD(wParam));
-                          return TRUE;
-                        }
-                        return FALSE;
-                      },
-                      0);
+    case IDM_ABOUTBOX: {
+      const std::vector<AboutImageRow> rows = AboutImageRows(m_pImages->Images());
+      DialogBoxParamW(m_hInstance, MAKEINTRESOURCEW(IDD_ABOUTBOX), m_hWnd, AboutProc, reinterpret_cast<LPARAM>(&rows));
+      break;
+    }
+    case IDM_FIRMWARE_FOLDER:
+      OnFirmwareFolder();
       break;
     case IDM_SIMULATED_WRITER:
       ToggleSimulatedWriter();
@@ -320,9 +382,16 @@ void CQuorlexDlg::ToggleSimulatedWriter() {
 
 void CQuorlexDlg::OnCommand(int id, int code, HWND control) {
   // "Close", Escape and Enter without a default button end the dialog;
-  // Escape ends it also while "Close" is hidden.
+  // Escape ends it also while "Close" is hidden by the connection.
   if (id == IDOK || id == IDCANCEL) {
-    if (control == nullptr || code == BN_CLICKED) DestroyWindow(m_hWnd);
+    if (control != nullptr && code != BN_CLICKED) return;
+    // Over the update page, whose controls hide "Close", Escape leaves the
+    // page as in the Linux window.
+    if (id == IDCANCEL && m_pageUpdate != nullptr && IsWindowVisible(m_pageUpdate)) {
+      OnBnClickedUpdate();
+      return;
+    }
+    DestroyWindow(m_hWnd);
     return;
   }
   // A control the user cannot see cannot be clicked: a hidden "Transform"
@@ -342,7 +411,7 @@ void CQuorlexDlg::OnCommand(int id, int code, HWND control) {
       if (code == BN_CLICKED) PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
       break;
     case IDC_COMBO_SERIES:
-      if (code == CBN_SELCHANGE) m_pCore->OnCbnSelchangeSeries();
+      if (code == CBN_SELCHANGE) OnCbnSelchangeSeries();
       break;
     case IDC_BTN_UPDATE:
       if (code == BN_CLICKED) OnBnClickedUpdate();
@@ -358,12 +427,112 @@ void CQuorlexDlg::OnBnClickedUpdate() {
   if (IsWindowVisible(m_pageUpdate)) {
     ShowWindow(m_pageUpdate, SW_HIDE);
     SetIconButtonIcon(toggle, m_hInstance, IDI_PAGE_SHOW);
-    ShowWindow(GetDlgItem(m_hWnd, IDC_BTN_CONNECT), SW_SHOWNORMAL);
+    UncoverControls();
   } else {
-    ShowWindow(m_pageUpdate, SW_SHOWNORMAL);
+    CoverControls();
+    SetWindowPos(m_pageUpdate, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     SetIconButtonIcon(toggle, m_hInstance, IDI_PAGE_HIDE);
-    ShowWindow(GetDlgItem(m_hWnd, IDC_BTN_CONNECT), SW_HIDE);
   }
+  KeepFocusReachable(m_hWnd);
+}
+
+// --- The update page over the dialog's controls -------------------------------
+
+int CQuorlexDlg::Scaled(int pixels) const { return MulDiv(pixels, m_dpi, 96); }
+
+void CQuorlexDlg::PlaceUpdatePage() {
+  if (m_pageUpdate == nullptr) return;
+  // Hidden, at the top of the sibling order, over every control of the
+  // template. At a higher DPI the dialog units grow with the font, a little
+  // more than the dots per inch: the page reaches the client area's edges.
+  RECT client;
+  GetClientRect(m_hWnd, &client);
+  const int top = Scaled(80);
+  const int width = std::max<int>(Scaled(535), client.right);
+  const int height = std::max<int>(Scaled(300), client.bottom - top);
+  SetWindowPos(m_pageUpdate, HWND_TOP, 0, top, width, height, SWP_HIDEWINDOW | SWP_NOACTIVATE);
+}
+
+bool CQuorlexDlg::UnderPage(HWND control) const {
+  if (m_pageUpdate == nullptr || control == nullptr || control == m_pageUpdate || GetParent(control) != m_hWnd) {
+    return false;
+  }
+  RECT page, rect, common;
+  GetWindowRect(m_pageUpdate, &page);
+  GetWindowRect(control, &rect);
+  return IntersectRect(&common, &page, &rect) != FALSE;
+}
+
+bool CQuorlexDlg::PageCovers(HWND control) const {
+  return m_pageUpdate != nullptr && IsWindowVisible(m_pageUpdate) && UnderPage(control);
+}
+
+void CQuorlexDlg::CoverControls() {
+  // Every control the page will lie over goes from sight, from the mouse,
+  // from Tab and from assistive tools until the page goes.
+  m_covered.clear();
+  for (HWND child = GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child) || !UnderPage(child)) continue;
+    ShowWindow(child, SW_HIDE);
+    m_covered.push_back(child);
+  }
+}
+
+void CQuorlexDlg::UncoverControls() {
+  // The connection look as it stands now: what the page covered comes
+  // back, the transform controls only while connected. What changed under
+  // the page (an unplug, a connect) is in it; texts and enabled states were
+  // kept on the hidden controls.
+  for (HWND child : m_covered) {
+    const int id = GetDlgCtrlID(child);
+    if (std::find(std::begin(kTransformControls), std::end(kTransformControls), id) != std::end(kTransformControls)) {
+      continue;
+    }
+    if (IsWindow(child)) ShowWindow(child, SW_SHOWNORMAL);
+  }
+  m_covered.clear();
+  // Connect is hidden while the page shows, whatever covers it.
+  ShowWindow(GetDlgItem(m_hWnd, IDC_BTN_CONNECT), SW_SHOWNORMAL);
+  HideTransformControls(!m_pCore || m_pCore->m_bConnected.load() == 0);
+}
+
+void CQuorlexDlg::ExcludePage(HDC dc) const {
+  if (m_pageUpdate == nullptr || !IsWindowVisible(m_pageUpdate)) return;
+  RECT page;
+  GetWindowRect(m_pageUpdate, &page);
+  MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&page), 2);
+  ExcludeClipRect(dc, page.left, page.top, page.right, page.bottom);
+}
+
+void CQuorlexDlg::EraseBackground(HDC dc) {
+  RECT client;
+  GetClientRect(m_hWnd, &client);
+  const int saved = SaveDC(dc);
+  ExcludePage(dc);
+  FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+  RestoreDC(dc, saved);
+}
+
+void CQuorlexDlg::OnCbnSelchangeSeries() {
+  m_pCore->OnCbnSelchangeSeries();
+  const std::string text =
+      PreparedImageBoxText(m_pCore->LoadedImageInfo(), m_pCore->ImageError(), m_pCore->m_bConnected.load() == 1,
+                           m_options.backend->ReachesRealWriters());
+  if (!text.empty()) m_pPort->MessageBox(text, "", MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CQuorlexDlg::OnFirmwareFolder() {
+  if (m_bDestroyed) return;
+  // The system's dialog is modal to the window.
+  if (m_pOwnChooser && m_pOwnChooser.get() == m_options.folderChooser) {
+    static_cast<FileOpenFolderChooser*>(m_pOwnChooser.get())->SetOwner(m_hWnd);
+  }
+  const std::optional<std::string> folder = m_options.folderChooser->ChooseFolder(FirmwareFolderDialogStart(*m_pImages));
+  if (!folder) return;
+  const std::string note = ApplyFirmwareFolderChoice(*folder, *m_pImages);
+  if (!note.empty()) m_pPort->MessageBox(note, "", MB_OK | MB_ICONEXCLAMATION);
+  // The chosen series takes its image from the folder now in use.
+  if (SendDlgItemMessageW(m_hWnd, IDC_COMBO_SERIES, CB_GETCURSEL, 0, 0) != CB_ERR) OnCbnSelchangeSeries();
 }
 
 int CQuorlexDlg::OnDeviceChange(unsigned event, unsigned deviceType, const std::string& path) {
@@ -378,6 +547,7 @@ void CQuorlexDlg::OnDestroy() {
   // reach the dialog from now on.
   if (m_pCore) m_pCore->OnDestroy();
   if (m_pPort) m_pPort->Detach();
+  ForgetParkedFocus(m_hWnd);
   if (m_simEvents) {
     std::lock_guard lock(m_simEvents->lock);
     m_simEvents->window = nullptr;

@@ -3,7 +3,7 @@
 // (Win32WindowPort); its handlers only turn a click or a notification into
 // a call on the core. It paints the banner and the connection hint, drags
 // the window by the banner, runs the icon buttons, the window menu with the
-// About box, and the update page.
+// firmware folder and the About box, and the update page.
 #pragma once
 
 #include <windows.h>
@@ -13,15 +13,18 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "update_page.h"
 
 namespace quorlex {
 
 class CWriterCore;
+class IFolderChooser;
 class IHidBackend;
 class SimulatedWriter;
 class Win32WindowPort;
+class WindowFirmwareImages;
 
 struct QuorlexDlgOptions {
   // The simulated writer: it then also serves as the HID backend, its plug
@@ -31,6 +34,9 @@ struct QuorlexDlgOptions {
   // The HID backend when there is no simulated writer (default: hidapi).
   std::shared_ptr<IHidBackend> backend;
   UpdatePageOptions updatePage;
+  // The folder dialog of "Firmware folder..." (default: the system's
+  // IFileOpenDialog).
+  IFolderChooser* folderChooser = nullptr;
 };
 
 class CQuorlexDlg {
@@ -63,6 +69,26 @@ class CQuorlexDlg {
   bool OnLButtonDown(POINT point);
   void OnCommand(int id, int code, HWND control);
   void OnBnClickedUpdate();
+  // A series chosen: the core prepares its image; then the refusal of a
+  // folder image, or the stand-in box while a writer reached through the
+  // system's HID is connected.
+  void OnCbnSelchangeSeries();
+  // "Firmware folder...": a folder chosen becomes the FirmwareFolder
+  // setting, the images are read again and the chosen series is prepared
+  // again.
+  void OnFirmwareFolder();
+  // The update page: placed, hidden, over the template's controls; while
+  // it is shown the controls under it are hidden and come back in the
+  // connection look of the moment.
+  void PlaceUpdatePage();
+  bool UnderPage(HWND control) const;
+  bool PageCovers(HWND control) const;
+  void CoverControls();
+  void UncoverControls();
+  void ExcludePage(HDC dc) const;
+  void EraseBackground(HDC dc);
+  // `pixels` at 96 dots per inch, at the screen's.
+  int Scaled(int pixels) const;
   void HideTransformControls(bool bHide);
   void OnDestroy();
   void TakeSimulatedEvents();
@@ -71,12 +97,16 @@ class CQuorlexDlg {
   HINSTANCE m_hInstance = nullptr;
   HWND m_hWnd = nullptr;
   HWND m_pageUpdate = nullptr;
+  std::vector<HWND> m_covered;  // what the shown page hid
   HICON m_hIcon = nullptr;
   HICON m_hIconSmall = nullptr;
   HFONT m_fontStatus = nullptr;
   HFONT m_fontSeries = nullptr;
+  int m_dpi = 96;
   std::shared_ptr<Win32WindowPort> m_pPort;
   std::shared_ptr<CWriterCore> m_pCore;
+  std::shared_ptr<WindowFirmwareImages> m_pImages;
+  std::unique_ptr<IFolderChooser> m_pOwnChooser;
   bool m_bDestroyed = false;
 
   // The simulated writer's plug events, which come from its own thread:

@@ -7,6 +7,7 @@
 
 #define IDD_ABOUTBOX 100
 #define IDS_ABOUTBOX 101
+#define IDS_FIRMWARE_FOLDER 103
 #define IDD_MAIN 102
 #define IDR_MAINFRAME 128
 #define IDB_BANNER 129
@@ -20,6 +21,12 @@
 // Window-menu items.
 #define IDM_ABOUTBOX 0x0010
 #define IDM_SIMULATED_WRITER 0x0020
+#define IDM_FIRMWARE_FOLDER 0x0030
+
+// About box: the image list's headings and cells (four a row: series,
+// image, SHA-256, state; one row a series).
+#define IDC_ABOUT_HEADING 1200
+#define IDC_ABOUT_IMAGES 1210
 
 // Main dialog.
 #define IDC_COMBO_SERIES 1000

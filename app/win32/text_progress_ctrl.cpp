@@ -1,9 +1,12 @@
-// The text progress bar: state, messages and painting. The state lives in
-// a heap object reached through the subclass's reference data and freed on
-// WM_NCDESTROY.
+// The text progress bar: state, messages, painting and what assistive
+// tools read of it. The state lives in a heap object reached through the
+// subclass's reference data and freed on WM_NCDESTROY.
 #include "text_progress_ctrl.h"
 
+#include "control_accessible.h"
+
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -89,7 +92,9 @@ void Paint(HWND window, TextProgress& self) {
     }
     SetBkMode(dc, TRANSPARENT);
     const bool large = text == L"NG" || text == L"PASS";
-    HFONT font = CreateFontA(large ? 27 : 14, 0, 0, 0, 956, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_TT_PRECIS,
+    // The pixel sizes are for 96 dots per inch.
+    const int dpi = GetDeviceCaps(paintDc, LOGPIXELSY) > 0 ? GetDeviceCaps(paintDc, LOGPIXELSY) : 96;
+    HFONT font = CreateFontA(MulDiv(large ? 27 : 14, dpi, 96), 0, 0, 0, 956, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_TT_PRECIS,
                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS | VARIABLE_PITCH, kTextFace);
     HGDIOBJ previous = SelectObject(dc, font);
     RECT all = client;
@@ -119,9 +124,41 @@ void Paint(HWND window, TextProgress& self) {
   EndPaint(window, &ps);
 }
 
+// The percentage a tool reads as the bar's value, as the text shows it.
+int Percent(const TextProgress& self) {
+  return self.nRangeMin < self.nRangeMax ? int(self.Fraction() * 100.0) : 0;
+}
+
+// The bar's face for assistive tools: named "Progress", its value the
+// percentage the bar shows; read through the bar's own messages, so the
+// object a tool holds never reaches a freed state.
+AccessibleControl ProgressFace() {
+  AccessibleControl face;
+  face.describe = [](HWND window) {
+    AccessibleFace f;
+    f.name = L"Progress";
+    f.role = ROLE_SYSTEM_PROGRESSBAR;
+    f.state = STATE_SYSTEM_READONLY;
+    TextProgress probe;
+    probe.nPos = int(SendMessageW(window, PBM_GETPOS, 0, 0));
+    PBRANGE range{};
+    SendMessageW(window, PBM_GETRANGE, 0, reinterpret_cast<LPARAM>(&range));
+    probe.nRangeMin = range.iLow;
+    probe.nRangeMax = range.iHigh;
+    f.value = std::to_wstring(Percent(probe)) + L"%";
+    return f;
+  };
+  return face;
+}
+
 LRESULT SetPos(HWND window, TextProgress& self, int position) {
   const int old = self.nPos;
+  const int oldPercent = Percent(self);
   self.nPos = position;
+  // Every change of the value is told to assistive tools.
+  if (position != old || Percent(self) != oldPercent) {
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+  }
   RECT client;
   GetClientRect(window, &client);
   const int width = int((client.right - client.left) * self.Fraction());
@@ -137,6 +174,9 @@ LRESULT CALLBACK ProgressProc(HWND window, UINT message, WPARAM wParam, LPARAM l
   switch (message) {
     case WM_ERASEBKGND:
       return TRUE;
+    case WM_GETOBJECT:
+      if (LRESULT answer = AnswerGetObject(window, wParam, lParam, ProgressFace())) return answer;
+      return DefSubclassProc(window, message, wParam, lParam);
     case WM_PAINT:
       Paint(window, self);
       return 0;
@@ -193,6 +233,7 @@ LRESULT CALLBACK ProgressProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case PBM_SETRANGE:
     case PBM_SETRANGE32: {
       const LRESULT old = MAKELRESULT(WORD(self.nRangeMin), WORD(self.nRangeMax));
+      const int oldPercent = Percent(self);
       if (message == PBM_SETRANGE) {
         self.nRangeMin = LOWORD(lParam);
         self.nRangeMax = HIWORD(lParam);
@@ -200,6 +241,7 @@ LRESULT CALLBACK ProgressProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         self.nRangeMin = int(wParam);
         self.nRangeMax = int(lParam);
       }
+      if (Percent(self) != oldPercent) NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
       return old;
     }
     case PBM_SETSTEP: {

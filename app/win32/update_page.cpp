@@ -1,5 +1,5 @@
-// The update page: its dialog procedure, the "Download" link controls and
-// the scan thread.
+// The update page: its dialog procedure, the "Download" link controls (with
+// what assistive tools read of them) and the scan thread.
 //
 // The scan thread reaches the page only through UpdateScanShared: it sends
 // each change to the page's window as WM_QUORLEX_SCAN and waits for the UI
@@ -8,6 +8,7 @@
 #include "update_page.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <shellapi.h>
 
 #include <atomic>
@@ -15,7 +16,9 @@
 #include <mutex>
 #include <stop_token>
 #include <thread>
+#include <utility>
 
+#include "control_accessible.h"
 #include "quorlex/product_scan.h"
 #include "quorlex/update_settings.h"
 #include "resource.h"
@@ -30,6 +33,17 @@ constexpr UINT_PTR kLinkSubclassId = 0x484C;  // "HL"
 
 constexpr int kLinkIds[] = {IDC_LINK_ZK37E_WRITER, IDC_LINK_ZK31_IDE, IDC_LINK_ZK32_IDE,
                             IDC_LINK_ZK33_IDE,     IDC_LINK_ZK34_IDE, IDC_LINK_ZK37E_IDE};
+
+// Each link's row: the label that names the package.
+constexpr std::pair<int, int> kLinkRows[] = {
+    {IDC_LINK_ZK37E_WRITER, IDC_STATIC_ZK37E_WRITER}, {IDC_LINK_ZK37E_IDE, IDC_STATIC_ZK37E_IDE},
+    {IDC_LINK_ZK31_IDE, IDC_STATIC_ZK31_IDE},         {IDC_LINK_ZK32_IDE, IDC_STATIC_ZK32_IDE},
+    {IDC_LINK_ZK33_IDE, IDC_STATIC_ZK33_IDE},         {IDC_LINK_ZK34_IDE, IDC_STATIC_ZK34_IDE},
+};
+
+// A link opens its address when this comes: an assistive tool's press,
+// which must not wait for the box a failure shows.
+constexpr UINT WM_QUORLEX_OPEN_LINK = WM_APP + 4;
 
 // --- Link control --------------------------------------------------------
 
@@ -119,9 +133,53 @@ void PaintLink(HWND link, HyperLink& self) {
   EndPaint(link, &ps);
 }
 
+// The link's accessible name: "Download" and its row's package, as
+// "Download ZK37E Writer Software".
+std::wstring LinkName(HWND link) {
+  std::wstring name = WindowText(link);
+  const int id = GetDlgCtrlID(link);
+  for (const auto& [linkId, labelId] : kLinkRows) {
+    if (linkId != id) continue;
+    std::wstring row = WindowText(GetDlgItem(GetParent(link), labelId));
+    while (!row.empty() && row.back() == L' ') row.pop_back();
+    if (!row.empty()) name += L" " + row;
+  }
+  return name;
+}
+
+// What assistive tools read of a link: a link named after its row, its
+// address as value and description, visited as traversed, and "Jump",
+// which opens it as a click does. Read through the window's property, so
+// the object a tool holds never reaches a freed link.
+AccessibleControl LinkFace() {
+  AccessibleControl face;
+  face.describe = [](HWND link) {
+    AccessibleFace f;
+    f.name = LinkName(link);
+    f.role = ROLE_SYSTEM_LINK;
+    f.state = STATE_SYSTEM_LINKED;
+    if (HyperLink* self = FindLink(link)) {
+      f.value = self->Address();
+      f.description = f.value;
+      if (self->visited) f.state |= STATE_SYSTEM_TRAVERSED;
+      if (self->hovered) f.state |= STATE_SYSTEM_HOTTRACKED;
+    }
+    f.defaultAction = L"Jump";
+    return f;
+  };
+  face.act = [](HWND link) { PostMessageW(link, WM_QUORLEX_OPEN_LINK, 0, 0); };
+  return face;
+}
+
 LRESULT CALLBACK LinkProc(HWND link, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
   auto& self = *reinterpret_cast<HyperLink*>(data);
   switch (message) {
+    case WM_GETOBJECT:
+      if (LRESULT answer = AnswerGetObject(link, wParam, lParam, LinkFace())) return answer;
+      break;
+    case WM_QUORLEX_OPEN_LINK:
+      if (IsWindowVisible(link) && IsWindowEnabled(link)) OpenLink(link, self);
+      return 0;
     case WM_PAINT:
       PaintLink(link, self);
       return 0;

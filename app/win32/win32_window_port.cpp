@@ -49,7 +49,12 @@ bool Win32WindowPort::OnUiThread(const std::function<void(HWND)>& call) {
   return ran;
 }
 
-void KeepFocusReachable(HWND dialog) {
+// The control that lost the focus and where the focus went meanwhile, kept
+// as properties of the dialog.
+constexpr wchar_t kFocusLostProperty[] = L"QuorlexFocusLost";
+constexpr wchar_t kFocusParkedProperty[] = L"QuorlexFocusParked";
+
+void KeepFocusReachable(HWND dialog, HWND lostFocus) {
   // Hiding or disabling the focused control leaves the keyboard focus on
   // nothing (or on the dialog itself), where Tab, Enter and Escape do
   // nothing: it moves to the first control that Tab reaches.
@@ -60,7 +65,33 @@ void KeepFocusReachable(HWND dialog) {
   if (!lost) return;
   if (HWND next = GetNextDlgTabItem(dialog, nullptr, FALSE)) {
     SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
+    // Disabling the focused control leaves the focus on nothing: the
+    // caller names the control that had it.
+    if (lostFocus == nullptr && focus != nullptr && focus != dialog && IsChild(dialog, focus)) lostFocus = focus;
+    if (lostFocus != nullptr) {
+      SetPropW(dialog, kFocusLostProperty, lostFocus);
+      SetPropW(dialog, kFocusParkedProperty, next);
+    }
   }
+}
+
+void ForgetParkedFocus(HWND dialog) {
+  RemovePropW(dialog, kFocusLostProperty);
+  RemovePropW(dialog, kFocusParkedProperty);
+}
+
+void ReturnParkedFocus(HWND dialog, HWND control) {
+  auto lost = static_cast<HWND>(GetPropW(dialog, kFocusLostProperty));
+  if (lost == nullptr) return;
+  auto parked = static_cast<HWND>(GetPropW(dialog, kFocusParkedProperty));
+  if (GetFocus() != parked) {
+    // The user moved on: the focus stays where it is.
+    ForgetParkedFocus(dialog);
+    return;
+  }
+  if (lost != control || !IsWindowVisible(control) || !IsWindowEnabled(control)) return;
+  ForgetParkedFocus(dialog);
+  SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
 }
 
 long Win32WindowPort::SendProgressMessage(unsigned message, long wParam) {
@@ -77,15 +108,23 @@ void Win32WindowPort::SetControlText(int controlId, const std::string& text) {
 
 void Win32WindowPort::EnableControl(int controlId, bool enable) {
   OnUiThread([&](HWND dialog) {
-    EnableWindow(GetDlgItem(dialog, controlId), enable ? TRUE : FALSE);
-    KeepFocusReachable(dialog);
+    HWND control = GetDlgItem(dialog, controlId);
+    const bool focused = control != nullptr && GetFocus() == control;
+    EnableWindow(control, enable ? TRUE : FALSE);
+    KeepFocusReachable(dialog, focused ? control : nullptr);
+    if (enable) ReturnParkedFocus(dialog, control);
   });
 }
 
 void Win32WindowPort::ShowControl(int controlId, bool show) {
   OnUiThread([&](HWND dialog) {
-    ShowWindow(GetDlgItem(dialog, controlId), show ? SW_SHOWNORMAL : SW_HIDE);
-    KeepFocusReachable(dialog);
+    HWND control = GetDlgItem(dialog, controlId);
+    // Under the shown update page a control stays hidden.
+    if (show && m_covered && m_covered(control)) return;
+    const bool focused = control != nullptr && GetFocus() == control;
+    ShowWindow(control, show ? SW_SHOWNORMAL : SW_HIDE);
+    KeepFocusReachable(dialog, focused ? control : nullptr);
+    if (show) ReturnParkedFocus(dialog, control);
   });
 }
 

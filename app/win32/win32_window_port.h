@@ -29,6 +29,11 @@ class Win32WindowPort final : public IWindowPort {
   // The dialog is going away: no call reaches it from now on.
   void Detach();
 
+  // Tells whether a control lies under the update page while it is shown:
+  // such a control is not shown by ShowControl (the dialog shows what the
+  // connection look holds when the page goes). Set before the core starts.
+  void SetCoverCheck(std::function<bool(HWND control)> covered) { m_covered = std::move(covered); }
+
   // The dialog's handling of WM_QUORLEX_PORT.
   static LRESULT RunPortCall(LPARAM lParam);
 
@@ -50,12 +55,18 @@ class Win32WindowPort final : public IWindowPort {
   std::mutex m_lock;
   HWND m_hDialog;
   DWORD m_uiThread;
+  std::function<bool(HWND)> m_covered;
 };
 
 // Gives the keyboard focus back to the dialog's first reachable control
 // when the focused one was hidden or disabled (only while the dialog is the
-// active window).
-void KeepFocusReachable(HWND dialog);
+// active window). The control that lost it takes it back when it is
+// enabled or shown again while the focus still waits where it was put
+// (Connect, disabled while it connects, keeps the focus through it).
+void KeepFocusReachable(HWND dialog, HWND lostFocus = nullptr);
+void ReturnParkedFocus(HWND dialog, HWND control);
+// Drops what ReturnParkedFocus keeps on the dialog (before it is destroyed).
+void ForgetParkedFocus(HWND dialog);
 
 // The caption of the boxes that name the application: the executable's
 // base name.

@@ -6,8 +6,8 @@
 //     "Transform", with the worker moving the bar through the Qt window
 //     port. The goal is one paint per visible step of the bar (a change of
 //     its filled width), no more. Visible steps are worked out from the
-//     download's position rule: 5, then 20, then 20 + (sent * 100 / L) *
-//     80 / 100 after each continuation packet, then 100.
+//     download plan's positions: the sync's, the header's, one after each
+//     continuation packet, then the success's.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 // Exit status 0 when the paint goal is met.
 #include <QApplication>
@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+#include "quorlex/download_plan.h"
 #include "quorlex/prompter.h"
 #include "quorlex/quorlex_dlg.h"
 #include "quorlex/simulated_writer.h"
@@ -123,12 +124,15 @@ double ShowAndTimeFirstPaint(Window& w, Clock::time_point from) {
 // pixels wide that starts out at `startPos`.
 int ExpectedVisibleSteps(int length, int barWidth, long startPos) {
   auto width = [barWidth](int pos) { return int(barWidth * (double(pos) / 100.0)); };
-  std::vector<int> positions = {0, 5, 20};
-  for (int sent = std::min(48, length); sent < length;) {
+  using quorlex::DownloadPlan;
+  int sent = std::min(48, length);
+  std::vector<int> positions = {DownloadPlan::HandedOver(), DownloadPlan::Synced(),
+                                DownloadPlan::HeaderDone(uint32_t(sent), uint32_t(length))};
+  while (sent < length) {
     sent = std::min(sent + 56, length);
-    positions.push_back(std::min(20 + (int((int64_t(sent) * 100) / length) * 80 / 100), 100));
+    positions.push_back(DownloadPlan::DataSent(uint32_t(sent), uint32_t(length)));
   }
-  positions.push_back(100);
+  positions.push_back(DownloadPlan::Succeeded());
   int steps = 0;
   int shown = width(int(startPos));
   for (int pos : positions) {

@@ -1,8 +1,8 @@
 // Counts the paints of the main window's progress bar during a download.
 // A 303-dialog-unit bar (530 x 28 px) is driven through the exact PBM_SETPOS
-// sequence the transform sends for a 59,004-byte image: 0, 5, 20, then one
-// position per continuation packet (set only when it differs from
-// PBM_GETPOS), then 100. The goal is one paint per visible step (a change of
+// sequence the transform sends for a 59,004-byte image, by the download
+// plan: 0, 5, 20, then one position per continuation packet (set only when
+// it differs from PBM_GETPOS), then 100. The goal is one paint per visible step (a change of
 // the filled width), no more. The figures are printed first; Google
 // Benchmark then times one full sequence.
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "quorlex/download_plan.h"
 #include "quorlex/text_progress_ctrl.h"
 
 namespace {
@@ -47,12 +48,13 @@ RunFigures DriveDownload(CTextProgressCtrl& bar, int& lastWidth) {
       lastWidth = width;
     }
   };
-  setPos(0);
-  setPos(5);
-  setPos(20);
+  using quorlex::DownloadPlan;
+  setPos(DownloadPlan::HandedOver());
+  setPos(DownloadPlan::Synced());
+  setPos(DownloadPlan::HeaderDone(kHeaderData, kImageLength));
   for (int k = 1;; ++k) {
     const int done = std::min(kHeaderData + kContinuationData * k, kImageLength);
-    const int pos = 20 + ((done * 100 / kImageLength) * 80 / 100);
+    const int pos = DownloadPlan::DataSent(uint32_t(done), kImageLength);
     if (pos != bar.SendMessage(PBM_GETPOS)) {
       setPos(pos);
     }
@@ -60,7 +62,7 @@ RunFigures DriveDownload(CTextProgressCtrl& bar, int& lastWidth) {
       break;
     }
   }
-  setPos(100);
+  setPos(DownloadPlan::Succeeded());
   figures.paints = bar.PaintCount() - paintsBefore;
   return figures;
 }

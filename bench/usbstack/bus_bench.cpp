@@ -96,7 +96,7 @@ double TransformMicros(const IResourceTable& images, int* exchangesOut) {
   }
   const int exchanges = 2 + int((length - 48 + 55) / 56);  // header, continuations, checksum
   g_nPacketNo.store(1);
-  core->m_nCurrentCommand.store(CMD_UPDATE_APROM);
+  core->SetCurrentCommand(CMD_UPDATE_APROM);
   const Clock::time_point start = Clock::now();
   const int ok = core->DownloadImage();
   const double micros = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / exchanges;

@@ -89,12 +89,11 @@ double LinkExchangeMicros(int count) {
   auto sim = std::make_shared<SimulatedWriter>();
   auto core = MakeCore(sim, std::make_shared<QuietPort>());
   core->FindWriterDevice();
-  core->m_nCurrentCommand.store(CMD_GET_FWVER);
+  core->SetCurrentCommand(CMD_GET_FWVER);
   std::vector<double> rounds;
   for (int r = 0; r < 7; ++r) {
     g_nPacketNo.store(1);
-    core->FillPacket(CMD_SYNC_PACKNO);
-    WriteLe32(core->m_byOutReport + 9, 1);
+    core->FillPacket(CMD_SYNC_PACKNO, 1);
     if (!core->SendPacket() || !core->ReceiveReply()) {
       std::fprintf(stderr, "sync failed\n");
       return -1;
@@ -127,7 +126,7 @@ void Transform(double rawMicros) {
   std::vector<double> rounds;
   for (int r = 0; r < 7; ++r) {
     g_nPacketNo.store(1);
-    core->m_nCurrentCommand.store(CMD_UPDATE_APROM);
+    core->SetCurrentCommand(CMD_UPDATE_APROM);
     auto start = Clock::now();
     int ok = core->DownloadImage();
     rounds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());

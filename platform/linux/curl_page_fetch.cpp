@@ -5,9 +5,15 @@
 // kMaxPageBytes. Both requests give up at once when the stop token is raised
 // (checked by libcurl's progress callback, which it calls at least once a
 // second even while waiting).
+//
+// The scan thread that fetches is detached and may still be inside libcurl,
+// and so inside OpenSSL, while the process ends. OpenSSL would free all of
+// its state from an exit handler under that thread; it is told not to, and
+// its state lasts as long as the process.
 #include "quorlex/page_fetch.h"
 
 #include <curl/curl.h>
+#include <openssl/crypto.h>
 
 #include <cstring>
 #include <memory>
@@ -20,7 +26,12 @@ namespace {
 
 void InitCurlOnce() {
   static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  std::call_once(once, [] {
+    // Before libcurl's own start of OpenSSL: the first start decides
+    // whether OpenSSL cleans up at exit.
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+  });
 }
 
 struct EasyDeleter {

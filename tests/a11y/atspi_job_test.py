@@ -318,10 +318,16 @@ def run_job(pyatspi, app, dump_path):
             fail("no %s named %r" % (role, name))
     check_named(window, P, "the disconnected window")
 
-    press(find(window, P, P.ROLE_PUSH_BUTTON, "Connect"), P)
+    # Connect by the keyboard: the focus on the button, Space through the
+    # X server. The focus stays on the button, which now offers Disconnect.
+    connect = find(window, P, P.ROLE_PUSH_BUTTON, "Connect")
+    connect.queryComponent().grabFocus()
+    wait_for("Connect to take the focus", lambda: fresh(connect).getState().contains(P.STATE_FOCUSED))
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "space"], check=True, timeout=WAIT)
     wait_for('the status "Connected"', lambda: find(window, P, P.ROLE_LABEL, "Connected"))
     wait_for('"Connected" announced', lambda: heard_status("Connected"))
-    wait_for('"Disconnect"', lambda: find(window, P, P.ROLE_PUSH_BUTTON, "Disconnect"))
+    disconnect = wait_for('"Disconnect"', lambda: find(window, P, P.ROLE_PUSH_BUTTON, "Disconnect"))
+    wait_for("the focus to stay on Disconnect", lambda: fresh(disconnect).getState().contains(P.STATE_FOCUSED))
     series = wait_for('the series box "IC Serial:"', lambda: find(window, P, P.ROLE_COMBO_BOX, "IC Serial:"))
     transform = wait_for('"Transform"', lambda: find(window, P, P.ROLE_PUSH_BUTTON, "Transform"))
     progress = wait_for("the progress bar", lambda: next(
@@ -371,9 +377,13 @@ def run_job(pyatspi, app, dump_path):
             return links
         return None
     links = wait_for("six links with addresses", six_links)
+    # Each named after its row, in the rows' order on the screen.
+    rows = ["ZK37E Writer Software", "ZK37E IDE Software", "ZK31 IDE Software", "ZK32 IDE Software",
+            "ZK33 IDE Software", "ZK34 IDE Software"]
+    names = [n.name for n in sorted(links, key=lambda n: n.queryComponent().getPosition(P.DESKTOP_COORDS)[1])]
+    if names != ["Download " + row for row in rows]:
+        fail("the links are named %s" % names)
     for link in links:
-        if link.name != "Download":
-            fail("a link is named %r" % link.name)
         action = fresh(link).queryAction()
         if "Press" not in [action.getName(i) for i in range(action.nActions)]:
             fail("the link to %s cannot be followed" % link.description)

@@ -151,8 +151,10 @@ void WindowKeyboardTest::tabOrder_data() {
                              << QStringList{"IC Serial:", "Transform", "Close", "Software updates", "Minimize",
                                             "Close", "Disconnect"};
   QTest::newRow("update page") << Look::kUpdatePage
-                               << QStringList{"Minimize", "Close", "Download", "Download", "Download", "Download",
-                                              "Download", "Download", "Software updates"};
+                               << QStringList{"Minimize", "Close", "Download ZK37E Writer Software",
+                                              "Download ZK37E IDE Software", "Download ZK31 IDE Software",
+                                              "Download ZK32 IDE Software", "Download ZK33 IDE Software",
+                                              "Download ZK34 IDE Software", "Software updates"};
 }
 
 // Tab visits the reachable controls in order and comes round again; Shift+Tab
@@ -256,6 +258,9 @@ void WindowKeyboardTest::enterAndSpace() {
   QTRY_VERIFY_WITH_TIMEOUT(target->hasFocus(), kWaitMs);
   w.Key(key);
   QTRY_VERIFY_WITH_TIMEOUT(done(), kWaitMs);
+  // Connect keeps the focus through the connection: the next key on it
+  // disconnects.
+  if (control == "connect") QVERIFY2(target->hasFocus(), qPrintable(AccessibleName(QApplication::focusWidget())));
 }
 
 void WindowKeyboardTest::leaving_data() {
@@ -310,7 +315,7 @@ void WindowKeyboardTest::linkForAssistiveTools() {
   QAccessibleInterface* link = QAccessible::queryAccessibleInterface(w.Link(1));
   QVERIFY(link != nullptr);
   QCOMPARE(link->role(), QAccessible::Link);
-  QCOMPARE(link->text(QAccessible::Name), QString("Download"));
+  QCOMPARE(link->text(QAccessible::Name), QString("Download ZK37E IDE Software"));
   QCOMPARE(link->text(QAccessible::Description), QString("http://127.0.0.1:1/row2.zip"));
   QVERIFY(link->state().focusable && !link->state().traversed);
   QVERIFY(link->actionInterface() != nullptr);

@@ -7,13 +7,17 @@
 // answered at once; the update page looks at an unreachable local address;
 // XDG folders point at a temporary folder.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,10 +27,16 @@
 #include "quorlex/app_command_line.h"
 #include "quorlex/button_st.h"
 #include "quorlex/device_monitor.h"
+#include "quorlex/dlg_update_page.h"
+#include "quorlex/hyperlink.h"
+#include "quorlex/image_info.h"
+#include "quorlex/isp.h"
 #include "quorlex/prompter.h"
 #include "quorlex/quorlex_dlg.h"
 #include "quorlex/simulated_writer.h"
 #include "quorlex/text_progress_ctrl.h"
+#include "quorlex/update_settings.h"
+#include "quorlex/window_images.h"
 #include "quorlex/writer_core.h"
 
 using namespace quorlex;
@@ -58,10 +68,37 @@ class CountingBeeps : public IBeepSink {
   int count = 0;
 };
 
-// One main window on its own simulated writer.
+// The simulated writer as a writer reached through the system's HID would
+// be: the same device, but the backend does not know it to be simulated.
+class ThroughHid final : public IHidBackend {
+ public:
+  explicit ThroughHid(std::shared_ptr<IHidBackend> inner) : m_inner(std::move(inner)) {}
+  std::vector<HidDeviceInfo> Enumerate() override { return m_inner->Enumerate(); }
+  std::unique_ptr<IHidDevice> Open(const std::string& path, int* errorCode) override {
+    return m_inner->Open(path, errorCode);
+  }
+  bool ReachesRealWriters() const override { return true; }
+
+ private:
+  std::shared_ptr<IHidBackend> m_inner;
+};
+
+// The folder dialog, answered with a folder set beforehand (or cancelled).
+class ScriptedChooser final : public IFolderChooser {
+ public:
+  std::optional<std::string> ChooseFolder(const std::string& start) override {
+    starts.push_back(start);
+    return answer;
+  }
+  std::optional<std::string> answer;
+  std::vector<std::string> starts;
+};
+
+// One main window on its own simulated writer; with `throughHid`, reached
+// as a real writer would be.
 class Window {
  public:
-  explicit Window(const char* simOptions = "") {
+  explicit Window(const char* simOptions = "", bool throughHid = false, IFolderChooser* chooser = nullptr) {
     SimOptions sim;
     std::string error;
     if (!ParseSimOptions(simOptions, &sim, &error)) qFatal("bad simulator options: %s", error.c_str());
@@ -72,6 +109,8 @@ class Window {
     options.watchDevices = false;
     options.prompter = &prompter;
     options.beepSink = &beeps;
+    options.folderChooser = chooser;
+    if (throughHid) options.backend = std::make_shared<ThroughHid>(simulator);
     dialog = std::make_unique<CQuorlexDlg>(std::move(options));
     dialog->show();
     dialog->activateWindow();
@@ -112,10 +151,18 @@ class Window {
     QAbstractItemView* list = combo->view();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(index, 0)).center());
   }
-  bool BoxShown(const QString& text) const {
+  bool BoxShown(const QString& text) const { return BoxCount(text) > 0; }
+  int BoxCount(const QString& text) const {
+    int count = 0;
     for (const Box& box : prompter.boxes)
-      if (box.text == text) return true;
-    return false;
+      if (box.text == text) ++count;
+    return count;
+  }
+  // Presses "Transform" and waits until the worker has ended the command.
+  void TransformAndWait() const {
+    const uint64_t ended = dialog->Core().CommandsEnded();
+    Click(IDC_BTN_TRANSFORM);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->Core().CommandsEnded() > ended, kWaitMs);
   }
 
   RecordingPrompter prompter;
@@ -150,6 +197,7 @@ class QuorlexDlgTest : public QObject {
   void otherNotificationsChangeNothing_data();
   void otherNotificationsChangeNothing();
   void updatePageToggle();
+  void updatePageOnTop();
   void windowMenuAndAbout();
   void bannerDrag_data();
   void bannerDrag();
@@ -163,6 +211,11 @@ class QuorlexDlgTest : public QObject {
   void commandLine_data();
   void commandLine();
   void imagesFromTheFirmwareFolder();
+  void standInForAWriterThroughHid_data();
+  void standInForAWriterThroughHid();
+  void firmwareFolderFromTheWindowMenu();
+  void firmwareFolderEnvironmentComesFirst();
+  void firmwareFolderWithATrustedKey();
 };
 
 void QuorlexDlgTest::startupLook() {
@@ -392,12 +445,79 @@ void QuorlexDlgTest::updatePageToggle() {
   QCOMPARE(w.dialog->childAt(QPoint(60, 140)), w.Item(IDC_BTN_CONNECT));
 }
 
+// With the page shown, the cases both windows share: each link's centre
+// meets the link, each covered control's centre meets the page, and no
+// covered control is reached by Tab; pulling the writer out and plugging it
+// back under the page leaves the page's pixels as they were.
+void QuorlexDlgTest::updatePageOnTop() {
+  QFile table(QUORLEX_PAGE_COVER_CASES);
+  QVERIFY2(table.open(QIODevice::ReadOnly | QIODevice::Text), QUORLEX_PAGE_COVER_CASES);
+  Window w;
+  w.Click(IDC_BTN_CONNECT);
+  QTRY_VERIFY_WITH_TIMEOUT(w.Connected(), kWaitMs);
+  w.Click(IDC_BTN_UPDATE);
+  CDlgUpdatePage* page = w.dialog->UpdatePage();
+  QVERIFY(page->isVisible());
+  QVERIFY(QTest::qWaitForWindowActive(w.dialog.get()));
+
+  // Tab round the whole cycle (and more) from the toggle.
+  w.Item(IDC_BTN_UPDATE)->setFocus(Qt::TabFocusReason);
+  QSet<QWidget*> tabbed;
+  for (int i = 0; i < 24; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    tabbed.insert(QApplication::focusWidget());
+  }
+
+  int cases = 0;
+  while (!table.atEnd()) {
+    const QString line = QString::fromUtf8(table.readLine()).trimmed();
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    const QStringList fields = line.split(' ', Qt::SkipEmptyParts);
+    QVERIFY2(fields.size() >= 2, qPrintable(line));
+    ++cases;
+    if (fields[0] == "link") {
+      QWidget* link = page->GetLink(fields[1].toInt());
+      QVERIFY2(link != nullptr, qPrintable(line));
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+      QVERIFY2(face != nullptr && face->role() == QAccessible::Link, qPrintable(line));
+      QCOMPARE(face->text(QAccessible::Name), QStringList(fields.mid(2)).join(' '));
+      const QPoint centre = link->mapTo(w.dialog.get(), link->rect().center());
+      QVERIFY2(w.dialog->childAt(centre) == link, qPrintable(line));
+      QVERIFY2(tabbed.contains(link), qPrintable(line + ": not reached by Tab"));
+    } else {
+      QCOMPARE(fields[0], QString("covered"));
+      QWidget* control = fields[1] == "group" ? w.dialog->findChild<QGroupBox*>() : w.Item(fields[1].toInt());
+      QVERIFY2(control != nullptr, qPrintable(line));
+      QWidget* met = w.dialog->childAt(control->geometry().center());
+      QVERIFY2(met == page || page->isAncestorOf(met), qPrintable(line + ": the point meets another control"));
+      for (QWidget* reached : tabbed) {
+        QVERIFY2(reached != control && !control->isAncestorOf(reached), qPrintable(line + ": reached by Tab"));
+      }
+    }
+  }
+  QVERIFY(cases >= 14);
+
+  const QRect under = page->geometry().intersected(w.dialog->rect());
+  const QImage before = w.dialog->grab(under).toImage();
+  QTest::keyClick(w.dialog.get(), Qt::Key_F8);
+  QTRY_COMPARE_WITH_TIMEOUT(w.Text(IDC_STATIC_STATUS), QString("Disconnected"), kWaitMs);
+  QCOMPARE(w.dialog->grab(under).toImage(), before);
+  QTest::keyClick(w.dialog.get(), Qt::Key_F8);
+  QTRY_VERIFY_WITH_TIMEOUT(w.Connected(), kWaitMs);
+  QCOMPARE(w.dialog->grab(under).toImage(), before);
+  // Hidden again: the connected look of the moment.
+  w.Click(IDC_BTN_UPDATE);
+  QVERIFY(w.Shown(IDC_BTN_TRANSFORM) && w.Shown(IDC_BTN_CONNECT));
+  QCOMPARE(w.Text(IDC_BTN_CONNECT), QString("Disconnect"));
+}
+
 void QuorlexDlgTest::windowMenuAndAbout() {
   Window w;
   std::unique_ptr<QMenu> menu(w.dialog->CreateWindowMenu());
   QStringList items;
   for (QAction* action : menu->actions()) items << (action->isSeparator() ? QString("-") : action->text());
-  QCOMPARE(items, QStringList({"Mi&nimize", "&Close", "-", "&About Quorlex...", "-", "Unplug simulated writer"}));
+  QCOMPARE(items, QStringList({"Mi&nimize", "&Close", "&Firmware folder...", "-", "&About Quorlex...", "-",
+                               "Unplug simulated writer"}));
 
   // The simulated writer's item follows its state and works.
   menu->actions().last()->trigger();
@@ -413,9 +533,9 @@ void QuorlexDlgTest::windowMenuAndAbout() {
   {
     CQuorlexDlg other(std::move(plain));
     QMenu* plainMenu = other.CreateWindowMenu();  // owned by `other`
-    QCOMPARE(plainMenu->actions().size(), 4);
-    QVERIFY(plainMenu->actions()[2]->isSeparator());
-    QCOMPARE(plainMenu->actions()[3]->text(), QString("&About Quorlex..."));
+    QCOMPARE(plainMenu->actions().size(), 5);
+    QVERIFY(plainMenu->actions()[3]->isSeparator());
+    QCOMPARE(plainMenu->actions()[4]->text(), QString("&About Quorlex..."));
   }
 
   // "&About Quorlex..." opens the About box modally; OK closes it.
@@ -639,19 +759,55 @@ void QuorlexDlgTest::commandLine() {
   if (simulate) QCOMPARE(int(line.simOptions.version), version);
 }
 
+// A raw flash image of `size` bytes as a folder holds it: the vector table
+// first (stack pointer in SRAM, reset handler inside the image with the
+// Thumb bit), then a pattern of its own.
+QByteArray FlashImage(int size, int seed) {
+  QByteArray image(size, Qt::Uninitialized);
+  for (int i = 0; i < size; ++i) image[i] = char((i * 37 + seed) & 0xFF);
+  const uint32_t words[] = {0x20002000u, 0x000000C1u};
+  for (int w = 0; w < 2; ++w)
+    for (int b = 0; b < 4; ++b) image[w * 4 + b] = char((words[w] >> (8 * b)) & 0xFF);
+  return image;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray Bytes(const std::vector<uint8_t>& bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+// The About box's cells, row by row (series, source, SHA-256, state), as
+// it opens from the window menu.
+QStringList AboutCells(CQuorlexDlg& dialog) {
+  QStringList cells;
+  QTimer::singleShot(0, [&] {
+    auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+    if (about == nullptr) return;
+    for (QLabel* cell : about->ImageCells()) cells << cell->accessibleName();
+    about->accept();
+  });
+  dialog.OnSysCommand(IDM_ABOUTBOX, 0);
+  return cells;
+}
+
+// Makes sure no FirmwareFolder setting is left for the next window.
+struct SettingReset {
+  SettingReset() { WriteFirmwareFolderSetting("", nullptr); }
+  ~SettingReset() { WriteFirmwareFolderSetting("", nullptr); }
+};
+
 // QUORLEX_FIRMWARE_DIR: the window takes its images from that folder. A
 // series with a file of its own goes down byte for byte; a series whose file
-// is missing has no image and says "No Source", as a missing resource does.
+// is missing falls back to its built-in image.
 void QuorlexDlgTest::imagesFromTheFirmwareFolder() {
   QTemporaryDir folder;
   QVERIFY(folder.isValid());
-  QByteArray image(1000, Qt::Uninitialized);
-  for (int i = 0; i < image.size(); ++i) image[i] = char((i * 37 + 11) & 0xFF);
-  {
-    QFile file(folder.path() + "/zk34a.bin");
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(image), qint64(image.size()));
-  }
+  const QByteArray image = FlashImage(1000, 11);
+  QVERIFY(WriteFile(folder.path() + "/zk34a.bin", image));
   qputenv("QUORLEX_FIRMWARE_DIR", folder.path().toUtf8());
   Window w;
   qunsetenv("QUORLEX_FIRMWARE_DIR");
@@ -662,12 +818,198 @@ void QuorlexDlgTest::imagesFromTheFirmwareFolder() {
   w.Click(IDC_BTN_TRANSFORM);
   QTRY_VERIFY_WITH_TIMEOUT(w.BoxShown("Download success!"), kWaitMs);
   QTRY_COMPARE_WITH_TIMEOUT(w.dialog->Core().LastCommandResult(), 1, kWaitMs);
-  const std::vector<uint8_t> stored = w.simulator->StoredImage();
-  QCOMPARE(QByteArray(reinterpret_cast<const char*>(stored.data()), qsizetype(stored.size())), image);
+  QCOMPARE(Bytes(w.simulator->StoredImage()), image);
 
-  w.ChooseSeries(0);  // ZK31A: no zk31a.bin in the folder
-  QVERIFY(w.BoxShown("No Source"));
-  QCOMPARE(g_nImageLength.load(), 0u);
+  w.ChooseSeries(0);  // ZK31A: no zk31a.bin in the folder, the built-in image
+  const ImageInfo loaded = w.dialog->Core().LoadedImageInfo();
+  QVERIFY(loaded.builtIn);
+  QCOMPARE(loaded.size, 56240u);
+  QCOMPARE(w.prompter.boxes.size(), 1);  // "Download success!" alone
+}
+
+// A stand-in picked while the writer is reached through the system's HID:
+// the box says so at once, and "Transform" sends nothing, with the same box
+// once more (the core's refusal), not twice. A writer that is known to be
+// the simulated one takes the stand-in as before.
+void QuorlexDlgTest::standInForAWriterThroughHid_data() {
+  QTest::addColumn<bool>("throughHid");
+  QTest::newRow("writer through HID") << true;
+  QTest::newRow("simulated writer") << false;
+}
+
+void QuorlexDlgTest::standInForAWriterThroughHid() {
+  QFETCH(bool, throughHid);
+  SettingReset reset;
+  ScriptedChooser chooser;
+  Window w("", throughHid, &chooser);
+  w.Click(IDC_BTN_CONNECT);
+  QTRY_VERIFY_WITH_TIMEOUT(w.Connected(), kWaitMs);
+  const QString refusal = QString::fromStdString(StandInRefusalText("ZK37E"));
+
+  w.ChooseSeries(4);  // ZK37E: the built-in stand-in
+  QCOMPARE(w.dialog->Core().LoadedImageInfo().state, ImageState::StandIn);
+  const size_t sent = w.simulator->ReceivedReports().size();
+  w.TransformAndWait();
+  if (!throughHid) {
+    QVERIFY(w.prompter.boxes.size() == 1 && w.BoxShown("Download success!"));
+    QCOMPARE(w.simulator->StoredImage().size(), size_t(59004));
+    return;
+  }
+  // Picked: one box, with the caption of the window's own boxes.
+  QCOMPARE(w.prompter.boxes.size(), 2);
+  QCOMPARE(w.prompter.boxes[0].text, refusal);
+  QCOMPARE(w.prompter.boxes[0].caption, QString());
+  QVERIFY(w.prompter.boxes[0].onUiThread);
+  // "Transform": the core's refusal, once; no packet, not even a sync.
+  QCOMPARE(w.prompter.boxes[1].text, refusal);
+  QCOMPARE(w.dialog->Core().LastCommandEnd().outcome, Outcome::StandInImage);
+  QCOMPARE(w.simulator->ReceivedReports().size(), sent);
+  QVERIFY(w.simulator->StoredImage().empty());
+  QCOMPARE(w.Position(), 0L);
+  QTRY_VERIFY_WITH_TIMEOUT(w.Connected(), kWaitMs);
+
+  // The maker's image of another series still goes down through HID.
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QByteArray image = FlashImage(2000, 5);
+  QVERIFY(WriteFile(folder.path() + "/zk36a.bin", image));
+  chooser.answer = folder.path().toStdString();
+  w.dialog->OnSysCommand(IDM_FIRMWARE_FOLDER, 0);
+  // ZK37E, prepared again, is still the built-in stand-in: the box again.
+  QCOMPARE(w.prompter.boxes.size(), 3);
+  QCOMPARE(w.prompter.boxes[2].text, refusal);
+  w.ChooseSeries(3);  // ZK36A from the folder
+  QCOMPARE(w.prompter.boxes.size(), 3);
+  w.TransformAndWait();
+  QVERIFY(w.BoxShown("Download success!"));
+  QCOMPARE(Bytes(w.simulator->StoredImage()), image);
+}
+
+// "Firmware folder..." with the dialog answered: the setting is written, the
+// images are read again at once and the chosen series is prepared again
+// from the folder; the About box lists each series' source and SHA-256; a
+// refused image of the folder says why when picked and sends nothing.
+void QuorlexDlgTest::firmwareFolderFromTheWindowMenu() {
+  SettingReset reset;
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QByteArray image = FlashImage(1500, 3);
+  QVERIFY(WriteFile(folder.path() + "/zk34a.bin", image));
+  QByteArray elf(200, '\0');
+  elf.replace(0, 4, "\x7f" "ELF");
+  QVERIFY(WriteFile(folder.path() + "/zk31a.bin", elf));
+  const std::string path = folder.path().toStdString();
+
+  ScriptedChooser chooser;
+  Window w("", true, &chooser);
+  w.Click(IDC_BTN_CONNECT);
+  QTRY_VERIFY_WITH_TIMEOUT(w.Connected(), kWaitMs);
+  w.ChooseSeries(2);  // ZK34A: built in (a stand-in) before a folder is chosen
+  QCOMPARE(w.prompter.boxes.size(), 1);
+  w.prompter.boxes.clear();
+
+  // Cancelled: nothing changes.
+  std::unique_ptr<QMenu> menu(w.dialog->CreateWindowMenu());
+  QAction* item = menu->actions()[2];
+  QCOMPARE(item->text(), QString("&Firmware folder..."));
+  item->trigger();
+  QCOMPARE(chooser.starts.size(), size_t(1));
+  QCOMPARE(ReadFirmwareFolderSetting(), std::string());
+  QVERIFY(w.dialog->Core().LoadedImageInfo().builtIn);
+
+  chooser.answer = path;
+  item->trigger();
+  QCOMPARE(ReadFirmwareFolderSetting(), path);
+  QCOMPARE(w.dialog->FirmwareImages().Folder(), path);
+  // ZK34A is prepared again, from the folder, without a box.
+  const ImageInfo loaded = w.dialog->Core().LoadedImageInfo();
+  QVERIFY(!loaded.builtIn);
+  QCOMPARE(loaded.path, path + "/zk34a.bin");
+  QVERIFY(w.prompter.boxes.isEmpty());
+  // The next dialog opens in the chosen folder.
+  chooser.answer.reset();
+  item->trigger();
+  QCOMPARE(chooser.starts.back(), path);
+
+  // The About box: per series the source, 16 hex digits of the SHA-256 and
+  // the state.
+  auto sha16 = [](const QByteArray& bytes) {
+    return QString::fromStdString(
+        Sha256Hex(std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()))).substr(0, 16));
+  };
+  const QStringList cells = AboutCells(*w.dialog);
+  QCOMPARE(cells.size(), 20);
+  QCOMPARE(cells.mid(0, 4), QStringList({"ZK31A", QString::fromStdString(path + "/zk31a.bin"), sha16(elf), "refused"}));
+  QCOMPARE(cells.mid(4, 2), QStringList({"ZK32A, ZK33A", "built in"}));
+  QCOMPARE(cells[7], QString("stand-in"));
+  QCOMPARE(cells.mid(8, 4), QStringList({"ZK34A", QString::fromStdString(path + "/zk34a.bin"),
+                                         sha16(image), "unverified"}));
+  QCOMPARE(cells[6].size(), 16);
+
+  // The ELF file is refused when picked, naming the file, and "Transform"
+  // sends nothing.
+  w.ChooseSeries(0);
+  QCOMPARE(w.prompter.boxes.size(), 1);
+  QVERIFY2(w.prompter.boxes[0].text.contains(QString::fromStdString(path + "/zk31a.bin")) &&
+               w.prompter.boxes[0].text.contains("is an ELF file"),
+           qPrintable(w.prompter.boxes[0].text));
+  QCOMPARE(w.prompter.boxes[0].caption, QString());
+  const size_t sent = w.simulator->ReceivedReports().size();
+  w.TransformAndWait();
+  QCOMPARE(w.dialog->Core().LastCommandEnd().outcome, Outcome::ImageRefused);
+  QCOMPARE(w.prompter.boxes.size(), 2);
+  QCOMPARE(w.simulator->ReceivedReports().size(), sent);
+
+  // The folder's own image goes down through HID.
+  w.ChooseSeries(2);
+  w.TransformAndWait();
+  QVERIFY(w.BoxShown("Download success!"));
+  QCOMPARE(Bytes(w.simulator->StoredImage()), image);
+
+  // A window opened later starts with the folder remembered.
+  Window later("", true);
+  QCOMPARE(later.dialog->FirmwareImages().Folder(), path);
+}
+
+// QUORLEX_FIRMWARE_DIR comes before the setting: a folder chosen while it is
+// set is remembered, but the window says which folder stays in use.
+void QuorlexDlgTest::firmwareFolderEnvironmentComesFirst() {
+  SettingReset reset;
+  QTemporaryDir byEnvironment, chosen;
+  QVERIFY(byEnvironment.isValid() && chosen.isValid());
+  qputenv("QUORLEX_FIRMWARE_DIR", byEnvironment.path().toUtf8());
+  ScriptedChooser chooser;
+  chooser.answer = chosen.path().toStdString();
+  Window w("", false, &chooser);
+  w.dialog->OnSysCommand(IDM_FIRMWARE_FOLDER, 0);
+  qunsetenv("QUORLEX_FIRMWARE_DIR");
+  QCOMPARE(ReadFirmwareFolderSetting(), chosen.path().toStdString());
+  QCOMPARE(w.dialog->FirmwareImages().Folder(), byEnvironment.path().toStdString());
+  QCOMPARE(w.prompter.boxes.size(), 1);
+  QVERIFY2(w.prompter.boxes[0].text.startsWith("QUORLEX_FIRMWARE_DIR names the firmware folder " + byEnvironment.path()),
+           qPrintable(w.prompter.boxes[0].text));
+}
+
+// With a trusted key configured, the window takes only signed folders: a
+// folder without SHA256SUMS and its signature has every image refused.
+void QuorlexDlgTest::firmwareFolderWithATrustedKey() {
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  QVERIFY(WriteFile(folder.path() + "/zk34a.bin", FlashImage(1000, 7)));
+  QVERIFY(WriteFirmwareFolderSetting(folder.path().toStdString(), nullptr));
+  {
+    QFile settings(QString::fromStdString(UpdateSettingsPath()));
+    QVERIFY(settings.open(QIODevice::Append));
+    const QByteArray key = (QByteArray("Ed") + QByteArray(40, '\x01')).toBase64();
+    settings.write("FirmwareTrustedPublicKey=" + key + "\n");
+  }
+  QVERIFY(!TrustedPublicKey().empty());
+  Window w;
+  QFile::remove(QString::fromStdString(UpdateSettingsPath()));
+  const ImageInfo* info = w.dialog->FirmwareImages().Info(145);  // ZK34A
+  QVERIFY(info != nullptr);
+  QCOMPARE(info->state, ImageState::Refused);
+  QVERIFY2(QString::fromStdString(info->reason).contains("signed"), info->reason.c_str());
 }
 
 int main(int argc, char** argv) {

@@ -1,5 +1,6 @@
 // The CSV record of watch: quoting of text from devices, the row layout
-// read back by a CSV reader, the times, and a row that does not fit.
+// read back by a CSV reader, the times, and a row that does not fit; and
+// the same record as the attempt's report and the end event carry it.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "watch_log.h"
@@ -18,6 +20,30 @@ namespace fs = std::filesystem;
 using namespace quorlex;
 
 namespace {
+
+// A record of a writer that answered everything but the checksum, with
+// text from a device that a CSV reader must take as one field.
+AttemptRecord SampleRecord() {
+  AttemptRecord r;
+  r.start = "2026-03-02T14:05:09.123+01:00";
+  r.end = "2026-03-02T14:05:19.456+01:00";
+  r.node = "/dev/hidraw3";
+  r.place = "1-1.2";
+  r.serial = "A,\"B\"\nC";  // whatever a device says
+  r.version = 0x40;
+  r.deviceId = 0x00235100;
+  r.config0 = 0xFFFFFF7F;
+  r.config1 = 0x0001F000;
+  r.series = "ZK32A, ZK33A";
+  r.imageSize = 56268;
+  r.imageChecksum = 0xC4DF;
+  r.writerChecksum = -1;
+  r.result = "transfer-failed";
+  r.seconds = 10.3333;
+  r.error = "Time out! (the download failed at 35%)";
+  r.imageSha256 = "339cc051a71fbaa6908c15ffc4c63daca36dc30b96c939f14aa546c3b8de6e62";
+  return r;
+}
 
 TEST(WatchLog, TextFieldsAreQuotedAndDefanged) {
   const struct {
@@ -39,24 +65,7 @@ TEST(WatchLog, TextFieldsAreQuotedAndDefanged) {
 }
 
 TEST(WatchLog, RowReadsBackAsOneRecordOfEveryColumn) {
-  AttemptRecord r;
-  r.start = "2026-03-02T14:05:09.123+01:00";
-  r.end = "2026-03-02T14:05:19.456+01:00";
-  r.node = "/dev/hidraw3";
-  r.place = "1-1.2";
-  r.serial = "A,\"B\"\nC";  // whatever a device says
-  r.version = 0x40;
-  r.deviceId = 0x00235100;
-  r.config0 = 0xFFFFFF7F;
-  r.config1 = 0x0001F000;
-  r.series = "ZK32A, ZK33A";
-  r.imageSize = 56268;
-  r.imageChecksum = 0xC4DF;
-  r.writerChecksum = -1;
-  r.result = "transfer-failed";
-  r.seconds = 10.3333;
-  r.error = "Time out! (the download failed at 35%)";
-  r.imageSha256 = "339cc051a71fbaa6908c15ffc4c63daca36dc30b96c939f14aa546c3b8de6e62";
+  const AttemptRecord r = SampleRecord();
   const quorlex_test::Csv csv = quorlex_test::ParseCsv(CsvRow(r));
   ASSERT_TRUE(csv.complete);
   ASSERT_TRUE(csv.wellFormed);
@@ -66,6 +75,94 @@ TEST(WatchLog, RowReadsBackAsOneRecordOfEveryColumn) {
       "ZK32A, ZK33A", "56268", "0xC4DF", "", "transfer-failed", "10.333", r.error, r.imageSha256};
   EXPECT_EQ(csv.rows[0], expected);
   EXPECT_EQ(LogColumns().size(), expected.size());
+}
+
+// What the attempt's process knows travels to watch as text and comes
+// back whole; what only watch knows is left as watch had it.
+TEST(WatchRecord, ReportReadsBackIntoTheRecord) {
+  for (bool reached : {true, false}) {
+    SCOPED_TRACE(reached);
+    AttemptRecord sent = SampleRecord();
+    if (!reached) {
+      sent.version = sent.deviceId = sent.config0 = sent.config1 = sent.imageChecksum = -1;
+      sent.imageSha256.clear();
+      sent.result = "no-writer";
+    }
+    const nlohmann::json report = nlohmann::json::parse(OutcomeJson(sent).dump());
+    EXPECT_EQ(report.contains("node"), false);
+    AttemptRecord got;
+    got.node = "kept";
+    ASSERT_TRUE(OutcomeFromJson(report, &got)) << report.dump();
+    EXPECT_EQ(got.node, "kept");
+    EXPECT_EQ(got.start, "");
+    EXPECT_EQ(got.series, "");
+    EXPECT_EQ(got.version, sent.version);
+    EXPECT_EQ(got.deviceId, sent.deviceId);
+    EXPECT_EQ(got.config0, sent.config0);
+    EXPECT_EQ(got.config1, sent.config1);
+    EXPECT_EQ(got.imageSize, sent.imageSize);
+    EXPECT_EQ(got.imageChecksum, sent.imageChecksum);
+    EXPECT_EQ(got.writerChecksum, sent.writerChecksum);
+    EXPECT_EQ(got.result, sent.result);
+    EXPECT_EQ(got.error, sent.error);
+    EXPECT_EQ(got.imageSha256, sent.imageSha256);
+  }
+}
+
+// A document that is not a report as the attempt writes it is no report:
+// watch then records the attempt from what it saw itself.
+TEST(WatchRecord, DocumentsThatAreNoReportAreRefused) {
+  const nlohmann::json good = nlohmann::json::parse(OutcomeJson(SampleRecord()).dump());
+  std::vector<std::pair<std::string, nlohmann::json>> cases;
+  for (const auto& item : good.items()) {
+    nlohmann::json without = good;
+    without.erase(item.key());
+    cases.emplace_back("without " + item.key(), without);
+  }
+  auto with = [&](const char* key, nlohmann::json value) {
+    nlohmann::json changed = good;
+    changed[key] = std::move(value);
+    cases.emplace_back(std::string(key) + " = " + changed[key].dump(), changed);
+  };
+  with("result", "done");
+  with("result", nullptr);
+  with("version", "0x40");
+  with("image_checksum", 1.5);
+  with("image_sha256", 5);
+  with("error", nullptr);
+  cases.emplace_back("an array", nlohmann::json::array({good}));
+  cases.emplace_back("not a document", nlohmann::json::parse("{", nullptr, false));
+  for (const auto& [name, document] : cases) {
+    SCOPED_TRACE(name);
+    AttemptRecord got;
+    got.error = "untouched";
+    EXPECT_FALSE(OutcomeFromJson(document, &got));
+    EXPECT_EQ(got.error, "untouched");
+  }
+}
+
+// The end event carries the record under its event names: unknown
+// numbers and a missing SHA-256 as null, the length to the millisecond.
+TEST(WatchRecord, EndEventCarriesTheRecord) {
+  const AttemptRecord r = SampleRecord();
+  const nlohmann::json event = nlohmann::json::parse(EndEventFields(r).dump());
+  std::set<std::string> keys;
+  for (const auto& item : event.items()) keys.insert(item.key());
+  EXPECT_EQ(keys, (std::set<std::string>{"time", "path", "place", "serial", "series", "result", "version",
+                                         "device_id", "config0", "config1", "image_size", "image_checksum",
+                                         "writer_checksum", "image_sha256", "seconds", "error"}));
+  EXPECT_EQ(event["time"], r.end);
+  EXPECT_EQ(event["path"], r.node);
+  EXPECT_EQ(event["serial"], r.serial);
+  EXPECT_EQ(event["version"], 0x40);
+  EXPECT_EQ(event["config0"], 0xFFFFFF7FLL);
+  EXPECT_EQ(event["image_size"], 56268);
+  EXPECT_TRUE(event["writer_checksum"].is_null());
+  EXPECT_EQ(event["image_sha256"], r.imageSha256);
+  EXPECT_DOUBLE_EQ(event["seconds"].get<double>(), 10.333);
+  AttemptRecord none = r;
+  none.imageSha256.clear();
+  EXPECT_TRUE(EndEventFields(none)["image_sha256"].is_null());
 }
 
 TEST(WatchLog, TimesCarryTheZone) {

@@ -1,8 +1,10 @@
 // FetchPageText against a real HTTP server on 127.0.0.1: the probe and the
 // read both reach it, the body comes back as "\r\n"-led lines, error pages
 // still open, oversized bodies and refused connections fail, and a raised
-// stop token abandons a transfer in progress.
+// stop token abandons a transfer in progress; what libcurl stands on
+// outlives the process's exit handlers.
 #include <gtest/gtest.h>
+#include <openssl/crypto.h>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -10,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <future>
 #include <stop_token>
 
@@ -234,6 +237,24 @@ TEST(FetchScheme, OnlyWebAddressesAreFetched) {
     EXPECT_EQ(r.status, FetchStatus::kProbeFailed) << address;
     EXPECT_TRUE(r.text.empty());
   }
+}
+
+// The scan thread is never joined, so the process may end while it is inside
+// libcurl and its TLS library. Whatever the first fetch starts must still
+// stand after every exit handler has run. A process of its own, so that
+// this fetch is the first; its exit handler, registered before the fetch,
+// runs after every handler the fetch adds and asks OpenSSL whether it is
+// still there.
+TEST(FetchAtExit, TlsLibraryOutlivesTheExitHandlers) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string address = "http://127.0.0.1:" + std::to_string(TestHttpServer::RefusedPort()) + "/p.html";
+  EXPECT_EXIT(
+      {
+        std::atexit([] { std::_Exit(OPENSSL_init_crypto(0, nullptr) == 1 ? 0 : 3); });
+        FetchPageText(address);
+        std::exit(1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -19,6 +19,25 @@
 //   window_probe restore               asks the dialog to restore itself
 //   window_probe pixels X Y W H        a digest of the screen under that
 //                                      client rectangle and its colour count
+//   window_probe select ID INDEX       chooses entry INDEX of combo box ID as
+//                                      a click in its list does: the
+//                                      selection, then one CBN_SELCHANGE
+//                                      (posted: a box it opens does not
+//                                      hold the probe)
+//   window_probe hit X Y               the control a click at client (X, Y)
+//                                      meets (WindowFromPoint), as an id
+//   window_probe tab-cycle             the dialog's Tab cycle from the focused
+//                                      control, one id a line, as Tab walks it
+//   window_probe a11y ID               what assistive tools read of control
+//                                      ID (its WM_GETOBJECT answer), and the
+//                                      label before it in the sibling order
+//   window_probe value-events ID TEXT MS
+//                                      the value-change events control ID
+//                                      raises (SetWinEventHook) until a box
+//                                      shows TEXT, with the position at each
+//   window_probe texts-fit             every shown text of the dialog, the
+//                                      page and an open box against its
+//                                      control's size at the screen's font
 //   window_probe start-time MS EXE [ARGS...]
 //                                      starts EXE, prints the milliseconds
 //                                      until its dialog is first painted
@@ -35,6 +54,7 @@
 // probe looks at that Wine desktop instead of the default one.
 #include <windows.h>
 #include <commctrl.h>
+#include <oleacc.h>
 #include <tlhelp32.h>
 
 #include <algorithm>
@@ -54,6 +74,14 @@ std::string Narrow(const std::wstring& text) {
   const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
   std::string out(size_t(size), '\0');
   WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), out.data(), size, nullptr, nullptr);
+  return out;
+}
+
+std::wstring WideFrom(const std::string& text) {
+  if (text.empty()) return {};
+  const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+  std::wstring out(size_t(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), out.data(), size);
   return out;
 }
 
@@ -449,11 +477,257 @@ int EndProgram(int ms) {
   return 0;
 }
 
+// A control by the dump's id ("1003", or "page:1011" for the page's).
+HWND ControlById(const std::string& id) {
+  HWND main = FindMainDialog();
+  if (main == nullptr) return nullptr;
+  if (id.rfind("page:", 0) == 0) {
+    HWND page = FindWindowExW(main, nullptr, L"#32770", nullptr);
+    return page != nullptr ? GetDlgItem(page, std::atoi(id.c_str() + 5)) : nullptr;
+  }
+  return GetDlgItem(main, std::atoi(id.c_str()));
+}
+
+// The dump's id of a window of the dialog: "page:ID" on the update page,
+// "dialog", "page", or "other".
+std::string IdOf(HWND window) {
+  HWND main = FindMainDialog();
+  if (window == nullptr || main == nullptr) return "none";
+  if (window == main) return "dialog";
+  HWND parent = GetParent(window);
+  if (parent == main) return ClassOf(window) == L"#32770" ? "page" : std::to_string(GetDlgCtrlID(window));
+  if (parent != nullptr && GetParent(parent) == main) {
+    if (ClassOf(parent) == L"#32770") return "page:" + std::to_string(GetDlgCtrlID(window));
+    return std::to_string(GetDlgCtrlID(parent));  // a part of a control (the combo box's field)
+  }
+  return "other";
+}
+
+int Hit(int x, int y) {
+  HWND main = FindMainDialog();
+  if (main == nullptr) return 1;
+  POINT point{x, y};
+  ClientToScreen(main, &point);
+  std::printf("%s\n", IdOf(WindowFromPoint(point)).c_str());
+  return 0;
+}
+
+int TabCycle() {
+  HWND main = FindMainDialog();
+  if (main == nullptr) return 1;
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof gui;
+  GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &gui);
+  HWND start = gui.hwndFocus != nullptr ? gui.hwndFocus : GetNextDlgTabItem(main, nullptr, FALSE);
+  HWND at = start;
+  for (int i = 0; i < 64 && at != nullptr; ++i) {
+    std::printf("%s\n", IdOf(at).c_str());
+    at = GetNextDlgTabItem(main, at, FALSE);
+    if (at == start) break;
+  }
+  return 0;
+}
+
+std::string FromBstr(BSTR text) {
+  std::string out = text != nullptr ? Narrow(std::wstring(text, SysStringLen(text))) : std::string();
+  SysFreeString(text);
+  return out;
+}
+
+// oleacc's AccessibleObjectFromWindow, taken from the system folder (the
+// import library's identifiers clash with the uuid library's).
+HRESULT ObjectFromWindow(HWND window, IAccessible** object) {
+  using Fn = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
+  static const Fn fn = [] {
+    HMODULE module = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return module != nullptr ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, "AccessibleObjectFromWindow")))
+                             : nullptr;
+  }();
+  *object = nullptr;
+  if (fn == nullptr) return E_NOTIMPL;
+  return fn(window, DWORD(OBJID_CLIENT), IID_IAccessible, reinterpret_cast<void**>(object));
+}
+
+int A11y(const std::string& id) {
+  HWND control = ControlById(id);
+  if (control == nullptr) {
+    std::fprintf(stderr, "no control %s\n", id.c_str());
+    return 1;
+  }
+  // The label rule of the system's proxies: the static text just before a
+  // control in the sibling order names it.
+  HWND before = GetWindow(control, GW_HWNDPREV);
+  std::string label;
+  if (before != nullptr && ClassOf(before) == L"Static" && (GetWindowLongW(before, GWL_STYLE) & SS_TYPEMASK) <= SS_RIGHT) {
+    label = Narrow(TextOf(before));
+  }
+  std::printf("label %s\n", Quoted(WideFrom(label)).c_str());
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  IAccessible* object = nullptr;
+  const HRESULT hr = ObjectFromWindow(control, &object);
+  if (FAILED(hr) || object == nullptr) {
+    std::printf("object none %08lx\n", static_cast<unsigned long>(hr));
+    return 0;
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR text = nullptr;
+  object->get_accName(self, &text);
+  std::printf("name %s\n", Quoted(WideFrom(FromBstr(text))).c_str());
+  text = nullptr;
+  object->get_accValue(self, &text);
+  std::printf("value %s\n", Quoted(WideFrom(FromBstr(text))).c_str());
+  text = nullptr;
+  object->get_accDescription(self, &text);
+  std::printf("description %s\n", Quoted(WideFrom(FromBstr(text))).c_str());
+  text = nullptr;
+  object->get_accDefaultAction(self, &text);
+  std::printf("action %s\n", Quoted(WideFrom(FromBstr(text))).c_str());
+  VARIANT role{}, state{};
+  object->get_accRole(self, &role);
+  object->get_accState(self, &state);
+  std::printf("role %ld\nstate %08lx\n", role.vt == VT_I4 ? role.lVal : -1L, state.vt == VT_I4 ? state.lVal : -1L);
+  object->Release();
+  return 0;
+}
+
+// The value-change events of one window, taken by an out-of-context hook.
+HWND g_watched = nullptr;
+std::vector<long> g_values;
+
+void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+  if (event != EVENT_OBJECT_VALUECHANGE || window != g_watched || object != OBJID_CLIENT || child != CHILDID_SELF) return;
+  // -1: the position could not be read in time (the event still counts).
+  // SMTO_BLOCK: no later event is taken while this one waits, or its value
+  // would be recorded before this one's.
+  DWORD_PTR position = 0;
+  if (!SendMessageTimeoutW(window, PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, 2000, &position)) {
+    position = DWORD_PTR(-1);
+  }
+  g_values.push_back(long(LONG_PTR(position)));
+}
+
+int ValueEvents(const std::string& id, const std::wstring& until, int ms) {
+  g_watched = ControlById(id);
+  if (g_watched == nullptr) return 1;
+  DWORD process = 0;
+  GetWindowThreadProcessId(g_watched, &process);
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, OnWinEvent, process, 0,
+                                       WINEVENT_OUTOFCONTEXT);
+  if (hook == nullptr) {
+    std::fprintf(stderr, "no event hook (%lu)\n", GetLastError());
+    return 1;
+  }
+  // Ready: the caller starts what raises the events once this line is out.
+  std::printf("hooked\n");
+  std::fflush(stdout);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  bool shown = false;
+  while (std::chrono::steady_clock::now() < deadline) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    if (BoxShows(until)) {
+      if (shown) break;
+      shown = true;  // one more round for the events already on their way
+    }
+  }
+  UnhookWinEvent(hook);
+  for (long value : g_values) std::printf("value %ld\n", value);
+  return shown ? 0 : 1;
+}
+
+// Whether each shown text of the windows fits its control: the text's
+// extent in the control's font against the control's client area. A font
+// handle of another process cannot be read here, so the font is the one the
+// program gives the control: its template's (the dialog's and the page's
+// "Microsoft Sans Serif" 9 pt, a box's "MS Shell Dlg" 8 pt) unless the
+// control has a font of its own, which only the status label has (Arial,
+// a 25-pixel cell at 96 dots per inch). Prints one line for each text that
+// does not fit, and "fit N" with the number of texts that do.
+int TextsFit() {
+  HWND main = FindMainDialog();
+  if (main == nullptr) return 1;
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  auto font = [dpi](const wchar_t* face, int points, int pixels96, int weight) {
+    LOGFONTW lf{};
+    lf.lfHeight = points != 0 ? -MulDiv(points, dpi, 72) : MulDiv(pixels96, dpi, 96);
+    lf.lfWeight = weight;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    wcsncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+    return CreateFontIndirectW(&lf);
+  };
+  HFONT dialogFont = font(L"Microsoft Sans Serif", 9, 0, FW_NORMAL);
+  HFONT boxFont = font(L"MS Shell Dlg", 8, 0, FW_NORMAL);
+  HFONT statusFont = font(L"Arial", 0, 25, FW_THIN);
+  std::vector<std::pair<HWND, HFONT>> roots{{main, dialogFont}};
+  if (HWND page = FindWindowExW(main, nullptr, L"#32770", nullptr); page != nullptr && IsWindowVisible(page)) {
+    roots.push_back({page, dialogFont});
+  }
+  for (HWND box : FindBoxes(main)) roots.push_back({box, boxFont});
+  int checked = 0, cut = 0;
+  for (const auto& [root, rootFont] : roots) {
+    for (HWND child = GetWindow(root, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (!IsWindowVisible(child)) continue;
+      const std::wstring cls = ClassOf(child);
+      const std::wstring text = TextOf(child);
+      if (text.empty() || (cls != L"Static" && cls != L"Button")) continue;
+      const LONG style = GetWindowLongW(child, GWL_STYLE);
+      if (cls == L"Static" && (style & SS_TYPEMASK) > SS_RIGHT) continue;  // pictures
+      if (cls == L"Button" && (style & BS_TYPEMASK) == BS_OWNERDRAW) continue;
+      const HFONT used = root == main && GetDlgCtrlID(child) == 1004 ? statusFont : rootFont;
+      std::wstring shown = text;
+      if ((cls == L"Static" && (style & SS_NOPREFIX) == 0) || cls == L"Button") {
+        shown.erase(std::remove(shown.begin(), shown.end(), L'&'), shown.end());
+      }
+      while (!shown.empty() && shown.back() == L' ') shown.pop_back();  // a trailing blank may be cut
+      RECT client;
+      GetClientRect(child, &client);
+      HDC dc = GetDC(nullptr);
+      HGDIOBJ old = SelectObject(dc, used);
+      SIZE need{};
+      const bool lines = text.find(L'\n') != std::wstring::npos;
+      if (lines) {
+        RECT r{0, 0, client.right, 0};
+        DrawTextW(dc, shown.c_str(), int(shown.size()), &r, DT_CALCRECT | DT_NOPREFIX | DT_WORDBREAK);
+        need = {r.right, r.bottom};
+      } else {
+        GetTextExtentPoint32W(dc, shown.c_str(), int(shown.size()), &need);
+      }
+      SelectObject(dc, old);
+      ReleaseDC(nullptr, dc);
+      // Buttons and group boxes keep a frame around their text.
+      int roomX = client.right, roomY = client.bottom;
+      if (cls == L"Button" && (style & BS_TYPEMASK) != BS_GROUPBOX) {
+        roomX -= 4;
+        roomY -= 2;
+      }
+      if (cls == L"Button" && (style & BS_TYPEMASK) == BS_GROUPBOX) roomX -= 16;
+      if (need.cx > roomX || need.cy > roomY) {
+        ++cut;
+        std::printf("cut %s %s needs %ldx%ld in %dx%d\n", IdOf(child).c_str(), Quoted(text).c_str(), need.cx, need.cy, roomX,
+                    roomY);
+      } else {
+        ++checked;
+      }
+    }
+  }
+  DeleteObject(dialogFont);
+  DeleteObject(boxFont);
+  DeleteObject(statusFont);
+  std::printf("fit %d at %d dpi\n", checked, dpi);
+  return cut == 0 && checked > 0 ? 0 : 1;
+}
+
 int Usage() {
   std::fputs("usage: window_probe dump | wait-text ID TEXT MS | wait-shown ID 0|1 MS | wait-box TEXT MS |\n"
              "       wait-no-box MS | wait-window MS | wait-gone MS | end-program MS | shot FILE.png |\n"
              "       wait-iconic 0|1 MS | ping MS | repaint MS | restore | pixels X Y W H |\n"
-             "       start-time MS EXE [ARGS...]\n",
+             "       select ID INDEX | hit X Y | tab-cycle | a11y ID | value-events ID TEXT MS |\n"
+             "       texts-fit | start-time MS EXE [ARGS...]\n",
              stderr);
   return 2;
 }
@@ -563,6 +837,25 @@ int wmain(int argc, wchar_t** argv) {
     return Pixels(std::atoi(arg(2).c_str()), std::atoi(arg(3).c_str()), std::atoi(arg(4).c_str()),
                   std::atoi(arg(5).c_str()));
   }
+  if (verb == "select" && argc == 4) {
+    const int id = std::atoi(arg(2).c_str());
+    HWND main = FindMainDialog();
+    HWND combo = Control(id);
+    DWORD_PTR result = 0;
+    if (main == nullptr || combo == nullptr ||
+        !SendMessageTimeoutW(combo, CB_SETCURSEL, WPARAM(std::atoi(arg(3).c_str())), 0, SMTO_ABORTIFHUNG, 2000,
+                             &result) ||
+        LRESULT(result) == CB_ERR) {
+      std::fprintf(stderr, "cannot choose entry %s of control %d\n", arg(3).c_str(), id);
+      return 1;
+    }
+    return PostMessageW(main, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo)) ? 0 : 1;
+  }
+  if (verb == "hit" && argc == 4) return Hit(std::atoi(arg(2).c_str()), std::atoi(arg(3).c_str()));
+  if (verb == "tab-cycle" && argc == 2) return TabCycle();
+  if (verb == "a11y" && argc == 3) return A11y(arg(2));
+  if (verb == "value-events" && argc == 5) return ValueEvents(arg(2), argv[3], std::atoi(arg(4).c_str()));
+  if (verb == "texts-fit" && argc == 2) return TextsFit();
   if (verb == "start-time" && argc >= 4) return StartTime(std::atoi(arg(2).c_str()), argc - 3, argv + 3);
   return Usage();
 }

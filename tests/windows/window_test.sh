@@ -199,6 +199,32 @@ xdotool key Tab
 [ "$(focus)" = 1005 ] || fail "Tab went to $(focus), not to the first icon button"
 xdotool key shift+Tab
 [ "$(focus)" = 1003 ] || fail "Shift+Tab went to $(focus), not back to Connect"
+# The update page by keyboard alone: Space on the arrow shows it, Tab
+# reaches its first link, Enter follows it (not filled: the box says so),
+# Shift+Tab comes back to the arrow and Space hides the page.
+xdotool key Tab Tab Tab
+[ "$(focus)" = 1009 ] || fail "three Tabs went to $(focus), not to the update-page arrow"
+xdotool key space
+wine "$probe" wait-shown 0 1 5000 || fail "Space on the arrow did not show the update page"
+xdotool key Tab
+wine "$probe" tab-cycle | tr -d '\r' | head -n1 | grep -qx 'page:1011' || fail "Tab from the arrow did not reach the first link"
+xdotool key Return
+wine "$probe" wait-box "Unable to open hyperlink:" 5000 || fail "Enter on a link did not follow it"
+xdotool key Return
+wine "$probe" wait-no-box 5000 || fail "Enter did not dismiss the box"
+xdotool key shift+Tab
+[ "$(focus)" = 1009 ] || fail "Shift+Tab from the first link went to $(focus), not to the arrow"
+xdotool key space
+wine "$probe" wait-shown 0 0 5000 || fail "Space on the arrow did not hide the update page"
+# Escape leaves the page (and only then ends the program).
+xdotool key space
+wine "$probe" wait-shown 0 1 5000 || fail "Space on the arrow did not show the update page again"
+xdotool key Escape
+wine "$probe" wait-shown 0 0 5000 || fail "Escape did not leave the update page"
+wine "$probe" ping 2000 || fail "Escape on the update page ended the program"
+wine "$probe" wait-shown 1003 1 5000 || fail "Connect did not come back with the page hidden"
+xdotool key shift+Tab shift+Tab shift+Tab
+[ "$(focus)" = 1003 ] || fail "Shift+Tab went to $(focus), not back to Connect"
 
 # --- The update page ----------------------------------------------------------
 # The toggle shows the page over the connection check; a link whose row the
@@ -215,23 +241,133 @@ wine "$probe" wait-no-box 5000 || fail "Enter did not dismiss the box"
 click 1009
 wine "$probe" wait-shown 1003 1 5000 || fail "the second toggle did not bring Connect back"
 dump | grep -q '^control 0 #32770 0 ' || fail "the update page stayed"
+# Two quick clicks are two toggles: the page shows and goes again.
+# shellcheck disable=SC2046
+xdotool mousemove $(centre 1009) click --repeat 2 --delay 120 1
+sleep 0.5
+wine "$probe" wait-shown 0 0 5000 || fail "two quick clicks on the arrow left the update page shown"
+wine "$probe" wait-shown 1003 1 5000 || fail "two quick clicks on the arrow left Connect hidden"
 
 # --- Connect, a series, Transform -------------------------------------------
 click 1003
 wine "$probe" wait-text 1004 Connected 15000 || fail "Connect did not connect"
 wine "$probe" wait-shown 1001 1 5000 || fail "the transform controls did not show"
 wine "$probe" wait-text 1003 Disconnect 5000 || fail "the button does not offer Disconnect"
+# The focus stays on the button that connected (a second Space disconnects,
+# it does not minimise the window).
+[ "$(focus)" = 1003 ] || fail "after Connect the focus is on $(focus), not on Disconnect"
+
+# --- What assistive tools read ------------------------------------------------
+# The series box is named by "IC Serial:", the static text just before it
+# in the sibling order (the system proxies' label rule).
+wine "$probe" a11y 1000 | tr -d '\r' | grep -qx 'label "IC Serial:"' ||
+  fail "the series box has no label before it: $(wine "$probe" a11y 1000 | tr -d '\r' | head -n1)"
+# Every control is reached by Tab while the page is hidden: the connection,
+# the series and the transform, then the banner's buttons.
+[ "$(wine "$probe" tab-cycle | tr -d '\r' | sort | tr '\n' ' ')" = "1000 1001 1003 1005 1006 1009 2 " ] ||
+  fail "the Tab cycle is $(wine "$probe" tab-cycle | tr -d '\r' | tr '\n' ' ')"
 wine "$probe" shot "$artifacts/window-connected.png" || fail "no screenshot of the connected window"
 
 click 1000
 xdotool key Down Down Down Down Down
 wine "$probe" wait-text 1000 ZK37E 5000 || fail "ZK37E was not chosen"
+# The bar tells each change of its value to assistive tools (an
+# out-of-context event hook in the probe hears them).
+wine "$probe" value-events 1002 "Download success!" 60000 >"$work/events" 2>&1 &
+events_pid=$!
+for _ in $(seq 100); do grep -q hooked "$work/events" 2>/dev/null && break; sleep 0.1; done
 click 1001
 wine "$probe" wait-box "Download success!" 60000 || fail "the transform did not end in Download success!"
 dump | grep -q '^control 1002 .* pos=100$' || fail "the progress bar does not stand at 100"
+wait "$events_pid" || fail "the event probe did not see the box: $(tail -n3 "$work/events")"
+# The bar as tools read it: a progress bar (role 48) named "Progress" at 100%.
+wine "$probe" a11y 1002 | tr -d '\r' >"$work/a11y"
+grep -qx 'name "Progress"' "$work/a11y" && grep -qx 'role 48' "$work/a11y" && grep -qx 'value "100%"' "$work/a11y" ||
+  fail "the bar is read as: $(tr '\n' ' ' <"$work/a11y")"
+# The events come after the fact: each is read at the position of the
+# moment (when it can be read in time), which only grows, and the last one
+# finds 100.
+tr -d '\r' <"$work/events" | awk '
+  $1 == "value" { n++; if ($2 < 0) next; if (read && $2 < last) back++; last = $2; read = 1 }
+  END {
+    if (n < 10) { print "only " n " value-change events"; exit 1 }
+    if (back > 0) { print "the value went back " back " times"; exit 1 }
+    if (last != 100) { print "the last event came at " last ", not 100"; exit 1 }
+  }' || fail "the bar's value-change events are wrong: $(tr -d '\r' <"$work/events" | awk '$1 == "value" { print $2 }' | tr '\n' ' ')"
 wine "$probe" shot "$artifacts/window-transformed.png" || fail "no screenshot after the transform"
 xdotool key Return
 wine "$probe" wait-no-box 5000 || fail "Enter did not dismiss the box"
+
+# --- The update page on top ---------------------------------------------------
+# Connected, with a series chosen: what a click that reached "Transform"
+# would start. With the page shown, each case is a point and what it must
+# meet: a link at the centre of each link, the page (or a label of it)
+# wherever a control of the dialog lies under it. None of the covered
+# controls is a Tab stop; only the links and the banner's buttons are.
+click 1009
+wine "$probe" wait-shown 0 1 5000 || fail "the update page did not show"
+dump >"$work/page"
+wine "$probe" shot "$artifacts/window-updates.png" || fail "no screenshot of the update page"
+# The cases are the Qt window's too (tests/page_cover_cases.txt).
+cases="$(dirname "$0")/../page_cover_cases.txt"
+covered="$(awk '$1 == "covered" { print ($2 == "group" ? -1 : $2) }' "$cases" | tr '\n' ' ')"
+links="$(awk '$1 == "link" { print "page:" $2 }' "$cases" | tr '\n' ' ')"
+[ -n "$covered" ] && [ -n "$links" ] || fail "no cases in $cases"
+for id in $links $covered; do
+  at="$(awk -v id="$id" '$1 == "control" && $2 == id { printf "%d %d\n", $5 + $7 / 2, $6 + $8 / 2 }' "$work/page")"
+  [ -n "$at" ] || fail "no control $id in the dump"
+  # shellcheck disable=SC2086
+  met="$(wine "$probe" hit $at | tr -d '\r')"
+  case "$id" in
+    page:*) [ "$met" = "$id" ] || fail "a click on link $id meets $met" ;;
+    *) case "$met" in page | page:*) ;; *) fail "a click on covered control $id at $at meets $met" ;; esac ;;
+  esac
+  case "$id" in page:*) ;; *) ! grep -q "^control $id [^ ]* 1 " "$work/page" || fail "covered control $id is visible" ;; esac
+done
+# What assistive tools read of each link (its WM_GETOBJECT answer, through
+# oleacc): a link (role 30) named after its row, shown, "Jump" to follow it.
+while read -r kind id name; do
+  [ "$kind" = link ] || continue
+  wine "$probe" a11y "page:$id" | tr -d '\r' >"$work/a11y"
+  grep -qx "name \"$name\"" "$work/a11y" || fail "link $id is read as $(grep '^name' "$work/a11y"), not \"$name\""
+  grep -qx 'role 30' "$work/a11y" || fail "link $id is not a link: $(grep '^role' "$work/a11y")"
+  grep -qx 'action "Jump"' "$work/a11y" || fail "link $id cannot be followed: $(grep '^action' "$work/a11y")"
+  state="$(awk '$1 == "state" { print $2 }' "$work/a11y")"
+  (( (16#$state & 0x8000) == 0 && (16#$state & 0x400000) != 0 )) || fail "link $id has the state $state (shown, linked wanted)"
+done <"$cases"
+# The covered controls are invisible to tools too.
+state="$(wine "$probe" a11y 1001 | tr -d '\r' | awk '$1 == "state" { print $2 }')"
+(( (16#$state & 0x8000) != 0 )) || fail "Transform is not invisible to tools under the page (state $state)"
+[ "$(wine "$probe" tab-cycle | tr -d '\r' | sort | tr '\n' ' ')" = "1005 1006 1009 $(echo $links | tr ' ' '\n' | sort | tr '\n' ' ')" ] ||
+  fail "with the page shown the Tab cycle is $(wine "$probe" tab-cycle | tr -d '\r' | tr '\n' ' ')"
+# A real click at the ZK33 row's link opens the link (not filled: the box
+# says so), and starts no transform.
+reports="$(wc -l <"$work/trace")"
+click page:1020
+wine "$probe" wait-box "Unable to open hyperlink:" 5000 || fail "a click on the ZK33 link did not reach the link"
+xdotool key Return
+wine "$probe" wait-no-box 5000 || fail "Enter did not dismiss the box"
+sleep 0.5
+[ "$(wc -l <"$work/trace")" = "$reports" ] || fail "a click on the page sent the writer $(($(wc -l <"$work/trace") - reports)) reports"
+# The writer pulled out while the page is shown: the page's pixels stay as
+# they were, the controls under it follow the state unseen.
+page_pixels() { wine "$probe" pixels 0 80 532 268 | tr -d '\r'; }
+before="$(page_pixels)"
+xdotool key F8
+wine "$probe" wait-text 1004 Disconnected 10000 || fail "F8 did not disconnect under the page"
+sleep 0.5
+[ "$(page_pixels)" = "$before" ] || fail "the unplug changed the page's pixels"
+wine "$probe" wait-shown 1004 0 1000 || fail "the status shows over the page"
+# Plugged back in, under the page: connected, still unseen.
+xdotool key F8
+wine "$probe" wait-text 1004 Connected 15000 || fail "plugging back under the page did not reconnect"
+sleep 0.5
+[ "$(page_pixels)" = "$before" ] || fail "the reconnection changed the page's pixels"
+dump | grep -q '^control 1001 Button 0 ' || fail "Transform shows over the page"
+# Hiding the page gives back the connected look of the moment.
+click 1009
+wine "$probe" wait-shown 1001 1 5000 || fail "Transform did not come back with the page hidden"
+for id in 2 1000 1002 1008 1003 -1 1004; do dump | grep -q "^control $id [^ ]* 1 " || fail "control $id did not come back"; done
 
 # --- F8: the simulated writer pulled out and plugged back --------------------
 xdotool key F8

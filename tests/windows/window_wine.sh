@@ -11,12 +11,12 @@ server_running() {
   return 1
 }
 
-# Starts an Xvfb of 1024 x 768 on a display it picks itself and tells
-# through a file in folder $1 (given 10 s); sets xvfb_pid and DISPLAY.
-# Returns 1 when no display came.
+# Starts an Xvfb of 1024 x 768 (or the size $2) on a display it picks
+# itself and tells through a file in folder $1 (given 10 s); sets xvfb_pid
+# and DISPLAY. Returns 1 when no display came.
 start_xvfb() {
   exec 5>"$1/display"
-  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >"$1/xvfb.log" 2>&1 &
+  Xvfb -displayfd 5 -screen 0 "${2:-1024x768}x24" -nolisten tcp >"$1/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 5>&-
   for _ in $(seq 100); do

@@ -62,7 +62,7 @@ class CoreTest : public ::testing::Test {
   // hand-over.
   int Download() {
     g_nPacketNo.store(1);
-    core->m_nCurrentCommand.store(CMD_UPDATE_APROM);
+    core->SetCurrentCommand(CMD_UPDATE_APROM);
     return core->DownloadImage();
   }
 

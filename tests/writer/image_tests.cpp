@@ -508,7 +508,7 @@ class ImageTransformTest : public CoreTest {
   }
   int DownloadWith(CWriterCore& writer) {
     g_nPacketNo.store(1);
-    writer.m_nCurrentCommand.store(CMD_UPDATE_APROM);
+    writer.SetCurrentCommand(CMD_UPDATE_APROM);
     return writer.DownloadImage();
   }
   void ConnectWith(CWriterCore& writer) {

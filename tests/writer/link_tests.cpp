@@ -1,5 +1,6 @@
 // The HID link and the packets: checksums, packet bytes, the rules an
-// answer must pass, the search for the writer.
+// answer must pass, the waits and what they report, the search for the
+// writer.
 #include <cerrno>
 
 #include "fixture.h"
@@ -36,9 +37,8 @@ TEST_F(LinkTest, PacketBytesAndChecksumsOfEachCommand) {
   };
   for (const Case& c : cases) {
     g_nPacketNo.store(c.number);
-    core->m_nCurrentCommand.store(c.command);
-    core->FillPacket(c.command);
-    if (c.param1) WriteLe32(core->m_byOutReport + 9, c.param1);
+    core->SetCurrentCommand(c.command);
+    core->FillPacket(c.command, c.param1);
     EXPECT_EQ(g_nPacketNo.load(), c.number + 1);
     ASSERT_EQ(core->SendPacket(), 1);
     const Report sent = device->Written().back();
@@ -48,7 +48,7 @@ TEST_F(LinkTest, PacketBytesAndChecksumsOfEachCommand) {
     EXPECT_EQ(Number(sent), uint32_t(c.number));
     EXPECT_EQ(ReadLe32(sent.data() + 9), c.param1);
     for (size_t i = 13; i < REPORT_SIZE; ++i) ASSERT_EQ(sent[i], 0) << "byte " << i;
-    EXPECT_EQ(core->m_wLastChecksum, c.checksum) << std::hex << c.command;
+    EXPECT_EQ(core->Link().LastChecksum(), c.checksum) << std::hex << c.command;
     ASSERT_EQ(core->ReceiveReply(), 1);
   }
 }
@@ -78,7 +78,7 @@ TEST_F(LinkTest, AnswerRules) {
     SCOPED_TRACE(c.name);
     port->boxes.clear();
     g_nPacketNo.store(1);
-    core->m_nCurrentCommand.store(CMD_GET_FWVER);
+    core->SetCurrentCommand(CMD_GET_FWVER);
     device->script[1] = c.replies;
     core->FillPacket(CMD_GET_FWVER);
     const uint64_t start = clock.now;
@@ -99,11 +99,11 @@ TEST_F(LinkTest, AnswerRules) {
 
 TEST_F(LinkTest, EchoIsComparedOnSixteenBitsOnly) {
   ASSERT_EQ(core->FindWriterDevice(), 1);
-  core->m_nCurrentCommand.store(CMD_GET_FWVER);
+  core->SetCurrentCommand(CMD_GET_FWVER);
   core->FillPacket(CMD_GET_FWVER);
   ASSERT_EQ(core->SendPacket(), 1);
   ASSERT_EQ(core->ReceiveReply(), 1);  // the scripted answer has junk in bytes 3-4
-  EXPECT_EQ(core->m_byInReport[3], 0x5A);
+  EXPECT_EQ(core->Link().InReport()[3], 0x5A);
 }
 
 // Under Wine a clock read is a system call that costs more than the rest
@@ -114,7 +114,7 @@ TEST_F(LinkTest, AnAnswerAlreadyThereReadsNoClock) {
   for (int command : {CMD_GET_FWVER, CMD_UPDATE_APROM}) {
     SCOPED_TRACE(command);
     g_nPacketNo.store(5);
-    core->m_nCurrentCommand.store(command);
+    core->SetCurrentCommand(command);
     core->FillPacket(command == CMD_UPDATE_APROM ? CMD_CONTINUATION : command);
     ASSERT_EQ(core->SendPacket(), 1);
     clock.reads = 0;
@@ -169,7 +169,7 @@ TEST_F(LinkTest, ReplyWaitsAndPulses) {
       port->positions.clear();
     }
     g_nPacketNo.store(c.number);
-    core->m_nCurrentCommand.store(c.command);
+    core->SetCurrentCommand(c.command);
     core->FillPacket(c.command == CMD_UPDATE_APROM && c.number != 3 ? CMD_CONTINUATION : c.command);
     const uint64_t start = clock.now;
     ASSERT_EQ(core->SendPacket(), 1);
@@ -187,6 +187,56 @@ TEST_F(LinkTest, ReplyWaitsAndPulses) {
     if (c.maxReads) {
       EXPECT_LE(device->reads.load(), c.maxReads);  // one read per 10 ms slice
     }
+  }
+}
+
+// The link itself never moves the bar: it tells its owner whose answer it
+// awaits (the command in the packet sent) and how long it has waited, after
+// every slice and every late answer, and the owner decides what that means.
+TEST_F(LinkTest, WaitsAreReportedNotShown) {
+  struct Context final : ICommandContext {
+    bool Stopped() const override { return false; }
+    bool Aborted() const override { return false; }
+    void SetProgress(int) override { ++sets; }
+    int GetProgress() override { return 0; }
+    int ShowBox(const std::string&, const std::string&, unsigned) override { return 1; }
+    int sets = 0;
+  };
+  struct Case {
+    const char* name;
+    int command;  // in the packet sent
+    int number;
+    std::vector<Reply> replies;
+    uint64_t lastMin, lastMax;  // the last wait reported
+  } cases[] = {
+      {"header answered after 3 s", CMD_UPDATE_APROM, 3, {Reply{Reply::Answer, 3000}}, 2990, 3100},
+      {"continuation answered late for 20 s", CMD_CONTINUATION, 5, {Reply{Reply::StaleStream}}, 20001, 20100},
+      {"handshake packet never answered", CMD_GET_FWVER, 1, {Reply{Reply::Silent}}, 5001, 5100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Context context;
+    IspLink link(backend, clock, context);
+    std::vector<std::pair<uint32_t, uint64_t>> waits;
+    link.OnAnswerWait([&](uint32_t command, uint64_t waitedMs) { waits.emplace_back(command, waitedMs); });
+    ASSERT_EQ(link.Search(), 1);
+    device->script[c.number] = c.replies;
+    g_nPacketNo.store(c.number);
+    link.m_nCurrentCommand.store(c.command == CMD_CONTINUATION ? CMD_UPDATE_APROM : c.command);
+    link.FillPacket(c.command);
+    const uint64_t start = clock.now;
+    ASSERT_EQ(link.SendPacket(), 1);
+    link.ReceiveReply();
+    EXPECT_EQ(context.sets, 0);
+    ASSERT_FALSE(waits.empty());
+    for (size_t i = 0; i < waits.size(); ++i) {
+      EXPECT_EQ(waits[i].first, uint32_t(c.command));
+      if (i > 0) EXPECT_GE(waits[i].second, waits[i - 1].second);
+    }
+    EXPECT_GE(waits.back().second, c.lastMin);
+    EXPECT_LE(waits.back().second, c.lastMax);
+    EXPECT_LE(waits.back().second, clock.now - start);
+    link.Close(false);
   }
 }
 

@@ -490,7 +490,7 @@ TEST_F(ImageStoreTest, ImageRewrittenByAnotherProcessIsNeverSent) {
     if (g_nImageLength.load() == 0) continue;
     device->image.clear();
     g_nPacketNo.store(1);
-    store->m_nCurrentCommand.store(CMD_UPDATE_APROM);
+    store->SetCurrentCommand(CMD_UPDATE_APROM);
     if (store->DownloadImage() == 1) {
       ++sent;
       EXPECT_EQ(device->image, expected) << "a run sent another image than ZK37E";

@@ -37,8 +37,10 @@ class CTextProgressCtrl;
 class CWriterCore;
 class IResourceTable;
 class IBeepSink;
+class IFolderChooser;
 class IPrompter;
 class QtWindowPort;
+class WindowFirmwareImages;
 class SimulatedWriter;
 
 constexpr int IDD_MAIN = 102;
@@ -48,6 +50,7 @@ constexpr int IDD_MAIN = 102;
 constexpr unsigned SC_MINIMIZE = 0xF020;
 constexpr unsigned SC_CLOSE = 0xF060;
 constexpr unsigned IDM_SIMULATED_WRITER = 0x0020;  // only with the simulated writer
+constexpr unsigned IDM_FIRMWARE_FOLDER = 0x0030;
 
 // Client-area y below which a press drags the window.
 constexpr int kBannerDragLimit = 70;
@@ -76,9 +79,9 @@ struct QuorlexDlgOptions {
   // The update page's options; its prompter and beep sink default to the
   // window's.
   UpdatePageOptions updatePage;
-  // The firmware images; null: those of the folder named by
-  // QUORLEX_FIRMWARE_DIR when it is set, else the built-in ones.
-  std::shared_ptr<const IResourceTable> resources;
+  // The folder dialog of "Firmware folder..."; null: the system's own
+  // (QFileDialog).
+  IFolderChooser* folderChooser = nullptr;
 };
 
 class CQuorlexDlg : public QDialog {
@@ -117,6 +120,10 @@ class CQuorlexDlg : public QDialog {
   // A device notification; always 1. Ignored once the window is destroyed.
   int OnDeviceChange(unsigned event, unsigned deviceType, const std::string& path);
   void OnBnClickedUpdate();
+  // "Firmware folder...": the folder dialog; a folder chosen becomes the
+  // FirmwareFolder setting, the images are read again from the folder in
+  // use and the chosen series, if any, is prepared again.
+  void OnFirmwareFolder();
   // WM_DESTROY: the worker is let go first (nothing more is sent to the
   // writer), then the update page is destroyed. Only the first call acts.
   void OnDestroy();
@@ -124,7 +131,11 @@ class CQuorlexDlg : public QDialog {
   // Hides (true) or shows the five transform controls.
   void HideTransformControls(bool bHide);
 
-  // The window menu: Minimize, Close, a separator and "&About Quorlex...",
+  // The images the series box offers (the folder in use, else built in).
+  const WindowFirmwareImages& FirmwareImages() const { return *m_pImages; }
+
+  // The window menu: Minimize, Close, "&Firmware folder...", a separator
+  // and "&About Quorlex...",
   // with the simulated writer's plug item after another separator. The
   // caller owns the menu.
   QMenu* CreateWindowMenu();
@@ -162,10 +173,15 @@ class CQuorlexDlg : public QDialog {
   void ShowWindowMenu(const QPoint& globalPos);
   // The update page's place: the page as a child at (0,80), 535 x 300.
   void CreateUpdatePage();
+  // After a series was prepared: the refusal of its image, or the stand-in
+  // box while a writer reached through the system's HID is connected.
+  void ShowPreparedImageBox();
 
   QuorlexDlgOptions m_options;
   IPrompter* m_pPrompter = nullptr;
   IBeepSink* m_pBeepSink = nullptr;
+  std::unique_ptr<IFolderChooser> m_pOwnChooser;
+  std::shared_ptr<WindowFirmwareImages> m_pImages;
 
   // Controls, bound by id.
   CTextProgressCtrl* m_ctrlProgress = nullptr;

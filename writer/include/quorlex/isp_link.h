@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -48,8 +49,16 @@ class IspLink {
   // The outcome of a failed exchange: a cut one, a time-out, or another.
   Outcome ExchangeFailure() const;
 
+  // Told, while an answer is awaited, the command code of the packet it
+  // answers and how long the wait has lasted (after every wait slice and
+  // every late answer skipped). The link gives the time waited only; what
+  // it means for the window is its owner's business.
+  using AnswerWait = std::function<void(uint32_t command, uint64_t waitedMs)>;
+  void OnAnswerWait(AnswerWait observer) { m_answerWait = std::move(observer); }
+
   // The output report and the reply, by their named fields.
   PacketView Out() { return PacketView(m_byOutReport); }
+  ConstPacketView Out() const { return ConstPacketView(m_byOutReport); }
   ConstAnswerView In() const { return ConstAnswerView(m_byInReport); }
 
   // Read-outs for any thread.
@@ -61,16 +70,23 @@ class IspLink {
   int LastOpenError() const { return m_nLastOpenError.load(); }
   std::string LastOpenFailurePath() const;
 
+  // The two reports as they stand, and the checksum of the packet last
+  // sent, which its answer must echo: for reading only.
+  const uint8_t (&OutReport() const)[REPORT_SIZE] { return m_byOutReport; }
+  const uint8_t (&InReport() const)[REPORT_SIZE] { return m_byInReport; }
+  uint16_t LastChecksum() const { return m_wLastChecksum; }
+
   // The command whose packets go over the link: a download waits longer
-  // for its answers and moves the bar while its header is pending.
+  // for its answers.
   std::atomic<int> m_nCurrentCommand{0};
+
+ private:
   uint8_t m_byOutReport[REPORT_SIZE] = {};
   uint8_t m_byInReport[REPORT_SIZE] = {};
   uint16_t m_wLastChecksum = 0;
+  void Waited(uint64_t waitedMs);
 
- private:
-  void Pulse(uint64_t waitedMs);
-
+  AnswerWait m_answerWait;
   std::shared_ptr<IHidBackend> m_backend;
   IClock& m_clock;
   ICommandContext& m_context;

@@ -1,8 +1,10 @@
 // The firmware transform: the image goes down as a header packet and
 // 56-byte continuation packets, one exchange at a time, with the progress
 // bar moving from 0 to 100; then the boot loader's checksum of what it
-// received is compared with the image's own. Worker thread only, except
-// for the read-outs.
+// received is compared with the image's own. The bar follows the download
+// plan (download_plan.h); the transform tells the link it owns how to turn
+// the waits for the header's answer into the plan's climb. Worker thread
+// only, except for the read-outs.
 #pragma once
 
 #include <atomic>

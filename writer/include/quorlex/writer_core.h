@@ -5,11 +5,13 @@
 // every exchange on one worker thread, keeps the chosen firmware image and
 // downloads it.
 //
-// This class is a facade: the work is done by the classes it reaches
-// through its worker (worker.h): IspLink (the device and its packets),
-// Connection (the state and the window's look of it), Transform (the
-// download) and ImageStore (the chosen image). See worker.h for who runs
-// on which thread.
+// This class is the core's one public face: the work is done by the
+// classes it reaches through its worker, which is the core's own
+// (writer/worker.h, not for front ends): IspLink (the device and its
+// packets), Connection (the state and the window's look of it), Transform
+// (the download) and ImageStore (the chosen image). See worker.h for who
+// runs on which thread. What the front ends and the tests read of it is
+// read-only: the state below, and the link through Link().
 //
 // Lifetime. Create the core with std::make_shared; the worker thread co-owns
 // the worker, so OnDestroy can let the thread go (detached) without it
@@ -75,6 +77,9 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   void Disconnect();
 
   // --- Link and protocol (worker thread; public for tests) ----------------
+  // The command the link's packets belong to, as the worker sets it when
+  // it takes a command: for procedures run by hand.
+  void SetCurrentCommand(int command);
   int FindWriterDevice();
   int SendPacket();
   int ReceiveReply();
@@ -86,21 +91,21 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   // Why the last series selection loaded no image, in one line; empty
   // after one that loaded its image.
   std::string ImageError() const;
-  // Clears the output report, writes the command code and the packet
-  // number, advances the counter; returns the number written.
-  int FillPacket(int command);
+  // Clears the output report, writes the command code, the packet number
+  // and the first parameter, advances the counter; returns the number
+  // written.
+  int FillPacket(int command, uint32_t param1 = 0);
 
   // --- State (read by front ends and tests) -------------------------------
-  std::atomic<int>& m_bConnected;
-  std::atomic<int>& m_bBusy;
-  std::atomic<int>& m_nCurrentCommand;
-  std::atomic<uint8_t>& m_byFwVersion;
-  std::atomic<uint32_t>& m_dwDeviceId;
-  std::atomic<uint32_t>& m_dwConfig0;
-  std::atomic<uint32_t>& m_dwConfig1;
-  uint8_t (&m_byOutReport)[REPORT_SIZE];
-  uint8_t (&m_byInReport)[REPORT_SIZE];
-  uint16_t& m_wLastChecksum;
+  const std::atomic<int>& m_bConnected;
+  const std::atomic<int>& m_bBusy;
+  const std::atomic<uint8_t>& m_byFwVersion;
+  const std::atomic<uint32_t>& m_dwDeviceId;
+  const std::atomic<uint32_t>& m_dwConfig0;
+  const std::atomic<uint32_t>& m_dwConfig1;
+  // The link as it stands, for reading (its reports, the checksum its next
+  // answer must echo, the command it runs for).
+  const IspLink& Link() const;
 
   std::string DevicePath() const;
   void SetDevicePathForTest(const std::string& path);

@@ -1,5 +1,7 @@
 // The worker: the one thread that runs every exchange with the writer, and
 // the owner of the link, the connection, the transform and the image store.
+// The core's own: front ends and tests reach it only through CWriterCore
+// (writer_core.h).
 //
 // Threads. Handlers named On... run on the caller's (UI) thread; every
 // exchange with the writer runs on the worker thread. The device handle, the
@@ -80,6 +82,7 @@ class Worker final : public ICommandContext, public std::enable_shared_from_this
   int ShowBox(const std::string& text, const std::string& caption, unsigned type) override;
 
   IspLink& Link() { return m_link; }
+  const IspLink& Link() const { return m_link; }
   Connection& Conn() { return m_connection; }
   Transform& Transformer() { return m_transform; }
   ImageStore& Images() { return m_images; }
