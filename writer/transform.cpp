@@ -50,7 +50,7 @@ int Transform::Download(uint8_t firmwareVersion) {
     m_strLastImageSha256.clear();
   }
   if (L == 0 && info.state == ImageState::Refused) {
-    m_context.ShowBox(info.reason, "Error", MB_OK);
+    m_context.ShowBox(info.reason, "", MB_OK);
     m_outcome = Outcome::ImageRefused;
     return 0;
   }
@@ -68,17 +68,17 @@ int Transform::Download(uint8_t firmwareVersion) {
     TraceMessage("The image buffer does not hold the image that was checked");
     m_context.ShowBox("The image of " + (info.series.empty() ? std::string("this series") : info.series) +
                           " is not the one that was checked; choose the series again.",
-                      "Error", MB_OK);
+                      "", MB_OK);
     m_outcome = Outcome::ImageRefused;
     return 0;
   }
   if (IsStandInSha256(sha256) && !m_bStandInsAllowed) {
-    m_context.ShowBox(StandInRefusalText(info.series), "Error", MB_OK);
+    m_context.ShowBox(StandInRefusalText(info.series), "", MB_OK);
     m_outcome = Outcome::StandInImage;
     return 0;
   }
   if (info.state == ImageState::Refused) {
-    m_context.ShowBox(info.reason, "Error", MB_OK);
+    m_context.ShowBox(info.reason, "", MB_OK);
     m_outcome = Outcome::ImageRefused;
     return 0;
   }

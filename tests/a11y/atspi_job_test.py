@@ -248,9 +248,13 @@ def message_box(app, pyatspi, text):
         window = app.getChildAtIndex(i)
         if window is None or window.name == "Quorlex":
             continue
-        for node, _ in walk(window):
-            if node.getRole() == pyatspi.ROLE_LABEL and node.name == text:
-                return window
+        try:
+            for node, _ in walk(window):
+                if node.getRole() == pyatspi.ROLE_LABEL and node.name == text:
+                    return window
+        except Exception as error:  # GLib.GError: the window went away while it was read
+            if "No such object path" not in str(error):
+                raise
     return None
 
 

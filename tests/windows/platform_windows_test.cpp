@@ -274,7 +274,8 @@ class ImageFilesWindows : public ::testing::Test {
     wchar_t temp[MAX_PATH + 1];
     GetTempPathW(MAX_PATH, temp);
     folder_ = std::filesystem::path(temp) /
-              (L"quorlex-files-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+              (L"quorlex-files-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetTickCount64()) +
+               L"-" +
                std::wstring(WideText(::testing::UnitTest::GetInstance()->current_test_info()->name())));
     std::filesystem::create_directories(folder_);
   }
@@ -287,6 +288,10 @@ class ImageFilesWindows : public ::testing::Test {
       SetFileAttributesW(it->path().c_str(), FILE_ATTRIBUTE_NORMAL);
     }
     std::filesystem::remove_all(root, ignored);
+    // Wine reuses process ids from one run to the next, so the folder's
+    // name also carries the time, and what the long form left is removed
+    // by its ordinary name too.
+    std::filesystem::remove_all(folder_, ignored);
   }
   std::string Utf8(const std::filesystem::path& p) const { return NarrowText(p.wstring()); }
 

@@ -563,7 +563,7 @@ TEST_F(ImageTransformTest, StandInGoesToNoWriterThatMayBeReal) {
   EXPECT_EQ(SelectAndDownload(*second, 0), 0);
   EXPECT_EQ(device->Written().size(), before);
   ASSERT_FALSE(port->Boxes().empty());
-  EXPECT_EQ(port->Boxes().back(), "Error|" + StandInRefusalText("ZK31A"));
+  EXPECT_EQ(port->Boxes().back(), "|" + StandInRefusalText("ZK31A"));
   TearDownCores();
 }
 
@@ -642,7 +642,7 @@ TEST_F(ImageTransformTest, ImageRewrittenAfterItsCheckIsNeverSent) {
   EXPECT_EQ(DownloadWith(*writer), 0);
   EXPECT_EQ(device->Written().size(), before) << "a packet went out";
   ASSERT_FALSE(port->Boxes().empty());
-  EXPECT_EQ(port->Boxes().back(), "Error|The image of ZK37E is not the one that was checked; choose the series again.");
+  EXPECT_EQ(port->Boxes().back(), "|The image of ZK37E is not the one that was checked; choose the series again.");
 
   quorlex_test::TempFolder folder;
   const std::vector<uint8_t> checked = OwnImage(4096, 37);
