@@ -21,9 +21,9 @@ rounds="${1:-3}"
 quick=()
 [ "${2:-}" = "--quick" ] && quick=(--quick)
 linux="$linux_build/bench/writer/bench_writer"
-windows="$windows_build/bench/windows/bench_writer.exe"
+windows="$windows_build/bench/writer/bench_writer.exe"
 linux_parts="$linux_build/bench/writer/bench_primitives"
-windows_parts="$windows_build/bench/windows/bench_primitives.exe"
+windows_parts="$windows_build/bench/writer/bench_primitives.exe"
 for f in "$linux" "$windows" "$linux_parts" "$windows_parts"; do
   [ -f "$f" ] || { echo "missing $f: build it first (scripts/build.sh, scripts/build-windows.sh)" >&2; exit 1; }
 done
