@@ -44,14 +44,21 @@ bool WaitFor(Done done) {
   return done();
 }
 
-TEST(UpdateScanShared, FillsEveryRowThenEndsOnceThePageIsGone) {
+// A site where every row has a download, a recording page and the state
+// its scan would share, the thread not started yet.
+class UpdateScanThread : public ::testing::Test {
+ protected:
+  void SetUp() override { test::ServeFullSite(server); }
+
   test::TestHttpServer server;
-  test::ServeFullSite(server);
   RecordingPage page;
-  auto exited = std::make_shared<std::promise<void>>();
+  std::shared_ptr<std::promise<void>> exited = std::make_shared<std::promise<void>>();
   std::future<void> threadEnded = exited->get_future();
-  auto shared = std::make_shared<Shared>(&page, server.BaseUrl(), FetchOptions{}, Deliver,
-                                         [exited] { exited->set_value(); });
+  std::shared_ptr<Shared> shared = std::make_shared<Shared>(&page, server.BaseUrl(), FetchOptions{}, Deliver,
+                                                            [exited = exited] { exited->set_value(); });
+};
+
+TEST_F(UpdateScanThread, FillsEveryRowThenEndsOnceThePageIsGone) {
   ASSERT_TRUE(Shared::Start(shared));
   ASSERT_TRUE(WaitFor([&] { return shared->ScanPending() == 0; }));
   EXPECT_EQ(page.changes.Last(IDC_STATIC_ZK37E_WRITER_VER), "Ver 1.3");
@@ -71,14 +78,7 @@ TEST(UpdateScanShared, FillsEveryRowThenEndsOnceThePageIsGone) {
   EXPECT_EQ(page.changes.Changes().size(), before);
 }
 
-TEST(UpdateScanShared, PageGoneBeforeTheFirstChangeReceivesNone) {
-  test::TestHttpServer server;
-  test::ServeFullSite(server);
-  RecordingPage page;
-  auto exited = std::make_shared<std::promise<void>>();
-  std::future<void> threadEnded = exited->get_future();
-  auto shared = std::make_shared<Shared>(&page, server.BaseUrl(), FetchOptions{}, Deliver,
-                                         [exited] { exited->set_value(); });
+TEST_F(UpdateScanThread, PageGoneBeforeTheFirstChangeReceivesNone) {
   shared->PageGone();
   ASSERT_TRUE(Shared::Start(shared));
   ASSERT_EQ(threadEnded.wait_for(std::chrono::seconds(20)), std::future_status::ready);
