@@ -111,6 +111,7 @@ endif()
 # Quorlex.
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/common ${CMAKE_BINARY_DIR}/common)
+add_subdirectory(${PROJECT_SOURCE_DIR}/window_model ${CMAKE_BINARY_DIR}/window_model)
 add_subdirectory(${QUORLEX_WIN} ${CMAKE_BINARY_DIR}/platform/windows)
 
 set(src ${PROJECT_SOURCE_DIR})
