@@ -30,6 +30,7 @@
 #include "quorlex/device_monitor.h"
 #include "quorlex/hyperlink.h"
 #include "quorlex/hidapi_backend.h"
+#include "quorlex/main_window_model.h"
 #include "quorlex/prompter.h"
 #include "quorlex/qt_window_port.h"
 #include "quorlex/series_combo_accessible.h"
@@ -86,12 +87,6 @@ QRect MapDialogRect(int x, int y, int cx, int cy) {
   const int left = DluToPixelsX(x), top = DluToPixelsY(y);
   return QRect(left, top, DluToPixelsX(x + cx) - left, DluToPixelsY(y + cy) - top);
 }
-
-// The five controls that show only while a writer is connected.
-constexpr int kTransformControls[] = {IDC_PROGRESS, IDC_COMBO_SERIES, IDC_STATIC_SERIES, IDC_BTN_TRANSFORM,
-                                      IDCANCEL};
-
-constexpr const char* kSeriesEntries[] = {"ZK31A", "ZK32A, ZK33A", "ZK34A", "ZK36A", "ZK37E"};
 
 // The update-page toggle's description in each of its two states.
 constexpr const char* kShowUpdatePage = "Show the software updates";
@@ -369,7 +364,7 @@ bool CQuorlexDlg::OnInitDialog() {
 
   // The series entries, in the order the firmware images are mapped to;
   // none selected.
-  for (const char* entry : kSeriesEntries) m_cbSeries->addItem(entry);
+  for (const std::string& entry : SeriesComboEntries()) m_cbSeries->addItem(QString::fromStdString(entry));
   m_cbSeries->setCurrentIndex(-1);
 
   m_cbSeries->setFont(ArialFont(20, QFont::Bold));
@@ -433,7 +428,7 @@ void CQuorlexDlg::CreateUpdatePage() {
 }
 
 void CQuorlexDlg::HideTransformControls(bool bHide) {
-  for (int id : kTransformControls) GetDlgItem(id)->setVisible(!bHide);
+  for (int id : TransformControls()) GetDlgItem(id)->setVisible(!bHide);
 }
 
 bool CQuorlexDlg::IsHintShown() const { return m_pCore->m_bConnected.load() == 0; }

@@ -6,12 +6,12 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "folder_dialog.h"
 #include "icon_button.h"
 #include "quorlex/hidapi_backend.h"
+#include "quorlex/main_window_model.h"
 #include "quorlex/simulated_writer.h"
 #include "quorlex/window_images.h"
 #include "quorlex/writer_core.h"
@@ -30,11 +30,6 @@ constexpr UINT WM_QUORLEX_SIMULATED_DEVICE = WM_APP + 3;
 constexpr int kBannerDragLimit = 70;
 // The hint picture's top edge in the client area.
 constexpr int kConnectHintTop = 180;
-
-// The five controls that show only while a writer is connected.
-constexpr int kTransformControls[] = {IDC_PROGRESS, IDC_COMBO_SERIES, IDC_STATIC_SERIES, IDC_BTN_TRANSFORM, IDCANCEL};
-
-constexpr const wchar_t* kSeriesEntries[] = {L"ZK31A", L"ZK32A, ZK33A", L"ZK34A", L"ZK36A", L"ZK37E"};
 
 HFONT ArialFont(int cellHeight, int weight) {
   return CreateFontW(cellHeight, 0, 0, 0, weight, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
@@ -231,7 +226,10 @@ BOOL CQuorlexDlg::OnInitDialog() {
   }
 
   HWND combo = GetDlgItem(m_hWnd, IDC_COMBO_SERIES);
-  for (const wchar_t* entry : kSeriesEntries) SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+  for (const std::string& entry : SeriesComboEntries()) {
+    const std::wstring wide = WideText(entry);
+    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+  }
 
   // The screen's dots per inch: the pixel sizes below are for 96.
   if (HDC screen = GetDC(m_hWnd)) {
@@ -306,7 +304,7 @@ void CQuorlexDlg::TakeSimulatedEvents() {
 }
 
 void CQuorlexDlg::HideTransformControls(bool bHide) {
-  for (int id : kTransformControls) ShowWindow(GetDlgItem(m_hWnd, id), bHide ? SW_HIDE : SW_SHOWNORMAL);
+  for (int id : TransformControls()) ShowWindow(GetDlgItem(m_hWnd, id), bHide ? SW_HIDE : SW_SHOWNORMAL);
 }
 
 // --- Painting ----------------------------------------------------------------
@@ -485,9 +483,7 @@ void CQuorlexDlg::UncoverControls() {
   // kept on the hidden controls.
   for (HWND child : m_covered) {
     const int id = GetDlgCtrlID(child);
-    if (std::find(std::begin(kTransformControls), std::end(kTransformControls), id) != std::end(kTransformControls)) {
-      continue;
-    }
+    if (IsTransformControl(id)) continue;
     if (IsWindow(child)) ShowWindow(child, SW_SHOWNORMAL);
   }
   m_covered.clear();

@@ -1,26 +1,24 @@
 // The update page: its dialog procedure, the "Download" link controls (with
 // what assistive tools read of them) and the scan thread.
 //
-// The scan thread reaches the page only through UpdateScanShared: it sends
-// each change to the page's window as WM_QUORLEX_SCAN and waits for the UI
-// thread to carry it out; the page's WM_DESTROY clears the window handle
-// and raises the stop token, and the thread, detached, finishes on its own.
+// The scan thread is the shared one (UpdateScanShared); it reaches the page
+// only through that state: each change is sent to the page's window as
+// WM_QUORLEX_SCAN and waits for the UI thread to carry it out; the page's
+// WM_DESTROY tells the state the page is gone and raises the stop token,
+// and the thread, detached, finishes on its own.
 #include "update_page.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
 #include <shellapi.h>
 
-#include <atomic>
 #include <cwchar>
 #include <mutex>
-#include <stop_token>
-#include <thread>
+#include <optional>
 #include <utility>
 
 #include "control_accessible.h"
-#include "quorlex/product_scan.h"
-#include "quorlex/update_settings.h"
+#include "quorlex/update_page_model.h"
 #include "resource.h"
 #include "quorlex/wide_text.h"
 #include "win32_window_port.h"
@@ -30,16 +28,6 @@ namespace {
 
 constexpr UINT WM_QUORLEX_SCAN = WM_APP + 2;
 constexpr UINT_PTR kLinkSubclassId = 0x484C;  // "HL"
-
-constexpr int kLinkIds[] = {IDC_LINK_ZK37E_WRITER, IDC_LINK_ZK31_IDE, IDC_LINK_ZK32_IDE,
-                            IDC_LINK_ZK33_IDE,     IDC_LINK_ZK34_IDE, IDC_LINK_ZK37E_IDE};
-
-// Each link's row: the label that names the package.
-constexpr std::pair<int, int> kLinkRows[] = {
-    {IDC_LINK_ZK37E_WRITER, IDC_STATIC_ZK37E_WRITER}, {IDC_LINK_ZK37E_IDE, IDC_STATIC_ZK37E_IDE},
-    {IDC_LINK_ZK31_IDE, IDC_STATIC_ZK31_IDE},         {IDC_LINK_ZK32_IDE, IDC_STATIC_ZK32_IDE},
-    {IDC_LINK_ZK33_IDE, IDC_STATIC_ZK33_IDE},         {IDC_LINK_ZK34_IDE, IDC_STATIC_ZK34_IDE},
-};
 
 // A link opens its address when this comes: an assistive tool's press,
 // which must not wait for the box a failure shows.
@@ -136,15 +124,11 @@ void PaintLink(HWND link, HyperLink& self) {
 // The link's accessible name: "Download" and its row's package, as
 // "Download ZK37E Writer Software".
 std::wstring LinkName(HWND link) {
-  std::wstring name = WindowText(link);
-  const int id = GetDlgCtrlID(link);
-  for (const auto& [linkId, labelId] : kLinkRows) {
-    if (linkId != id) continue;
-    std::wstring row = WindowText(GetDlgItem(GetParent(link), labelId));
-    while (!row.empty() && row.back() == L' ') row.pop_back();
-    if (!row.empty()) name += L" " + row;
-  }
-  return name;
+  const std::wstring caption = WindowText(link);
+  const UpdatePageRow* row = UpdatePageRowOfLink(GetDlgCtrlID(link));
+  if (row == nullptr) return caption;
+  const std::wstring label = WindowText(GetDlgItem(GetParent(link), row->nameId));
+  return WideText(UpdatePageLinkName(NarrowText(caption), NarrowText(label)));
 }
 
 // What assistive tools read of a link: a link named after its row, its
@@ -270,15 +254,9 @@ void AttachLink(HWND page, int id, const std::function<int(const std::wstring&)>
 
 // --- Scan thread -----------------------------------------------------------
 
-struct UpdateScanShared {
-  std::mutex lock;
-  HWND page = nullptr;  // null once the page is being destroyed
-  std::stop_source stop;
-  std::string baseUrl;
-  std::atomic<int> bScanPending{1};
-};
+using Shared = UpdateScanShared<HWND>;
 
-// One change the scan hands to the page.
+// One change the scan hands to the page, in the window's text.
 struct ScanChange {
   bool isLink;
   int id;
@@ -294,36 +272,13 @@ std::wstring TextFromPage(const std::string& bytes) {
   return wide;
 }
 
-class PageTarget final : public IScanTarget {
- public:
-  explicit PageTarget(std::shared_ptr<UpdateScanShared> shared) : shared_(std::move(shared)) {}
-  void SetLinkAddress(int linkId, const std::string& address) override {
-    Send({true, linkId, TextFromPage(address)});
-  }
-  void SetLabelText(int labelId, const std::string& text) override { Send({false, labelId, TextFromPage(text)}); }
-
- private:
-  void Send(ScanChange change) {
-    HWND page;
-    {
-      std::lock_guard guard(shared_->lock);
-      page = shared_->page;
-    }
-    if (page == nullptr) return;
-    // The page carries it out on its own thread; a page destroyed meanwhile
-    // makes the call fail at once.
-    SendMessageW(page, WM_QUORLEX_SCAN, 0, reinterpret_cast<LPARAM>(&change));
-  }
-  std::shared_ptr<UpdateScanShared> shared_;
-};
-
-void UpdateScanThread(std::shared_ptr<UpdateScanShared> shared) {
-  PageTarget target(shared);
-  ScanContext context;
-  context.baseUrl = shared->baseUrl;
-  context.target = &target;
-  context.stop = shared->stop.get_token();
-  RunScanLoop(context, [&shared] { shared->bScanPending = 0; });
+// The page carries the change out on its own thread; a page destroyed
+// meanwhile makes the call fail at once.
+void DeliverToPage(Shared& shared, UpdateScanChange change) {
+  const std::optional<HWND> page = shared.LivePage();
+  if (!page) return;
+  ScanChange wide{change.isLink, change.id, TextFromPage(change.text)};
+  SendMessageW(*page, WM_QUORLEX_SCAN, 0, reinterpret_cast<LPARAM>(&wide));
 }
 
 void ApplyScanChange(HWND page, const ScanChange& change) {
@@ -345,7 +300,7 @@ void ApplyScanChange(HWND page, const ScanChange& change) {
 
 struct PageState {
   UpdatePageOptions options;
-  std::shared_ptr<UpdateScanShared> shared;
+  std::shared_ptr<Shared> shared;
 };
 
 INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
@@ -355,16 +310,10 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
       SetWindowLongPtrW(page, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
       std::function<int(const std::wstring&)> open = state->options.openAddress;
       if (!open) open = OpenWebAddress;
-      for (int id : kLinkIds) AttachLink(page, id, open);
-      state->shared = std::make_shared<UpdateScanShared>();
-      state->shared->page = page;
-      state->shared->baseUrl = state->options.baseUrl.empty() ? UpdateSiteBaseUrl()
-                                                                : WithTrailingSlash(state->options.baseUrl);
-      try {
-        std::thread(UpdateScanThread, state->shared).detach();
-      } catch (...) {
-        // No thread: the rows keep their template texts.
-      }
+      for (int id : UpdatePageLinkIds()) AttachLink(page, id, open);
+      state->shared = std::make_shared<Shared>(page, ChooseUpdatePageBaseUrl(state->options.baseUrl, {}),
+                                               FetchOptions{}, DeliverToPage, nullptr);
+      Shared::Start(state->shared);  // no thread: the rows keep their template texts
       return TRUE;
     }
     case WM_QUORLEX_SCAN:
@@ -372,13 +321,7 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
       return TRUE;
     case WM_DESTROY: {
       auto* state = reinterpret_cast<PageState*>(GetWindowLongPtrW(page, GWLP_USERDATA));
-      if (state != nullptr && state->shared) {
-        {
-          std::lock_guard guard(state->shared->lock);
-          state->shared->page = nullptr;
-        }
-        state->shared->stop.request_stop();
-      }
+      if (state != nullptr && state->shared) state->shared->PageGone();
       return FALSE;
     }
     case WM_NCDESTROY:

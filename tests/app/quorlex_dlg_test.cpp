@@ -851,7 +851,10 @@ void QuorlexDlgTest::standInForAWriterThroughHid() {
   const size_t sent = w.simulator->ReceivedReports().size();
   w.TransformAndWait();
   if (!throughHid) {
-    QVERIFY(w.prompter.boxes.size() == 1 && w.BoxShown("Download success!"));
+    QStringList shown;
+    for (const Box& box : w.prompter.boxes) shown << box.text;
+    QVERIFY2(w.prompter.boxes.size() == 1 && w.BoxShown("Download success!"),
+             qPrintable("the boxes shown: " + shown.join(" | ")));
     QCOMPARE(w.simulator->StoredImage().size(), size_t(59004));
     return;
   }

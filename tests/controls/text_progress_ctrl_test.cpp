@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "progress_message_script.h"
+
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -27,58 +29,21 @@ std::intptr_t MakeRange(unsigned low, unsigned high) {
 // ---------------------------------------------------------------------------
 // Message contract
 
-struct MessageStep {
-  const char* what;
-  unsigned msg;
-  std::uintptr_t wParam;
-  std::intptr_t lParam;
-  long expected;
-};
-
-// One control driven through a script; each step's answer depends on the
-// state the earlier steps left.
+// The message script every entry point of the bar answers alike.
 TEST(TextProgressMessages, AnswersEachMessageFromItsOwnState) {
-  const std::vector<MessageStep> script = {
-      {"fresh position", PBM_GETPOS, 0, 0, 0},
-      {"fresh upper limit", PBM_GETRANGE, 0, 0, 100},
-      {"fresh lower limit", PBM_GETRANGE, 1, 0, 0},
-      {"set position returns the old one", PBM_SETPOS, 40, 0, 0},
-      {"position stored", PBM_GETPOS, 0, 0, 40},
-      {"delta returns the old position", PBM_DELTAPOS, Int(5), 0, 40},
-      {"delta applied", PBM_GETPOS, 0, 0, 45},
-      {"negative delta", PBM_DELTAPOS, Int(-50), 0, 45},
-      {"below the range is kept", PBM_GETPOS, 0, 0, -5},
-      {"set step returns the old step", PBM_SETSTEP, 10, 0, 1},
-      {"step-it returns the old position", PBM_STEPIT, 0, 0, -5},
-      {"step applied", PBM_GETPOS, 0, 0, 5},
-      {"back to step 1", PBM_SETSTEP, 1, 0, 10},
-      {"to the top", PBM_SETPOS, 100, 0, 5},
-      {"step-it at the top", PBM_STEPIT, 0, 0, 100},
-      {"no wrap-around past the top", PBM_GETPOS, 0, 0, 101},
-      {"16-bit range returns min low, max high", PBM_SETRANGE, 0, MakeRange(10, 200), 100 << 16},
-      {"new lower limit", PBM_GETRANGE, 1, 0, 10},
-      {"new upper limit", PBM_GETRANGE, 0, 0, 200},
-      {"32-bit range returns the packed old range", PBM_SETRANGE32, Int(-5), 70000, 10 | (200 << 16)},
-      {"32-bit lower limit", PBM_GETRANGE, 1, 0, -5},
-      {"32-bit upper limit", PBM_GETRANGE, 0, 0, 70000},
-      {"old 32-bit range comes back as low words", PBM_SETRANGE, 0, MakeRange(0, 100), 0x1170FFFB},
-      {"16-bit limits are unsigned", PBM_SETRANGE, 0, MakeRange(0xFFFF, 0x8000), 100 << 16},
-      {"lower limit not sign-extended", PBM_GETRANGE, 1, 0, 0xFFFF},
-      {"bar colour starts at default", PBM_SETBARCOLOR, 0, 0x0000FF, 0xFF000000L},
-      {"bar colour returns the previous one", PBM_SETBARCOLOR, 0, 0x00FF00, 0x0000FF},
-      {"background colour starts at default", PBM_SETBKCOLOR, 0, 0x123456, 0xFF000000L},
-      {"background colour returns the previous one", PBM_SETBKCOLOR, 0, 0, 0x123456},
-      {"text colour starts at default", WM_TPC_SETTEXTCOLOR, 0, 0x00FFFF, 0xFF000000L},
-      {"text colour returns the previous one", WM_TPC_SETTEXTCOLOR, 0, 0x0000FF, 0x00FFFF},
-      {"show-text answers what the plain control answers", WM_TPC_SHOWTEXT, 0, 0, 0},
-      {"set text succeeds", WM_SETTEXT, 0, Text("PASS"), 1},
-      {"clearing the text succeeds", WM_SETTEXT, 0, 0, 1},
-      {"messages it does not know", 0x0410, 7, 7, 0},
-  };
   CTextProgressCtrl ctrl;
-  for (const MessageStep& step : script) {
-    EXPECT_EQ(ctrl.SendMessage(step.msg, step.wParam, step.lParam), step.expected) << step.what;
-  }
+  progress_script::Run([&](unsigned msg, std::uintptr_t w, std::intptr_t l) { return ctrl.SendMessage(msg, w, l); },
+                       false);
+}
+
+// Far outside the range the text saturates instead of overflowing.
+TEST(TextProgressMessages, FarPositionsSaturateThePercentage) {
+  CTextProgressCtrl ctrl;
+  ctrl.SendMessage(PBM_SETRANGE32, 0, 1);
+  ctrl.SendMessage(PBM_SETPOS, Int(0x7FFFFFFF));
+  EXPECT_EQ(ctrl.DisplayText(), QString::number(0x7FFFFFFF) + "%");
+  ctrl.SendMessage(PBM_SETPOS, Int(-0x7FFFFFFF - 1));
+  EXPECT_EQ(ctrl.DisplayText(), QString::number(-0x7FFFFFFF) + "%");
 }
 
 TEST(TextProgressMessages, GetRangeFillsTheStructure) {

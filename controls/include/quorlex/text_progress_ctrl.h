@@ -7,7 +7,9 @@
 // A position change repaints at once, and only when the filled extent moves
 // by at least one pixel. UI thread only. Assistive tools see it as a
 // progress bar whose value is the position and whose value text is the
-// text drawn; every change of either is announced.
+// text drawn; every change of either is announced. The state and the
+// message rules are the shared TextProgressModel; this class draws and
+// delivers.
 #pragma once
 
 #include <QWidget>
@@ -16,12 +18,13 @@
 #include <string>
 
 #include "quorlex/messages.h"
+#include "quorlex/text_progress_model.h"
 
 namespace quorlex {
 
 // A colour as 0x00BBGGRR; CLR_DEFAULT selects the system colour.
 using COLORREF = std::uint32_t;
-constexpr COLORREF CLR_DEFAULT = 0xFF000000u;
+constexpr COLORREF CLR_DEFAULT = kProgressDefaultColour;
 
 // Style flag: the bar fills from the bottom and shows no text.
 constexpr unsigned PBS_VERTICAL = 0x04;
@@ -60,32 +63,11 @@ class CTextProgressCtrl : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  long SetPos(int pos);
-  long SetRange(int low, int high);
-  long SetText(const char* text);
-  long GetText(std::size_t bufferSize, char* buffer) const;
-  long SetShowText(std::uintptr_t show);
   void AnnounceValue();
-
-  // Fraction shown, (pos - min) / (max - min); only meaningful for a valid
-  // range.
-  double Fraction() const;
-  // Filled length along the bar's direction for a client extent of `total`
-  // pixels, truncated; 0 for an empty range.
-  int FilledExtent(int total) const;
   QColor BarColor() const;
   QColor EmptyColor() const;
 
-  COLORREF m_crText = CLR_DEFAULT;
-  int m_nPos = 0;
-  int m_nStep = 1;
-  int m_nRangeMax = 100;
-  int m_nRangeMin = 0;
-  std::string m_strCustomText;
-  std::uintptr_t m_bShowText = 1;
-  int m_nLastBarWidth = -1;
-  COLORREF m_crBar = CLR_DEFAULT;
-  COLORREF m_crBarBk = CLR_DEFAULT;
+  TextProgressModel<char, PBRANGE> m_model;
   int m_uTextFormat = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine;
 
   unsigned m_uStyle = 0;

@@ -15,6 +15,7 @@
 
 #include "quorlex/page_fetch.h"
 #include "quorlex/update_ids.h"
+#include "quorlex/update_page_model.h"
 
 namespace quorlex {
 
@@ -22,7 +23,6 @@ class CHyperLink;
 class IPrompter;
 class IBeepSink;
 class IUrlOpener;
-struct UpdateScanShared;
 
 // The page's name for assistive tools and the main window's toggle.
 inline constexpr const char* kUpdatePageTitle = "Software updates";
@@ -70,9 +70,6 @@ class CDlgUpdatePage : public QWidget {
  private:
   bool OnInitDialog();
   void BuildTemplate();
-  // The base address: the options' or the setting's, the default when that
-  // is not an http or https address.
-  std::string ChooseBaseUrl() const;
 
   // The six link controls, in member order.
   CHyperLink* m_linkZK37EWriter = nullptr;
@@ -83,8 +80,7 @@ class CDlgUpdatePage : public QWidget {
   CHyperLink* m_linkZK37EIDE = nullptr;
 
   // State co-owned with the scan thread, which may outlive the page.
-  std::shared_ptr<UpdateScanShared> m_pScan;
-  std::stop_source m_scanStop;
+  std::shared_ptr<UpdateScanShared<CDlgUpdatePage*>> m_pScan;
   bool m_bScanThread = false;
   bool m_bDestroyed = false;
 

@@ -1,0 +1,74 @@
+// The update page's rows, link order and link names, and the choice of its
+// base address.
+#include "quorlex/update_page_model.h"
+
+#include <algorithm>
+#include <array>
+
+#include "quorlex/update_ids.h"
+#include "quorlex/update_settings.h"
+#include "quorlex/web_address.h"
+
+namespace quorlex {
+namespace {
+
+constexpr std::array<UpdatePageRow, 6> kRows = {{
+    {IDC_STATIC_ZK37E_WRITER, "ZK37E Writer Software ", IDC_STATIC_ZK37E_WRITER_VER, IDC_LINK_ZK37E_WRITER},
+    {IDC_STATIC_ZK37E_IDE, "ZK37E IDE Software ", IDC_STATIC_ZK37E_IDE_VER, IDC_LINK_ZK37E_IDE},
+    {IDC_STATIC_ZK31_IDE, "ZK31 IDE Software ", IDC_STATIC_ZK31_IDE_VER, IDC_LINK_ZK31_IDE},
+    {IDC_STATIC_ZK32_IDE, "ZK32 IDE Software ", IDC_STATIC_ZK32_IDE_VER, IDC_LINK_ZK32_IDE},
+    {IDC_STATIC_ZK33_IDE, "ZK33 IDE Software ", IDC_STATIC_ZK33_IDE_VER, IDC_LINK_ZK33_IDE},
+    {IDC_STATIC_ZK34_IDE, "ZK34 IDE Software ", IDC_STATIC_ZK34_IDE_VER, IDC_LINK_ZK34_IDE},
+}};
+
+constexpr std::array<int, 6> kLinkIds = {IDC_LINK_ZK37E_WRITER, IDC_LINK_ZK31_IDE, IDC_LINK_ZK32_IDE,
+                                         IDC_LINK_ZK33_IDE,     IDC_LINK_ZK34_IDE, IDC_LINK_ZK37E_IDE};
+
+std::string_view Trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::span<const UpdatePageRow> UpdatePageRows() { return kRows; }
+
+std::span<const int> UpdatePageLinkIds() { return kLinkIds; }
+
+const UpdatePageRow* UpdatePageRowOfLink(int linkId) {
+  const auto it = std::find_if(kRows.begin(), kRows.end(), [linkId](const UpdatePageRow& r) { return r.linkId == linkId; });
+  return it == kRows.end() ? nullptr : &*it;
+}
+
+std::string UpdatePageLinkName(std::string_view caption, std::string_view rowName) {
+  std::string name(caption);
+  const std::string_view row = Trimmed(rowName);
+  if (!row.empty()) {
+    name += ' ';
+    name += row;
+  }
+  return name;
+}
+
+std::string ChooseUpdatePageBaseUrl(const std::string& requested,
+                                    const std::function<void(const std::string&)>& trace) {
+  std::string refusal;
+  std::string address;
+  if (!requested.empty()) {
+    address = WithTrailingSlash(requested);
+    if (!IsWebAddress(address)) {
+      refusal = "the update page's base address is not an http or https address: " + requested;
+      address = kDefaultUpdateSiteBaseUrl;
+    }
+  } else {
+    BaseUrlSetting setting = ReadUpdateSiteBaseUrl();
+    address = std::move(setting.address);
+    refusal = std::move(setting.refusal);
+  }
+  if (!refusal.empty() && trace) trace(refusal + "; using " + address);
+  return address;
+}
+
+}  // namespace quorlex
