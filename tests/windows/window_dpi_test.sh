@@ -68,19 +68,6 @@ wine explorer "/desktop=$desktop,1600x1200" "$(winepath -w "$quorlex")" --simula
 desktop_pid=$!
 wine "$probe" wait-window 40000 || fail "the window did not appear"
 
-dump() { wine "$probe" dump | tr -d '\r'; }
-centre() {
-  dump | awk -v id="$1" '
-    $1 == "dialog" { ox = $2; oy = $3 }
-    $1 == "control" && $2 == id { printf "%d %d\n", ox + $5 + $7 / 2, oy + $6 + $8 / 2 }'
-}
-click() {
-  local at
-  at="$(centre "$1")"
-  [ -n "$at" ] || fail "no control $1 to click"
-  # shellcheck disable=SC2086
-  xdotool mousemove $at click 1
-}
 scaled() { echo $(( ($1 * dpi + 48) / 96 )); }
 
 # The window grew with the setting (its template is in dialog units).

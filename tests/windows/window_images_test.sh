@@ -87,21 +87,8 @@ wine explorer "/desktop=$desktop,1024x768" "$(winepath -w "$program")" "--trace=
 desktop_pid=$!
 wine "$probe" wait-window 40000 || fail "the window did not appear"
 
-dump() { wine "$probe" dump | tr -d '\r'; }
 boxes() { dump | grep -c '^box ' || true; }
 sent() { grep -c '^OUT ' "$work/trace" || true; }
-centre() {
-  dump | awk -v id="$1" '
-    $1 == "dialog" { ox = $2; oy = $3 }
-    $1 == "control" && $2 == id { printf "%d %d\n", ox + $5 + $7 / 2, oy + $6 + $8 / 2 }'
-}
-click() {
-  local at
-  at="$(centre "$1")"
-  [ -n "$at" ] || fail "no control $1 to click"
-  # shellcheck disable=SC2086
-  xdotool mousemove $at click 1
-}
 # No box opens within half a second (a second box for the same action).
 no_second_box() {
   sleep 0.5

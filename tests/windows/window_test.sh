@@ -78,20 +78,6 @@ end_desktop() {
 }
 start_window trace
 
-dump() { wine "$probe" dump | tr -d '\r'; }
-# The screen point at the centre of control $1.
-centre() {
-  dump | awk -v id="$1" '
-    $1 == "dialog" { ox = $2; oy = $3 }
-    $1 == "control" && $2 == id { printf "%d %d\n", ox + $5 + $7 / 2, oy + $6 + $8 / 2 }'
-}
-click() {
-  local at
-  at="$(centre "$1")"
-  [ -n "$at" ] || fail "no control $1 to click"
-  # shellcheck disable=SC2086
-  xdotool mousemove $at click 1
-}
 
 # --- Geometry ---------------------------------------------------------------
 # The template in dialog units gives these pixels for the dialog font

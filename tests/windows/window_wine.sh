@@ -26,3 +26,19 @@ start_xvfb() {
   [ -s "$1/display" ] || return 1
   export DISPLAY=":$(head -n1 "$1/display")"
 }
+
+# What the probe ($probe) reads of the window, one line an item; the screen
+# point at the centre of control $1; a real mouse click there.
+dump() { wine "$probe" dump | tr -d '\r'; }
+centre() {
+  dump | awk -v id="$1" '
+    $1 == "dialog" { ox = $2; oy = $3 }
+    $1 == "control" && $2 == id { printf "%d %d\n", ox + $5 + $7 / 2, oy + $6 + $8 / 2 }'
+}
+click() {
+  local at
+  at="$(centre "$1")"
+  [ -n "$at" ] || fail "no control $1 to click"
+  # shellcheck disable=SC2086
+  xdotool mousemove $at click 1
+}
