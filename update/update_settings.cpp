@@ -290,6 +290,15 @@ bool WriteFirmwareFolderSetting(const std::string& folder, std::string* error) {
                         folder.empty() ? std::nullopt : std::optional<std::string>(folder), error);
 }
 
+std::string ReadLanguageSetting() {
+  return ReadIniString(UpdateSettingsPath(), kLanguageKey).value_or(std::string());
+}
+
+bool WriteLanguageSetting(const std::string& code, std::string* error) {
+  return WriteIniString(UpdateSettingsPath(), kLanguageKey,
+                        code.empty() ? std::nullopt : std::optional<std::string>(code), error);
+}
+
 std::string TrustedPublicKey() {
   const std::string built = QUORLEX_TRUSTED_PUBLIC_KEY;
   if (!built.empty()) return built;

@@ -67,4 +67,15 @@ std::string TrustedPublicKey();
 // (the built-in images).
 std::string ResolveFirmwareFolder(const std::optional<std::string>& commandLineDir);
 
+// The language the front ends show (a code such as "zh_CN", or a spelling
+// the language lookup understands); unset means the system's language.
+// --language overrides it for one run.
+constexpr const char* kLanguageKey = "Language";
+
+// The Language setting; empty when unset.
+std::string ReadLanguageSetting();
+// Makes `code` the Language setting (empty removes it, back to the
+// system's language), keeping every other key as it was.
+bool WriteLanguageSetting(const std::string& code, std::string* error);
+
 }  // namespace quorlex
