@@ -6,6 +6,9 @@
 # source packages are fetched by the build itself, libsodium's configure
 # script made with autoconf, automake and libtool), python3 for the
 # stand-in images' generator, and minisign for the tests' signed folders.
+# The tests run the programs in each shipped language: Wine takes the
+# display language from the locale (LANG), which must exist, so the UTF-8
+# locales of those languages are made (localedef, from Debian's locales).
 set -euo pipefail
 
 packages=(
@@ -16,7 +19,19 @@ packages=(
   libgtest-dev nlohmann-json3-dev
   autoconf automake libtool python3 minisign libsodium-dev
   xvfb xauth xdotool
+  locales
 )
+test_locales=(zh_CN zh_TW ja_JP de_DE)
+
+make_locales() {
+  local have
+  have="$(locale -a 2>/dev/null)"
+  for l in "${test_locales[@]}"; do
+    grep -qix "$l.utf-\?8" <<<"$have" && continue
+    echo "Making the locale $l.UTF-8 for the Windows tests…"
+    $SUDO localedef -i "$l" -f UTF-8 "$l.UTF-8"
+  done
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,11 +39,14 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 SUDO=""
 [ "$(id -u)" != 0 ] && SUDO=sudo
+if [ ${#missing[@]} -eq 0 ]; then
+  make_locales
+  exit 0
+fi
 echo "Installing packages for the Windows build (${missing[*]})…"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+make_locales
