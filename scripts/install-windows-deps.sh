@@ -5,23 +5,25 @@
 # the build compiles (GoogleTest from libgtest-dev; hidapi's and libsodium's
 # source packages are fetched by the build itself, libsodium's configure
 # script made with autoconf, automake and libtool), python3 for the
-# stand-in images' generator, and minisign for the tests' signed folders.
+# stand-in images' generator, minisign for the tests' signed folders, and
+# the fonts with Chinese and Japanese glyphs the window's language tests
+# put into their Wine prefixes.
+set -euo pipefail
 # The tests run the programs in each shipped language: Wine takes the
 # display language from the locale (LANG), which must exist, so the UTF-8
 # locales of those languages are made (localedef, from Debian's locales).
-set -euo pipefail
+test_locales=(zh_CN zh_TW ja_JP de_DE)
 
 packages=(
-  cmake ccache dpkg-dev
+  cmake ccache dpkg-dev locales
   g++-mingw-w64-x86-64-posix
   wine wine64
   nsis zip
   libgtest-dev nlohmann-json3-dev
   autoconf automake libtool python3 minisign libsodium-dev
   xvfb xauth xdotool
-  locales
+  fonts-wqy-microhei fonts-droid-fallback
 )
-test_locales=(zh_CN zh_TW ja_JP de_DE)
 
 make_locales() {
   local have
