@@ -1,5 +1,5 @@
 // The device events contract against libudev's monitor on a real USB
-// stack, run in the test guest (usbstack/scenarios/device_events.sh) with
+// stack, run in the test guest (at the end of usbstack/scenarios/two_writers.sh) with
 // systemd-udevd running: two emulated writers, on root-hub ports 1 and 2,
 // are pulled out and plugged in through their control folders
 // ($QUORLEX_RUNDIR/ctl and ctl2: a command written by rename, its reply
