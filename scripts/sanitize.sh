@@ -17,7 +17,7 @@ kinds=("$@")
 # The emulated USB writer too: it parses whatever its usbredir peer sends.
 asan_targets=(writer_tests hidapi_backend_tests simulator_tests quorlex-cli cli_tests cli_session_tests
               quorlex_update_scan_tests quorlex-usb-writer usb_writer_tests)
-asan_tests=(tests/writer/writer_tests tests/writer/hidapi_backend_tests tests/simulator/simulator_tests tests/cli/cli_tests
+asan_tests=(tests/writer/writer_tests tests/platform/hidapi_backend_tests tests/simulator/simulator_tests tests/cli/cli_tests
             tests/cli/cli_session_tests tests/update/quorlex_update_scan_tests usbstack/usb_writer_tests)
 # ThreadSanitizer only where the code runs threads of its own: the core's
 # worker, the simulated writer's timeline and the command line over both.

@@ -55,34 +55,34 @@ bool FaultBudget::Empty() const {
 }
 
 AnswerBytes::AnswerBytes(const uint8_t* from, const uint8_t* to) {
-  m_size = std::min(size_t(to - from), m_bytes.size());
-  std::copy(from, from + m_size, m_bytes.begin());
+  m_nSize = std::min(size_t(to - from), m_byReport.size());
+  std::copy(from, from + m_nSize, m_byReport.begin());
 }
 
 void ReportAnswers::Add(const uint8_t* from, const uint8_t* to) {
-  if (m_count < kMost) m_answers[m_count++] = AnswerBytes(from, to);
+  if (m_nCount < kMost) m_answers[m_nCount++] = AnswerBytes(from, to);
 }
 
 void BootLoader::ResetBootLoader() {
-  image_.clear();
-  imageLength_ = 0;
-  imageActive_ = false;
-  lastPiece_ = 0;
-  lastPieceDiscarded_ = false;
-  synced_ = false;
-  expected_ = 0;
+  m_image.clear();
+  m_nImageLength = 0;
+  m_bImageActive = false;
+  m_nLastPiece = 0;
+  m_bLastPieceDiscarded = false;
+  m_bSynced = false;
+  m_nExpected = 0;
 }
 
-uint16_t BootLoader::ImageChecksum() const { return ComputeChecksum(image_.data(), int(image_.size())); }
+uint16_t BootLoader::ImageChecksum() const { return ComputeChecksum(m_image.data(), int(m_image.size())); }
 
 // Stores the next piece of the image: up to `room` bytes from `data`,
 // limited by what the header announced.
 void BootLoader::StorePiece(const uint8_t* data, uint32_t room) {
-  uint32_t remaining = imageLength_ - uint32_t(image_.size());
+  uint32_t remaining = m_nImageLength - uint32_t(m_image.size());
   uint32_t n = remaining < room ? remaining : room;
-  image_.insert(image_.end(), data, data + n);
-  lastPiece_ = n;
-  lastPieceDiscarded_ = false;
+  m_image.insert(m_image.end(), data, data + n);
+  m_nLastPiece = n;
+  m_bLastPieceDiscarded = false;
 }
 
 std::string BootLoader::Check(const ConstPacketView& packet) const {
@@ -98,17 +98,17 @@ std::string BootLoader::Check(const ConstPacketView& packet) const {
     }
     return {};
   }
-  if (!synced_) {
+  if (!m_bSynced) {
     std::snprintf(text, sizeof text, "packet %u (command 0x%02X) before any sync", unsigned(number),
                   unsigned(command));
     return text;
   }
-  if (number != expected_) {
+  if (number != m_nExpected) {
     std::snprintf(text, sizeof text, "packet number %u (command 0x%02X) where %u was expected",
-                  unsigned(number), unsigned(command), unsigned(expected_));
+                  unsigned(number), unsigned(command), unsigned(m_nExpected));
     return text;
   }
-  if (command == CMD_CONTINUATION && !imageActive_) {
+  if (command == CMD_CONTINUATION && !m_bImageActive) {
     std::snprintf(text, sizeof text, "continuation packet %u with no header before it", unsigned(number));
     return text;
   }
@@ -124,24 +124,24 @@ BootLoader::Result BootLoader::HandleReport(const uint8_t* report, const SimOpti
   Result result;
   std::array<uint8_t, REPORT_SIZE> copy;
   std::memcpy(copy.data(), report, REPORT_SIZE);
-  Keep(reports_, copy, kReportHistory);
-  ++reportCount_;
+  Keep(m_reports, copy, kReportHistory);
+  ++m_nReportCount;
 
   const ConstPacketView packet(report);
   const uint32_t command = packet.Command();
   const uint32_t number = packet.Number();
-  Keep(numbers_, number, kReportHistory);
+  Keep(m_numbers, number, kReportHistory);
 
   result.violation = Check(packet);
   if (!result.violation.empty()) {
-    Keep(violations_, result.violation, kViolationHistory);
-    ++violationCount_;
+    Keep(m_violations, result.violation, kViolationHistory);
+    ++m_nViolationCount;
     return result;
   }
   // The sync sets the numbering; every packet taken moves it on by one
   // exchange (the packet's number, its answer's number).
-  expected_ = number + 2;
-  synced_ = true;
+  m_nExpected = number + 2;
+  m_bSynced = true;
 
   const bool spoiled = Take(faults.spoil, number);
   const bool shortened = Take(faults.shortReply, number);
@@ -174,17 +174,17 @@ BootLoader::Result BootLoader::HandleReport(const uint8_t* report, const SimOpti
     case CMD_UPDATE_APROM:
       dataPacket = true;
       if (!discard) {
-        image_.clear();
-        imageLength_ = packet.Param2();
-        imageActive_ = true;
+        m_image.clear();
+        m_nImageLength = packet.Param2();
+        m_bImageActive = true;
         StorePiece(packet.HeaderData(), HEADER_DATA_BYTES);
       }
       break;
     case CMD_CONTINUATION:
       dataPacket = true;
       if (discard) {
-        lastPieceDiscarded_ = true;
-      } else if (imageActive_) {
+        m_bLastPieceDiscarded = true;
+      } else if (m_bImageActive) {
         StorePiece(packet.ContinuationData(), CONTINUATION_DATA_BYTES);
       }
       break;
@@ -192,21 +192,21 @@ BootLoader::Result BootLoader::HandleReport(const uint8_t* report, const SimOpti
       // The next piece replaces the last one received. A discarded piece
       // left nothing to take back.
       if (!discard) {
-        if (!lastPieceDiscarded_) image_.resize(image_.size() - lastPiece_);
-        lastPiece_ = 0;
-        lastPieceDiscarded_ = false;
+        if (!m_bLastPieceDiscarded) m_image.resize(m_image.size() - m_nLastPiece);
+        m_nLastPiece = 0;
+        m_bLastPieceDiscarded = false;
       }
       break;
     case CMD_READ_CHECKSUM: {
       uint32_t length = packet.Param2();
-      uint32_t stored = image_.size() < length ? uint32_t(image_.size()) : length;
-      uint64_t sum = ComputeChecksum(image_.data(), int(stored));
+      uint32_t stored = m_image.size() < length ? uint32_t(m_image.size()) : length;
+      uint64_t sum = ComputeChecksum(m_image.data(), int(stored));
       sum += uint64_t(ERASED_BYTE) * (length - stored);
       reply.SetHalf(uint16_t(sum & 0xFFFF));
       break;
     }
     case CMD_RUN_APROM:
-      ++runAprom_;
+      ++m_nRunAprom;
       answers = false;
       break;
     default:  // CMD_SYNC_PACKNO, CMD_LEGACY_SETUP and unknown codes: echo only
@@ -214,7 +214,7 @@ BootLoader::Result BootLoader::HandleReport(const uint8_t* report, const SimOpti
   }
   // The last piece of an image is answered with the checksum of what was
   // stored.
-  if (dataPacket && !discard && imageActive_ && image_.size() == imageLength_) {
+  if (dataPacket && !discard && m_bImageActive && m_image.size() == m_nImageLength) {
     reply.SetHalf(ImageChecksum());
   }
 

@@ -3,10 +3,10 @@
 
 namespace quorlex {
 
-bool ReportTrace::Open(const std::string& path) { return out_.Open(path); }
+bool ReportTrace::Open(const std::string& path) { return m_out.Open(path); }
 
 void ReportTrace::Write(const char* prefix, const uint8_t* data, size_t length) {
-  if (!out_.IsOpen()) return;
+  if (!m_out.IsOpen()) return;
   static const char digits[] = "0123456789abcdef";
   std::string line = prefix;
   line.reserve(line.size() + 2 * length + 1);
@@ -15,12 +15,12 @@ void ReportTrace::Write(const char* prefix, const uint8_t* data, size_t length) 
     line += digits[data[i] & 15];
   }
   line += '\n';
-  out_.Write(line);
+  m_out.Write(line);
 }
 
 void ReportTrace::Note(const std::string& line) {
-  if (!out_.IsOpen()) return;
-  out_.Write(line + '\n');
+  if (!m_out.IsOpen()) return;
+  m_out.Write(line + '\n');
 }
 
 }  // namespace quorlex

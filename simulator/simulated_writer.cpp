@@ -47,26 +47,26 @@ struct Answer {
 // heap traffic, which under Wine costs more than the rest of the exchange.
 class AnswerQueue {
  public:
-  bool empty() const { return count_ == 0; }
-  size_t size() const { return count_; }
-  const Answer& front() const { return slots_[head_]; }
+  bool empty() const { return m_nCount == 0; }
+  size_t size() const { return m_nCount; }
+  const Answer& front() const { return m_slots[m_nHead]; }
   void pop_front() {
-    head_ = (head_ + 1) % kQueuedAnswers;
-    --count_;
+    m_nHead = (m_nHead + 1) % kQueuedAnswers;
+    --m_nCount;
   }
   void push_back(const AnswerBytes& bytes, Clock::time_point ready) {
-    if (count_ == kQueuedAnswers) pop_front();
-    Answer& slot = slots_[(head_ + count_) % kQueuedAnswers];
+    if (m_nCount == kQueuedAnswers) pop_front();
+    Answer& slot = m_slots[(m_nHead + m_nCount) % kQueuedAnswers];
     slot.bytes = bytes;
     slot.ready = ready;
-    ++count_;
+    ++m_nCount;
   }
-  void clear() { head_ = count_ = 0; }
+  void clear() { m_nHead = m_nCount = 0; }
 
  private:
-  std::array<Answer, kQueuedAnswers> slots_{};
-  size_t head_ = 0;
-  size_t count_ = 0;
+  std::array<Answer, kQueuedAnswers> m_slots{};
+  size_t m_nHead = 0;
+  size_t m_nCount = 0;
 };
 
 // One writer: its boot loader and the answers waiting to be read.
@@ -211,37 +211,37 @@ namespace {
 class SimDevice : public IHidDevice {
  public:
   SimDevice(std::shared_ptr<State> state, int index, uint64_t generation)
-      : state_(std::move(state)), index_(index), generation_(generation),
-        deviceGeneration_(index >= 0 ? state_->devices[size_t(index)].generation : 0) {}
+      : m_state(std::move(state)), m_nIndex(index), m_nGeneration(generation),
+        m_nDeviceGeneration(index >= 0 ? m_state->devices[size_t(index)].generation : 0) {}
 
   int Write(const uint8_t* data, size_t length, int /*timeoutMs*/) override {
     if (data == nullptr) return -1;
-    std::lock_guard<std::mutex> lock(state_->mutex);
-    if (index_ < 0) return state_->closing ? -1 : int(length);
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    if (m_nIndex < 0) return m_state->closing ? -1 : int(length);
     if (!Alive()) return -1;
-    state_->trace.Write("OUT ", data, length);
+    m_state->trace.Write("OUT ", data, length);
     // Anything but a report id 0 report of full size is not for the boot
     // loader.
     if (length == REPORT_SIZE && data[0] == 0) {
-      state_->HandleReport(state_->devices[index_], data);
+      m_state->HandleReport(m_state->devices[m_nIndex], data);
     }
     return int(length);
   }
 
   int Read(uint8_t* buffer, size_t capacity, int timeoutMs) override {
     if (buffer == nullptr) return -1;
-    std::unique_lock<std::mutex> lock(state_->mutex);
+    std::unique_lock<std::mutex> lock(m_state->mutex);
     const bool forever = timeoutMs < 0;
     // The clock is read only once the read has to wait: the deadline counts
     // from the first look that found no answer.
     Clock::time_point deadline = Clock::time_point::max();
     bool deadlineSet = forever;
     for (;;) {
-      if (index_ < 0) {
-        if (state_->closing) return -1;
+      if (m_nIndex < 0) {
+        if (m_state->closing) return -1;
       } else {
         if (!Alive()) return -1;
-        AnswerQueue& pending = state_->devices[index_].pending;
+        AnswerQueue& pending = m_state->devices[m_nIndex].pending;
         if (!pending.empty() &&
             (pending.front().ready == Clock::time_point::min() || pending.front().ready <= Clock::now())) {
           const AnswerBytes& bytes = pending.front().bytes;
@@ -253,7 +253,7 @@ class SimDevice : public IHidDevice {
           } else {
             std::memcpy(buffer, bytes.data(), n);
           }
-          state_->trace.Write("IN ", buffer, n);
+          m_state->trace.Write("IN ", buffer, n);
           pending.pop_front();
           return int(n);
         }
@@ -265,26 +265,26 @@ class SimDevice : public IHidDevice {
       }
       if (!forever && now >= deadline) return 0;
       Clock::time_point wake = forever ? Clock::time_point::max() : deadline;
-      if (index_ >= 0 && !state_->devices[index_].pending.empty()) {
-        wake = std::min(wake, state_->devices[index_].pending.front().ready);
+      if (m_nIndex >= 0 && !m_state->devices[m_nIndex].pending.empty()) {
+        wake = std::min(wake, m_state->devices[m_nIndex].pending.front().ready);
       }
-      ++state_->waitingReads;
+      ++m_state->waitingReads;
       if (wake == Clock::time_point::max()) {
-        state_->changed.wait(lock);
+        m_state->changed.wait(lock);
       } else {
-        state_->changed.wait_until(lock, wake);
+        m_state->changed.wait_until(lock, wake);
       }
-      --state_->waitingReads;
+      --m_state->waitingReads;
     }
   }
 
  private:
-  bool Alive() const { return state_->DeviceAlive(index_, generation_, deviceGeneration_); }
+  bool Alive() const { return m_state->DeviceAlive(m_nIndex, m_nGeneration, m_nDeviceGeneration); }
 
-  std::shared_ptr<State> state_;
-  int index_;
-  uint64_t generation_;
-  uint64_t deviceGeneration_;
+  std::shared_ptr<State> m_state;
+  int m_nIndex;
+  uint64_t m_nGeneration;
+  uint64_t m_nDeviceGeneration;
 };
 
 }  // namespace
@@ -292,8 +292,8 @@ class SimDevice : public IHidDevice {
 
 using sim_detail::State;
 
-SimulatedWriter::SimulatedWriter(SimOptions options) : state_(std::make_shared<State>()) {
-  State& s = *state_;
+SimulatedWriter::SimulatedWriter(SimOptions options) : m_state(std::make_shared<State>()) {
+  State& s = *m_state;
   if (options.count < 1) options.count = 1;
   s.plugged = !options.absent;
   s.devices.resize(size_t(options.count));
@@ -305,41 +305,41 @@ SimulatedWriter::SimulatedWriter(SimOptions options) : state_(std::make_shared<S
     s.Schedule(int(i), true, options.arrive[i]);
   }
   s.options = std::move(options);
-  if (!s.faults.unplug.empty()) notifier_ = std::thread([this] { NotifyLoop(); });
-  timeline_ = std::thread([this] { TimelineLoop(); });
+  if (!s.faults.unplug.empty()) m_notifier = std::thread([this] { NotifyLoop(); });
+  m_timeline = std::thread([this] { TimelineLoop(); });
 }
 
 SimulatedWriter::~SimulatedWriter() {
   {
-    std::lock_guard<std::mutex> lock(state_->mutex);
-    state_->closing = true;
-    state_->listener = nullptr;
-    state_->changed.notify_all();
-    state_->eventsReady.notify_all();
-    state_->timelineChanged.notify_all();
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    m_state->closing = true;
+    m_state->listener = nullptr;
+    m_state->changed.notify_all();
+    m_state->eventsReady.notify_all();
+    m_state->timelineChanged.notify_all();
   }
-  if (notifier_.joinable()) notifier_.join();
-  if (timeline_.joinable()) timeline_.join();
+  if (m_notifier.joinable()) m_notifier.join();
+  if (m_timeline.joinable()) m_timeline.join();
 }
 
 void SimulatedWriter::TimelineLoop() {
-  std::unique_lock<std::mutex> lock(state_->mutex);
+  std::unique_lock<std::mutex> lock(m_state->mutex);
   for (;;) {
-    if (state_->closing) return;
-    auto& timeline = state_->timeline;
+    if (m_state->closing) return;
+    auto& timeline = m_state->timeline;
     if (timeline.empty()) {
-      state_->timelineChanged.wait(lock);
+      m_state->timelineChanged.wait(lock);
       continue;
     }
     auto next = std::min_element(timeline.begin(), timeline.end(),
                                  [](const sim_detail::Timed& a, const sim_detail::Timed& b) { return a.when < b.when; });
     if (next->when > sim_detail::Clock::now()) {
-      state_->timelineChanged.wait_until(lock, next->when);
+      m_state->timelineChanged.wait_until(lock, next->when);
       continue;
     }
     const sim_detail::Timed step = *next;
     timeline.erase(next);
-    if (!step.plugIn && state_->devices[size_t(step.index)].generation != step.generation) continue;
+    if (!step.plugIn && m_state->devices[size_t(step.index)].generation != step.generation) continue;
     lock.unlock();
     if (step.plugIn) {
       PlugWriter(step.index);
@@ -353,13 +353,13 @@ void SimulatedWriter::TimelineLoop() {
 // Reports the removals that an unplug=N fault caused, away from the thread
 // that wrote the packet.
 void SimulatedWriter::NotifyLoop() {
-  std::unique_lock<std::mutex> lock(state_->mutex);
+  std::unique_lock<std::mutex> lock(m_state->mutex);
   for (;;) {
-    state_->eventsReady.wait(lock, [this] { return state_->closing || !state_->events.empty(); });
-    if (state_->closing) return;
-    sim_detail::Event event = std::move(state_->events.front());
-    state_->events.pop_front();
-    auto listener = state_->listener;
+    m_state->eventsReady.wait(lock, [this] { return m_state->closing || !m_state->events.empty(); });
+    if (m_state->closing) return;
+    sim_detail::Event event = std::move(m_state->events.front());
+    m_state->events.pop_front();
+    auto listener = m_state->listener;
     lock.unlock();
     if (listener) listener(event.type, event.path);
     lock.lock();
@@ -367,29 +367,29 @@ void SimulatedWriter::NotifyLoop() {
 }
 
 std::vector<HidDeviceInfo> SimulatedWriter::Enumerate() {
-  std::lock_guard<std::mutex> lock(state_->mutex);
+  std::lock_guard<std::mutex> lock(m_state->mutex);
   std::vector<HidDeviceInfo> list;
   list.push_back({UnrelatedPath(), sim_detail::UNRELATED_VID, sim_detail::UNRELATED_PID});
-  for (size_t i = 0; i < state_->devices.size(); ++i) {
-    if (state_->Present(i)) list.push_back({WriterPath(int(i)), WRITER_VID, WRITER_PID});
+  for (size_t i = 0; i < m_state->devices.size(); ++i) {
+    if (m_state->Present(i)) list.push_back({WriterPath(int(i)), WRITER_VID, WRITER_PID});
   }
   return list;
 }
 
 std::unique_ptr<IHidDevice> SimulatedWriter::Open(const std::string& path, int* errorCode) {
-  std::lock_guard<std::mutex> lock(state_->mutex);
+  std::lock_guard<std::mutex> lock(m_state->mutex);
   if (path == UnrelatedPath()) {
-    return std::make_unique<sim_detail::SimDevice>(state_, -1, state_->generation);
+    return std::make_unique<sim_detail::SimDevice>(m_state, -1, m_state->generation);
   }
-  if (state_->plugged) {
-    for (size_t i = 0; i < state_->devices.size(); ++i) {
-      if (path == WriterPath(int(i)) && state_->devices[i].present) {
-        if (state_->options.denied) {
+  if (m_state->plugged) {
+    for (size_t i = 0; i < m_state->devices.size(); ++i) {
+      if (path == WriterPath(int(i)) && m_state->devices[i].present) {
+        if (m_state->options.denied) {
           // As a node without the user's access rights answers.
           if (errorCode) *errorCode = EACCES;
           return nullptr;
         }
-        return std::make_unique<sim_detail::SimDevice>(state_, int(i), state_->generation);
+        return std::make_unique<sim_detail::SimDevice>(m_state, int(i), m_state->generation);
       }
     }
   }
@@ -401,10 +401,10 @@ void SimulatedWriter::Plug() {
   std::vector<sim_detail::Event> events;
   std::function<void(unsigned, const std::string&)> listener;
   {
-    std::lock_guard<std::mutex> lock(state_->mutex);
-    if (state_->plugged) return;
-    events = state_->PlugIn();
-    listener = state_->listener;
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    if (m_state->plugged) return;
+    events = m_state->PlugIn();
+    listener = m_state->listener;
   }
   if (listener) {
     for (const sim_detail::Event& e : events) listener(e.type, e.path);
@@ -415,10 +415,10 @@ void SimulatedWriter::Unplug() {
   std::vector<sim_detail::Event> events;
   std::function<void(unsigned, const std::string&)> listener;
   {
-    std::lock_guard<std::mutex> lock(state_->mutex);
-    if (!state_->plugged) return;
-    events = state_->PullOut();
-    listener = state_->listener;
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    if (!m_state->plugged) return;
+    events = m_state->PullOut();
+    listener = m_state->listener;
   }
   if (listener) {
     for (const sim_detail::Event& e : events) listener(e.type, e.path);
@@ -430,10 +430,10 @@ bool SimulatedWriter::TogglePlugged() {
   std::function<void(unsigned, const std::string&)> listener;
   bool pluggedNow = false;
   {
-    std::lock_guard<std::mutex> lock(state_->mutex);
-    events = state_->plugged ? state_->PullOut() : state_->PlugIn();
-    pluggedNow = state_->plugged;
-    listener = state_->listener;
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    events = m_state->plugged ? m_state->PullOut() : m_state->PlugIn();
+    pluggedNow = m_state->plugged;
+    listener = m_state->listener;
   }
   if (listener) {
     for (const sim_detail::Event& e : events) listener(e.type, e.path);
@@ -442,26 +442,26 @@ bool SimulatedWriter::TogglePlugged() {
 }
 
 bool SimulatedWriter::IsPlugged() const {
-  std::lock_guard<std::mutex> lock(state_->mutex);
-  return state_->plugged;
+  std::lock_guard<std::mutex> lock(m_state->mutex);
+  return m_state->plugged;
 }
 
 void SimulatedWriter::PlugWriter(int index) {
   std::function<void(unsigned, const std::string&)> listener;
   {
-    std::lock_guard<std::mutex> lock(state_->mutex);
-    if (index < 0 || size_t(index) >= state_->devices.size() || state_->closing) return;
-    if (state_->Present(size_t(index))) return;
-    if (!state_->plugged) {
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    if (index < 0 || size_t(index) >= m_state->devices.size() || m_state->closing) return;
+    if (m_state->Present(size_t(index))) return;
+    if (!m_state->plugged) {
       // The bus was pulled out as a whole: this writer comes back alone.
-      state_->plugged = true;
-      for (sim_detail::Device& d : state_->devices) d.present = false;
+      m_state->plugged = true;
+      for (sim_detail::Device& d : m_state->devices) d.present = false;
     }
-    sim_detail::Device& d = state_->devices[size_t(index)];
+    sim_detail::Device& d = m_state->devices[size_t(index)];
     d.present = true;
     ++d.generation;
     d.ResetBootLoader();
-    listener = state_->listener;
+    listener = m_state->listener;
   }
   if (listener) listener(DBT_DEVICEARRIVAL, WriterPath(index));
 }
@@ -470,71 +470,71 @@ void SimulatedWriter::UnplugWriter(int index) {
   std::function<void(unsigned, const std::string&)> listener;
   sim_detail::Event event;
   {
-    std::lock_guard<std::mutex> lock(state_->mutex);
-    if (index < 0 || size_t(index) >= state_->devices.size()) return;
-    if (!state_->Present(size_t(index))) return;
-    event = state_->PullOutOne(size_t(index));
-    listener = state_->listener;
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    if (index < 0 || size_t(index) >= m_state->devices.size()) return;
+    if (!m_state->Present(size_t(index))) return;
+    event = m_state->PullOutOne(size_t(index));
+    listener = m_state->listener;
   }
   if (listener) listener(event.type, event.path);
 }
 
 bool SimulatedWriter::IsWriterPlugged(int index) const {
-  std::lock_guard<std::mutex> lock(state_->mutex);
-  return index >= 0 && size_t(index) < state_->devices.size() && state_->Present(size_t(index));
+  std::lock_guard<std::mutex> lock(m_state->mutex);
+  return index >= 0 && size_t(index) < m_state->devices.size() && m_state->Present(size_t(index));
 }
 
 void SimulatedWriter::TransformEnded(int index) {
-  std::lock_guard<std::mutex> lock(state_->mutex);
-  if (index < 0 || size_t(index) >= state_->devices.size() || !state_->Present(size_t(index))) return;
-  const std::vector<int>& leave = state_->options.leave;
+  std::lock_guard<std::mutex> lock(m_state->mutex);
+  if (index < 0 || size_t(index) >= m_state->devices.size() || !m_state->Present(size_t(index))) return;
+  const std::vector<int>& leave = m_state->options.leave;
   if (std::find(leave.begin(), leave.end(), index + 1) != leave.end()) return;
-  state_->Schedule(index, false, kPullOutAfterMs / 1000.0);
+  m_state->Schedule(index, false, kPullOutAfterMs / 1000.0);
 }
 
 void SimulatedWriter::SetHotplugListener(std::function<void(unsigned, const std::string&)> listener) {
-  std::lock_guard<std::mutex> lock(state_->mutex);
-  state_->listener = std::move(listener);
+  std::lock_guard<std::mutex> lock(m_state->mutex);
+  m_state->listener = std::move(listener);
 }
 
 int SimulatedWriter::WaitingReads() const {
-  std::lock_guard<std::mutex> lock(state_->mutex);
-  return state_->waitingReads;
+  std::lock_guard<std::mutex> lock(m_state->mutex);
+  return m_state->waitingReads;
 }
 
 std::vector<uint8_t> SimulatedWriter::StoredImage(int index) const {
-  std::lock_guard<std::mutex> lock(state_->mutex);
-  return state_->devices.at(size_t(index)).loader.Image();
+  std::lock_guard<std::mutex> lock(m_state->mutex);
+  return m_state->devices.at(size_t(index)).loader.Image();
 }
 
 uint16_t SimulatedWriter::StoredChecksum(int index) const {
-  std::lock_guard<std::mutex> lock(state_->mutex);
-  return state_->devices.at(size_t(index)).loader.ImageChecksum();
+  std::lock_guard<std::mutex> lock(m_state->mutex);
+  return m_state->devices.at(size_t(index)).loader.ImageChecksum();
 }
 
 std::vector<std::array<uint8_t, 65>> SimulatedWriter::ReceivedReports(int index) const {
-  std::lock_guard<std::mutex> lock(state_->mutex);
-  return state_->devices.at(size_t(index)).loader.Reports();
+  std::lock_guard<std::mutex> lock(m_state->mutex);
+  return m_state->devices.at(size_t(index)).loader.Reports();
 }
 
 std::vector<uint32_t> SimulatedWriter::PacketNumbers(int index) const {
-  std::lock_guard<std::mutex> lock(state_->mutex);
-  return state_->devices.at(size_t(index)).loader.PacketNumbers();
+  std::lock_guard<std::mutex> lock(m_state->mutex);
+  return m_state->devices.at(size_t(index)).loader.PacketNumbers();
 }
 
 std::vector<std::string> SimulatedWriter::Violations(int index) const {
-  std::lock_guard<std::mutex> lock(state_->mutex);
-  return state_->devices.at(size_t(index)).loader.Violations();
+  std::lock_guard<std::mutex> lock(m_state->mutex);
+  return m_state->devices.at(size_t(index)).loader.Violations();
 }
 
 int SimulatedWriter::RunApromCount(int index) const {
-  std::lock_guard<std::mutex> lock(state_->mutex);
-  return state_->devices.at(size_t(index)).loader.RunApromCount();
+  std::lock_guard<std::mutex> lock(m_state->mutex);
+  return m_state->devices.at(size_t(index)).loader.RunApromCount();
 }
 
 std::string SimulatedWriter::TraceError() const {
-  std::lock_guard<std::mutex> lock(state_->mutex);
-  return state_->trace.Error();
+  std::lock_guard<std::mutex> lock(m_state->mutex);
+  return m_state->trace.Error();
 }
 
 std::string SimulatedWriter::WriterPath(int index) { return "/dev/hidraw-sim" + std::to_string(index + 1); }

@@ -14,12 +14,12 @@
 namespace quorlex::emulated {
 
 ControlFolder::~ControlFolder() {
-  if (fd_ >= 0) close(fd_);
+  if (m_fd >= 0) close(m_fd);
 }
 
 bool ControlFolder::Open(const std::string& path) {
-  fd_ = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd_ >= 0) return true;
+  m_fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (m_fd >= 0) return true;
   std::fprintf(stderr, "quorlex-usb-writer: cannot open the control folder %s: %s\n", path.c_str(),
                std::strerror(errno));
   return false;
@@ -35,7 +35,7 @@ int ControlFolder::OpenRegular(const char* name, int flags) {
   // FIFO does not block and a device's driver is never asked to open.
   // Only a regular file is then opened, through that same descriptor (the
   // node it names cannot be swapped in between).
-  int path = openat(fd_, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  int path = openat(m_fd, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
   if (path < 0) return -1;
   struct stat st {};
   if (fstat(path, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -58,10 +58,10 @@ int ControlFolder::OpenRegular(const char* name, int flags) {
 }
 
 ControlFolder::Take ControlFolder::TakeCommand(std::string* line) {
-  if (fd_ < 0) return Take::kNone;
+  if (m_fd < 0) return Take::kNone;
   const auto now = std::chrono::steady_clock::now();
-  if (now < nextPoll_) return Take::kNone;
-  nextPoll_ = now + std::chrono::milliseconds(50);
+  if (now < m_nextPoll) return Take::kNone;
+  m_nextPoll = now + std::chrono::milliseconds(50);
   int fd = OpenRegular("cmd", O_RDONLY);
   if (fd < 0) {
     if (errno == ENOENT) return Take::kNone;
@@ -80,13 +80,13 @@ ControlFolder::Take ControlFolder::TakeCommand(std::string* line) {
 void ControlFolder::Answer(const std::string& reply) {
   WriteFile("reply", reply + "\n");
   // Whatever is named cmd goes, never what it points at.
-  unlinkat(fd_, "cmd", 0);
+  unlinkat(m_fd, "cmd", 0);
 }
 
 bool ControlFolder::WriteFile(const std::string& name, const std::string& bytes) {
-  if (fd_ < 0) return false;
-  const std::string tmp = ".writer-" + std::to_string(getpid()) + "-" + std::to_string(++tempCounter_);
-  int fd = openat(fd_, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (m_fd < 0) return false;
+  const std::string tmp = ".writer-" + std::to_string(getpid()) + "-" + std::to_string(++m_nTempCounter);
+  int fd = openat(m_fd, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   size_t done = 0;
   while (done < bytes.size()) {
@@ -96,18 +96,18 @@ bool ControlFolder::WriteFile(const std::string& name, const std::string& bytes)
     done += size_t(n);
   }
   const bool written = close(fd) == 0 && done == bytes.size();
-  if (written && renameat(fd_, tmp.c_str(), fd_, name.c_str()) == 0) return true;
-  unlinkat(fd_, tmp.c_str(), 0);
+  if (written && renameat(m_fd, tmp.c_str(), m_fd, name.c_str()) == 0) return true;
+  unlinkat(m_fd, tmp.c_str(), 0);
   return false;
 }
 
 int ControlFolder::OpenForWriting(const std::string& name, std::string* error) {
-  if (fd_ < 0 || !IsPlainName(name)) {
+  if (m_fd < 0 || !IsPlainName(name)) {
     *error = "not a file name in the control folder: \"" + name + "\"";
     return -1;
   }
   // A new file is made new; an existing one must be a regular file.
-  int fd = openat(fd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  int fd = openat(m_fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0 && errno == EEXIST) {
     fd = OpenRegular(name.c_str(), O_WRONLY);
     if (fd >= 0 && ftruncate(fd, 0) != 0) {

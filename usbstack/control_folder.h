@@ -28,7 +28,7 @@ class ControlFolder {
 
   // Opens the folder once; false with the reason on standard error.
   bool Open(const std::string& path);
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return m_fd >= 0; }
 
   enum class Take { kNone, kCommand, kRefused };
   // Looks for a command, at most every 50 ms. kCommand: `line` holds its
@@ -56,9 +56,9 @@ class ControlFolder {
   // errno set (ENOENT absent, EINVAL not a regular file) otherwise.
   int OpenRegular(const char* name, int flags);
 
-  int fd_ = -1;
-  unsigned tempCounter_ = 0;
-  std::chrono::steady_clock::time_point nextPoll_{};
+  int m_fd = -1;
+  unsigned m_nTempCounter = 0;
+  std::chrono::steady_clock::time_point m_nextPoll{};
 };
 
 }  // namespace quorlex::emulated

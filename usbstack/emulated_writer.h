@@ -31,7 +31,7 @@ class EmulatedWriter : public RedirHost::Device {
 
   EmulatedWriter(SimOptions options, ControlFolder& control);
 
-  RedirHost& Host() { return host_; }
+  RedirHost& Host() { return m_host; }
 
   // Opens the trace the start options name (a path of this machine, given
   // by whoever started the writer); false with the reason on standard error.
@@ -48,7 +48,7 @@ class EmulatedWriter : public RedirHost::Device {
 
   // RedirHost::Device
   void OnPresented() override;
-  void DropAnswers() override { pending_.clear(); }
+  void DropAnswers() override { m_pending.clear(); }
   void OnOutReport(const uint8_t* data, int length) override;
 
  private:
@@ -58,14 +58,14 @@ class EmulatedWriter : public RedirHost::Device {
   };
   std::string Reset(const std::string& optionText);
 
-  SimOptions options_;
-  FaultBudget faults_;
-  BootLoader bootLoader_;
+  SimOptions m_options;
+  FaultBudget m_faults;
+  BootLoader m_bootLoader;
   // A trace file is opened once; a new trace is a new object.
-  std::unique_ptr<ReportTrace> trace_ = std::make_unique<ReportTrace>();
-  std::deque<Answer> pending_;
-  ControlFolder& control_;
-  RedirHost host_{*this};
+  std::unique_ptr<ReportTrace> m_trace = std::make_unique<ReportTrace>();
+  std::deque<Answer> m_pending;
+  ControlFolder& m_control;
+  RedirHost m_host{*this};
 };
 
 }  // namespace quorlex::emulated

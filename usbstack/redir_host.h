@@ -36,7 +36,7 @@ class RedirHost {
     virtual void OnOutReport(const uint8_t* data, int length) = 0;
   };
 
-  explicit RedirHost(Device& device) : device_(device) {}
+  explicit RedirHost(Device& device) : m_device(device) {}
   ~RedirHost();
   RedirHost(const RedirHost&) = delete;
   RedirHost& operator=(const RedirHost&) = delete;
@@ -46,7 +46,7 @@ class RedirHost {
   void Accept(int listenFd);
   // The guest's socket (-1 when there is none) and the poll events it waits
   // for; Service handles what poll reported.
-  int Fd() const { return fd_; }
+  int Fd() const { return m_fd; }
   short PollEvents() const;
   void Service(short revents);
   // Sends what is queued, as far as the socket takes it.
@@ -67,7 +67,7 @@ class RedirHost {
  private:
   void Close();
   void SendConnect();
-  usbredirparser* Parser() const { return parser_; }
+  usbredirparser* Parser() const { return m_parser; }
 
   // usbredir callbacks (usb-host role); `priv` is the RedirHost.
   static int ReadFunc(void* priv, uint8_t* data, int count);
@@ -75,16 +75,16 @@ class RedirHost {
   static void LogFunc(void* priv, int level, const char* msg);
   struct Callbacks;
 
-  Device& device_;
-  int fd_ = -1;
-  usbredirparser* parser_ = nullptr;
-  bool helloSeen_ = false;
-  bool plugged_ = true;       // wanted state: present on the bus
-  bool connected_ = false;    // device_connect sent, no disconnect since
-  bool awaitingAck_ = false;  // disconnect sent, its acknowledgement not yet seen
-  bool receiving_ = false;    // the guest polls the IN endpoint
-  uint8_t configuration_ = 0;
-  uint64_t inId_ = 0;
+  Device& m_device;
+  int m_fd = -1;
+  usbredirparser* m_parser = nullptr;
+  bool m_bHelloSeen = false;
+  bool m_bPlugged = true;       // wanted state: present on the bus
+  bool m_bConnected = false;    // device_connect sent, no disconnect since
+  bool m_bAwaitingAck = false;  // disconnect sent, its acknowledgement not yet seen
+  bool m_bReceiving = false;    // the guest polls the IN endpoint
+  uint8_t m_byConfiguration = 0;
+  uint64_t m_nInId = 0;
 };
 
 }  // namespace quorlex::emulated

@@ -45,65 +45,65 @@ struct Reply {
 class Guest {
  public:
   explicit Guest(int port) {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    m_fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = htons(uint16_t(port));
-    connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    parser_ = usbredirparser_create();
-    parser_->priv = this;
-    parser_->log_func = [](void*, int, const char*) {};
-    parser_->read_func = [](void* priv, uint8_t* data, int count) -> int {
-      ssize_t n = recv(static_cast<Guest*>(priv)->fd_, data, size_t(count), MSG_DONTWAIT);
+    m_bConnected = connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    m_parser = usbredirparser_create();
+    m_parser->priv = this;
+    m_parser->log_func = [](void*, int, const char*) {};
+    m_parser->read_func = [](void* priv, uint8_t* data, int count) -> int {
+      ssize_t n = recv(static_cast<Guest*>(priv)->m_fd, data, size_t(count), MSG_DONTWAIT);
       if (n > 0) return int(n);
       if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
       return -1;
     };
-    parser_->write_func = [](void* priv, uint8_t* data, int count) -> int {
-      return int(send(static_cast<Guest*>(priv)->fd_, data, size_t(count), MSG_NOSIGNAL));
+    m_parser->write_func = [](void* priv, uint8_t* data, int count) -> int {
+      return int(send(static_cast<Guest*>(priv)->m_fd, data, size_t(count), MSG_NOSIGNAL));
     };
-    parser_->hello_func = [](void* priv, usb_redir_hello_header*) { static_cast<Guest*>(priv)->hello = true; };
-    parser_->device_connect_func = [](void* priv, usb_redir_device_connect_header* h) {
+    m_parser->hello_func = [](void* priv, usb_redir_hello_header*) { static_cast<Guest*>(priv)->hello = true; };
+    m_parser->device_connect_func = [](void* priv, usb_redir_device_connect_header* h) {
       Guest* g = static_cast<Guest*>(priv);
       g->connects++;
       g->vendor = h->vendor_id;
       g->product = h->product_id;
       g->speed = h->speed;
     };
-    parser_->device_disconnect_func = [](void* priv) {
+    m_parser->device_disconnect_func = [](void* priv) {
       Guest* g = static_cast<Guest*>(priv);
       g->disconnects++;  // the parser acknowledges it by itself
     };
-    parser_->ep_info_func = [](void* priv, usb_redir_ep_info_header* h) {
+    m_parser->ep_info_func = [](void* priv, usb_redir_ep_info_header* h) {
       static_cast<Guest*>(priv)->outType = h->type[1];
       static_cast<Guest*>(priv)->inType = h->type[17];
     };
-    parser_->interface_info_func = [](void* priv, usb_redir_interface_info_header* h) {
+    m_parser->interface_info_func = [](void* priv, usb_redir_interface_info_header* h) {
       static_cast<Guest*>(priv)->interfaceClass = h->interface_class[0];
     };
-    parser_->control_packet_func = [](void* priv, uint64_t id, usb_redir_control_packet_header* h, uint8_t* data,
+    m_parser->control_packet_func = [](void* priv, uint64_t id, usb_redir_control_packet_header* h, uint8_t* data,
                                       int len) {
       Guest* g = static_cast<Guest*>(priv);
       g->control.push_back({id, h->status, std::vector<uint8_t>(data, data + (data ? len : 0))});
-      if (data) usbredirparser_free_packet_data(g->parser_, data);
+      if (data) usbredirparser_free_packet_data(g->m_parser, data);
     };
-    parser_->interrupt_packet_func = [](void* priv, uint64_t id, usb_redir_interrupt_packet_header* h,
+    m_parser->interrupt_packet_func = [](void* priv, uint64_t id, usb_redir_interrupt_packet_header* h,
                                         uint8_t* data, int len) {
       Guest* g = static_cast<Guest*>(priv);
       std::vector<uint8_t> bytes(data, data + (data ? len : 0));
       (h->endpoint & 0x80 ? g->in : g->outStatus).push_back({id, h->status, bytes});
-      if (data) usbredirparser_free_packet_data(g->parser_, data);
+      if (data) usbredirparser_free_packet_data(g->m_parser, data);
     };
-    parser_->bulk_packet_func = [](void* priv, uint64_t id, usb_redir_bulk_packet_header* h, uint8_t* data, int) {
+    m_parser->bulk_packet_func = [](void* priv, uint64_t id, usb_redir_bulk_packet_header* h, uint8_t* data, int) {
       Guest* g = static_cast<Guest*>(priv);
       g->bulk.push_back({id, h->status, {}});
-      if (data) usbredirparser_free_packet_data(g->parser_, data);
+      if (data) usbredirparser_free_packet_data(g->m_parser, data);
     };
-    parser_->configuration_status_func = [](void* priv, uint64_t id, usb_redir_configuration_status_header* h) {
+    m_parser->configuration_status_func = [](void* priv, uint64_t id, usb_redir_configuration_status_header* h) {
       static_cast<Guest*>(priv)->statuses.push_back({id, h->status, {}});
     };
-    parser_->interrupt_receiving_status_func = [](void* priv, uint64_t id,
+    m_parser->interrupt_receiving_status_func = [](void* priv, uint64_t id,
                                                   usb_redir_interrupt_receiving_status_header* h) {
       static_cast<Guest*>(priv)->statuses.push_back({id, h->status, {}});
     };
@@ -111,29 +111,29 @@ class Guest {
     for (int cap : {usb_redir_cap_connect_device_version, usb_redir_cap_ep_info_max_packet_size,
                     usb_redir_cap_64bits_ids, usb_redir_cap_32bits_bulk_length, usb_redir_cap_device_disconnect_ack})
       usbredirparser_caps_set_cap(caps, cap);
-    usbredirparser_init(parser_, "test guest", caps, USB_REDIR_CAPS_SIZE, 0);
+    usbredirparser_init(m_parser, "test guest", caps, USB_REDIR_CAPS_SIZE, 0);
     Flush();
   }
   ~Guest() {
-    usbredirparser_destroy(parser_);
-    close(fd_);
+    usbredirparser_destroy(m_parser);
+    close(m_fd);
   }
 
   void Flush() {
-    while (usbredirparser_has_data_to_write(parser_)) usbredirparser_do_write(parser_);
+    while (usbredirparser_has_data_to_write(m_parser)) usbredirparser_do_write(m_parser);
   }
   // Reads until `done` holds or the time is up; false when the writer
   // closed the connection.
   bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 3000ms) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done() && std::chrono::steady_clock::now() < end) {
-      pollfd p{fd_, POLLIN, 0};
-      if (poll(&p, 1, 20) > 0 && usbredirparser_do_read(parser_) == usbredirparser_read_io_error) return false;
+      pollfd p{m_fd, POLLIN, 0};
+      if (poll(&p, 1, 20) > 0 && usbredirparser_do_read(m_parser) == usbredirparser_read_io_error) return false;
       Flush();
     }
     return done();
   }
-  void Raw(const std::vector<uint8_t>& bytes) { send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  void Raw(const std::vector<uint8_t>& bytes) { send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
   void Control(uint64_t id, uint8_t requestType, uint8_t request, uint16_t value, uint16_t index, uint16_t length) {
     usb_redir_control_packet_header h{};
@@ -143,7 +143,7 @@ class Guest {
     h.value = value;
     h.index = index;
     h.length = length;
-    usbredirparser_send_control_packet(parser_, id, &h, nullptr, 0);
+    usbredirparser_send_control_packet(m_parser, id, &h, nullptr, 0);
     Flush();
   }
   const Reply* ControlReply(uint64_t id) {
@@ -159,21 +159,21 @@ class Guest {
     usb_redir_interrupt_packet_header h{};
     h.endpoint = endpoint;
     h.length = uint16_t(data.size());
-    usbredirparser_send_interrupt_packet(parser_, id, &h, data.data(), int(data.size()));
+    usbredirparser_send_interrupt_packet(m_parser, id, &h, data.data(), int(data.size()));
     Flush();
   }
   // Configures the device and starts polling its IN endpoint.
   bool Configure() {
     usb_redir_set_configuration_header c{1};
-    usbredirparser_send_set_configuration(parser_, 900, &c);
+    usbredirparser_send_set_configuration(m_parser, 900, &c);
     usb_redir_start_interrupt_receiving_header s{0x81};
-    usbredirparser_send_start_interrupt_receiving(parser_, 901, &s);
+    usbredirparser_send_start_interrupt_receiving(m_parser, 901, &s);
     Flush();
     return PumpUntil([&] { return statuses.size() >= 2; }) && statuses[0].status == usb_redir_success &&
            statuses[1].status == usb_redir_success;
   }
 
-  bool connected_ = false;
+  bool m_bConnected = false;
   bool hello = false;
   int connects = 0, disconnects = 0;
   uint16_t vendor = 0, product = 0;
@@ -181,8 +181,8 @@ class Guest {
   std::vector<Reply> control, in, outStatus, statuses, bulk;
 
  private:
-  int fd_ = -1;
-  usbredirparser* parser_ = nullptr;
+  int m_fd = -1;
+  usbredirparser* m_parser = nullptr;
 };
 
 // A packet as the tool fills it; a sync carries its own number as its
@@ -208,39 +208,39 @@ std::vector<uint8_t> Message(uint32_t type, uint32_t length, uint64_t id, std::v
 class UsbWriterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("quorlex-usb-writer-test-" + std::to_string(getpid()));
-    fs::create_directories(dir_ / "ctl");
-    const std::string portFile = (dir_ / "port").string();
-    const std::string controlDir = (dir_ / "ctl").string();
-    pid_ = fork();
-    if (pid_ == 0) {
+    m_dir = fs::temp_directory_path() / ("quorlex-usb-writer-test-" + std::to_string(getpid()));
+    fs::create_directories(m_dir / "ctl");
+    const std::string portFile = (m_dir / "port").string();
+    const std::string controlDir = (m_dir / "ctl").string();
+    m_nPid = fork();
+    if (m_nPid == 0) {
       prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlive a crashed test
       execl(QUORLEX_USB_WRITER, QUORLEX_USB_WRITER, "--port-file", portFile.c_str(), "--control", controlDir.c_str(),
             "--options", Options(),
             static_cast<char*>(nullptr));
       _exit(127);
     }
-    for (int i = 0; i < 200 && port_ == 0; ++i) {
+    for (int i = 0; i < 200 && m_nPort == 0; ++i) {
       std::ifstream in(portFile);
-      if (!(in >> port_)) port_ = 0;
-      if (port_ == 0) std::this_thread::sleep_for(10ms);
+      if (!(in >> m_nPort)) m_nPort = 0;
+      if (m_nPort == 0) std::this_thread::sleep_for(10ms);
     }
-    ASSERT_NE(port_, 0) << "the writer did not start";
+    ASSERT_NE(m_nPort, 0) << "the writer did not start";
   }
   void TearDown() override {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
+    if (m_nPid > 0) {
+      kill(m_nPid, SIGTERM);
       int status = 0;
-      waitpid(pid_, &status, 0);
+      waitpid(m_nPid, &status, 0);
       EXPECT_TRUE(WIFEXITED(status)) << "the writer ended by signal " << WTERMSIG(status);
     }
-    fs::remove_all(dir_);
+    fs::remove_all(m_dir);
   }
-  bool Running() const { return waitpid(pid_, nullptr, WNOHANG) == 0; }
+  bool Running() const { return waitpid(m_nPid, nullptr, WNOHANG) == 0; }
   // One command through the control folder, as the guest sends it; the
   // writer's reply.
   std::string Command(const std::string& line) {
-    const fs::path ctl = dir_ / "ctl";
+    const fs::path ctl = m_dir / "ctl";
     std::ofstream(ctl / "cmd.part") << line << "\n";
     fs::rename(ctl / "cmd.part", ctl / "cmd");
     for (int i = 0; i < 300 && fs::exists(ctl / "cmd"); ++i) std::this_thread::sleep_for(10ms);
@@ -252,14 +252,14 @@ class UsbWriterTest : public ::testing::Test {
   }
   virtual const char* Options() const { return "version=0x41"; }
 
-  fs::path dir_;
-  pid_t pid_ = -1;
-  int port_ = 0;
+  fs::path m_dir;
+  pid_t m_nPid = -1;
+  int m_nPort = 0;
 };
 
 TEST_F(UsbWriterTest, PresentsTheWriterAndAnswersItsPackets) {
-  Guest g(port_);
-  ASSERT_TRUE(g.connected_);
+  Guest g(m_nPort);
+  ASSERT_TRUE(g.m_bConnected);
   ASSERT_TRUE(g.PumpUntil([&] { return g.connects == 1; }));
   EXPECT_EQ(g.vendor, 0x0416);
   EXPECT_EQ(g.product, 0xA316);
@@ -310,11 +310,11 @@ TEST_F(UsbWriterTest, PresentsTheWriterAndAnswersItsPackets) {
 }
 
 TEST_F(UsbWriterTest, PullsOutAndPlugsBackOnSignals) {
-  Guest g(port_);
+  Guest g(m_nPort);
   ASSERT_TRUE(g.PumpUntil([&] { return g.connects == 1; }));
-  kill(pid_, SIGUSR1);
+  kill(m_nPid, SIGUSR1);
   ASSERT_TRUE(g.PumpUntil([&] { return g.disconnects == 1; }));
-  kill(pid_, SIGUSR2);
+  kill(m_nPid, SIGUSR2);
   ASSERT_TRUE(g.PumpUntil([&] { return g.connects == 2; }));
   EXPECT_EQ(g.vendor, 0x0416);
 }
@@ -325,16 +325,16 @@ class AbsentUsbWriterTest : public UsbWriterTest {
 };
 
 TEST_F(AbsentUsbWriterTest, StartsPulledOutUntilPluggedIn) {
-  Guest g(port_);
+  Guest g(m_nPort);
   ASSERT_TRUE(g.PumpUntil([&] { return g.hello; }));
   EXPECT_FALSE(g.PumpUntil([&] { return g.connects > 0; }, 300ms));
-  kill(pid_, SIGUSR2);
+  kill(m_nPid, SIGUSR2);
   ASSERT_TRUE(g.PumpUntil([&] { return g.connects == 1; }));
 }
 
 TEST_F(UsbWriterTest, SurvivesMalformedMessages) {
   {
-    Guest g(port_);
+    Guest g(m_nPort);
     ASSERT_TRUE(g.PumpUntil([&] { return g.connects == 1; }));
     ASSERT_TRUE(g.Configure());
     // An unknown message type; a control packet shorter than its header;
@@ -366,7 +366,7 @@ TEST_F(UsbWriterTest, SurvivesMalformedMessages) {
   }
   ASSERT_TRUE(Running());
   // A new guest is served from the start.
-  Guest again(port_);
+  Guest again(m_nPort);
   ASSERT_TRUE(again.PumpUntil([&] { return again.connects == 1; }));
   again.Control(1, 0x80, 0x06, 0x0100, 0, 18);
   const Reply* device = again.ControlReply(1);
@@ -378,7 +378,7 @@ TEST_F(UsbWriterTest, SurvivesMalformedMessages) {
 // The guest writes the control folder: the files a command names stay in
 // it, and links there are replaced, never followed out of it.
 TEST_F(UsbWriterTest, ControlCommandsWriteOnlyInTheControlFolder) {
-  const fs::path ctl = dir_ / "ctl", outside = dir_ / "outside.bin";
+  const fs::path ctl = m_dir / "ctl", outside = m_dir / "outside.bin";
   std::ofstream(outside) << "host file";
   for (const char* link : {"reply", "link.bin", "link.trace"}) fs::create_symlink(outside, ctl / link);
   const std::vector<std::pair<std::string, bool>> cases = {
@@ -393,7 +393,7 @@ TEST_F(UsbWriterTest, ControlCommandsWriteOnlyInTheControlFolder) {
     EXPECT_EQ(reply.rfind("ok\n", 0) == 0, ok) << command << " -> " << reply;
     EXPECT_EQ(ReadFile(outside), "host file") << "after " << command;
   }
-  EXPECT_FALSE(fs::exists(dir_ / "new.trace"));
+  EXPECT_FALSE(fs::exists(m_dir / "new.trace"));
   for (const char* name : {"reply", "link.bin", "image.bin", "new.trace"})
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ctl / name))) << name;
   EXPECT_TRUE(fs::is_symlink(ctl / "link.trace"));
@@ -426,9 +426,9 @@ bool MakeSocket(const fs::path& at) {
 // A command named cmd that is not a regular file is refused unread and
 // removed, whatever it is; the writer stays as it was and goes on serving.
 TEST_F(UsbWriterTest, RefusesACommandThatIsNotARegularFile) {
-  const fs::path ctl = dir_ / "ctl", outside = dir_ / "outside-cmd";
+  const fs::path ctl = m_dir / "ctl", outside = m_dir / "outside-cmd";
   std::ofstream(outside) << "unplug\n";
-  Guest g(port_);
+  Guest g(m_nPort);
   ASSERT_TRUE(g.PumpUntil([&] { return g.connects == 1; }));
   int fifoFd = -1;  // the FIFO's other end, holding a command
   const std::vector<OddNode> nodes = {
@@ -470,7 +470,7 @@ TEST_F(UsbWriterTest, RefusesACommandThatIsNotARegularFile) {
 // the node is left as it was, never opened (a FIFO's reader sees no writer
 // come and go).
 TEST_F(UsbWriterTest, RefusesATraceThatIsNotARegularFile) {
-  const fs::path ctl = dir_ / "ctl";
+  const fs::path ctl = m_dir / "ctl";
   int readerFd = -1;  // the FIFO's reading end: a writer could open it
   const std::vector<OddNode> nodes = {
       {"FIFO with a reader",

@@ -14,6 +14,7 @@
 #include <future>
 #include <memory>
 
+#include "pipe_device_events.h"
 #include "quorlex/device_monitor.h"
 #include "quorlex/messages.h"
 #include "quorlex/prompter.h"
@@ -25,6 +26,7 @@ namespace quorlex {
 namespace {
 
 using namespace std::chrono_literals;
+using quorlex_test::PipeEvents;
 
 class SilentPrompter : public IPrompter {
  public:
@@ -90,40 +92,6 @@ INSTANTIATE_TEST_SUITE_P(Calls, PortCall,
                                            PortCase{"window_going_during", WindowEnd::kWhileTheCallIsMade, CB_ERR}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A device event source of the test's own: a pipe to wake the UI thread,
-// and the notifications it then hands over.
-class PipeEvents final : public IDeviceEvents {
- public:
-  PipeEvents() {
-    if (pipe2(m_fds, O_CLOEXEC | O_NONBLOCK) != 0) m_fds[0] = m_fds[1] = -1;
-  }
-  ~PipeEvents() override {
-    for (int fd : m_fds)
-      if (fd >= 0) close(fd);
-  }
-  bool IsWatching() const override { return m_fds[0] >= 0; }
-  std::intptr_t WaitHandle() const override { return m_fds[0]; }
-  std::vector<DeviceNotification> TakePending() override {
-    char drain[64];
-    while (read(m_fds[0], drain, sizeof drain) > 0) {
-    }
-    std::vector<DeviceNotification> pending(m_queue.begin(), m_queue.end());
-    m_queue.clear();
-    return pending;
-  }
-  std::vector<DeviceNotification> Wait(std::chrono::milliseconds) override { return TakePending(); }
-
-  // Queues the notifications and wakes the reader once.
-  void Raise(std::vector<DeviceNotification> notifications) {
-    m_queue.insert(m_queue.end(), notifications.begin(), notifications.end());
-    ASSERT_EQ(write(m_fds[1], "!", 1), 1);
-  }
-
- private:
-  int m_fds[2] = {-1, -1};
-  std::deque<DeviceNotification> m_queue;
-};
-
 // Every notification pending when the UI thread wakes goes to the window,
 // in its order: a quick removal and return arrive together.
 TEST(DeviceMonitor, HandsOnEveryPendingNotificationInOrder) {
@@ -132,8 +100,8 @@ TEST(DeviceMonitor, HandsOnEveryPendingNotificationInOrder) {
   std::vector<DeviceNotification> seen;
   CDeviceMonitor monitor(std::move(owned), [&](const DeviceNotification& n) { seen.push_back(n); });
   ASSERT_TRUE(monitor.IsWatching());
-  events->Raise({{DBT_DEVICEREMOVECOMPLETE, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw3", {}},
-                 {DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw4", {}}});
+  ASSERT_TRUE(events->Raise({{DBT_DEVICEREMOVECOMPLETE, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw3", {}},
+                                 {DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw4", {}}}));
   ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() >= 2; }, 10000));
   EXPECT_EQ(seen[0].event, unsigned(DBT_DEVICEREMOVECOMPLETE));
   EXPECT_EQ(seen[0].path, "/dev/hidraw3");
@@ -150,9 +118,9 @@ TEST(DeviceMonitor, AnnouncesAReturningWriterUnderItsFormerNameToo) {
   std::vector<DeviceNotification> seen;
   CDeviceMonitor monitor(std::move(owned), [&](const DeviceNotification& n) { seen.push_back(n); });
   ASSERT_TRUE(monitor.IsWatching());
-  events->Raise({{DBT_DEVICEREMOVECOMPLETE, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw0", {}},
-                 {DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw1", "/dev/hidraw0"},
-                 {DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw2", {}}});
+  ASSERT_TRUE(events->Raise({{DBT_DEVICEREMOVECOMPLETE, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw0", {}},
+                                 {DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw1", "/dev/hidraw0"},
+                                 {DBT_DEVICEARRIVAL, DBT_DEVTYP_DEVICEINTERFACE, "/dev/hidraw2", {}}}));
   ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() >= 4; }, 10000));
   std::vector<std::pair<unsigned, std::string>> got;
   for (const DeviceNotification& n : seen) got.emplace_back(n.event, n.path);

@@ -1,6 +1,7 @@
 // quorlex-cli watch end to end: simulated production sessions through the
-// real program, its CSV record read back as CSV, interrupts and a kill -9
-// in the middle of a session, and a record that cannot be written.
+// real program, its CSV record read back as CSV, a kill -9 in the middle of
+// a session, and a record that cannot be written. (Ctrl-C, which every
+// system's build is tested for, is in watch_interrupt_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -63,66 +64,6 @@ class WatchTest : public ::testing::Test {
   quorlex_test::TempFolder temp_{"quorlex-watch-"};
   fs::path dir_, log_;
 };
-
-// "sim-2:success" per row, in the record's order.
-std::vector<std::string> Summary(const std::vector<Record>& rows) {
-  std::vector<std::string> out;
-  for (const Record& r : rows) out.push_back(r.at("place") + ":" + r.at("result"));
-  return out;
-}
-
-std::vector<std::string> Sorted(std::vector<std::string> v) {
-  std::sort(v.begin(), v.end());
-  return v;
-}
-
-// Ctrl-C with two attempts running: both finish and are recorded, a writer
-// arriving meanwhile is left alone, and the exit status says interrupted.
-TEST_F(WatchTest, InterruptLetsRunningAttemptsFinish) {
-  WatchRun run(QUORLEX_CLI, Args("arrive=0:0:1.5,delay=2", {"--json"}), dir_);
-  ASSERT_TRUE(run.WaitForOutput(
-      [](const std::string& out) {
-        const size_t first = out.find("\"event\":\"start\"");
-        return first != std::string::npos && out.find("\"event\":\"start\"", first + 1) != std::string::npos;
-      },
-      10))
-      << run.Out();
-  run.Signal(SIGINT);
-  const std::optional<int> status = run.Wait(30);
-  ASSERT_TRUE(status);
-  EXPECT_EQ(*status, 130) << run.Err();
-  EXPECT_EQ(Sorted(Summary(Log())), Sorted({"sim-1:success", "sim-2:success"}));
-  const std::string out = run.Out();
-  // The third writer arrived while the session was ending: no attempt.
-  EXPECT_NE(out.find("\"place\":\"sim-3\",\"serial\""), std::string::npos) << out;
-  EXPECT_EQ(out.find("\"path\":\"/dev/hidraw-sim3\",\"place\":\"sim-3\"}"), std::string::npos) << out;
-  EXPECT_NE(out.find("\"interrupted\":true"), std::string::npos);
-}
-
-// A second Ctrl-C gives the running attempt up at once, the safe way (the
-// writer is sent the farewell packet), and says so.
-TEST_F(WatchTest, SecondInterruptGivesUp) {
-  const fs::path trace = dir_ / "bus.trace";
-  WatchRun run(QUORLEX_CLI, Args("count=1,delay=5,trace=" + trace.string(), {"--json"}), dir_);
-  ASSERT_TRUE(run.WaitForOutput(
-      [](const std::string& out) { return out.find("\"percent\":20") != std::string::npos; }, 15))
-      << run.Out();
-  run.Signal(SIGINT);
-  usleep(200 * 1000);
-  run.Signal(SIGINT);
-  const std::optional<int> status = run.Wait(10);
-  ASSERT_TRUE(status);
-  EXPECT_EQ(*status, 130);
-  const std::vector<Record> rows = Log();
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].at("result"), "transfer-failed");
-  EXPECT_NE(rows[0].at("error").find("given up"), std::string::npos) << rows[0].at("error");
-  // The farewell (command 0xAB) went out after the download had started.
-  const std::string traffic = Slurp(trace);
-  const size_t download = traffic.find("OUT 00a0000000");
-  ASSERT_NE(download, std::string::npos);
-  EXPECT_NE(traffic.find("OUT 00ab000000", download), std::string::npos);
-}
 
 // kill -9 in the middle: every attempt that ended has its whole row and the
 // file still reads as CSV.

@@ -13,6 +13,13 @@
 //                    sleep MS              waits MS milliseconds
 //                    exit N                ends with status N
 //                    kill-self             ends by SIGKILL (POSIX)
+//                    give-up MS            listens for its parent's request
+//                                          to give up (interrupts.h), gives
+//                                          itself a Ctrl-C (POSIX: SIGINT,
+//                                          which it must ignore), prints
+//                                          "listening", and prints "given
+//                                          up" once asked within MS
+//                                          milliseconds, else ends with 3
 //                    leave MS              starts "sleep MS" with this
 //                                          program's standard handles,
 //                                          prints its process id and leaves
@@ -27,6 +34,7 @@
 #include <unistd.h>
 #endif
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +42,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "quorlex/interrupts.h"
 
 namespace {
 
@@ -68,6 +78,19 @@ int Run(const std::vector<std::string>& args) {
       return 1;
     } else if (step == "sleep" && hasValue) {
       std::this_thread::sleep_for(std::chrono::milliseconds(std::atol(args[++i].c_str())));
+    } else if (step == "give-up" && hasValue) {
+      static std::atomic<bool> giveUp{false};
+      quorlex::ListenForGiveUp(&giveUp);
+#ifndef _WIN32
+      raise(SIGINT);
+#endif
+      std::puts("listening");
+      std::fflush(stdout);
+      const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atol(args[++i].c_str()));
+      while (!giveUp && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      if (!giveUp) return 3;
+      std::puts("given up");
+      std::fflush(stdout);
     } else if (step == "exit" && hasValue) {
       return std::atoi(args[++i].c_str());
 #ifndef _WIN32

@@ -2,8 +2,9 @@
 // against each system's launcher and run against a helper program built
 // beside it (child_helper.cpp): every argument arrives as it was given,
 // what a child writes comes back by stream, how it ended is told right, a
-// missing program is no such file, and no child holds the caller past the
-// limit, whether it keeps writing or closes its output and lives on.
+// missing program is no such file, no child holds the caller past the
+// limit, whether it keeps writing or closes its output and lives on, and a
+// child started to be given up gives up when asked, and only then.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -235,6 +236,34 @@ TEST(ChildProcess, KillEndsAChildAtOnce) {
   child.Kill();
   ASSERT_TRUE(child.WaitExit(20s));
   EXPECT_FALSE(child.Exit().exited);
+}
+
+// A child started apart from the terminal, to be given up (interrupts.h):
+// it ignores a Ctrl-C (on POSIX systems it gives itself SIGINT; on Windows
+// it has no console to get one from), goes on until its parent asks, and
+// then gives up by itself, the way it chooses.
+TEST(ChildProcess, AChildToBeGivenUpIgnoresCtrlCAndGivesUpWhenAsked) {
+  ChildCommand command{{HelperPath(), "give-up", "20000"}};
+  command.captureErr = false;
+  command.detached = true;
+  command.canGiveUp = true;
+  ChildProcess child;
+  ASSERT_EQ(child.Start(command), 0);
+  std::string out;
+  ChildProcess* const list[] = {&child};
+  const auto listening = std::chrono::steady_clock::now() + 20s;
+  while (out.find("listening\n") == std::string::npos && child.IsOpen(ChildStream::kOut) &&
+         std::chrono::steady_clock::now() < listening) {
+    for (ChildChunk& chunk : ReadAny(list, 100ms)) out += chunk.bytes;
+  }
+  ASSERT_EQ(out, "listening\n") << "the child did not come up, or did not ignore its Ctrl-C";
+  EXPECT_FALSE(child.WaitExit(200ms)) << "it ended before it was asked: " << AbnormalEnd(child.Exit());
+  child.GiveUp();
+  out += OutputOf(child);
+  ASSERT_TRUE(child.WaitExit(20s));
+  EXPECT_TRUE(child.Exit().exited) << AbnormalEnd(child.Exit());
+  EXPECT_EQ(child.Exit().code, 0);
+  EXPECT_EQ(out, "listening\ngiven up\n");
 }
 
 }  // namespace

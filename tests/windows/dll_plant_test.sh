@@ -25,22 +25,8 @@ fail() {
 
 # shellcheck source=window_wine.sh
 . "$(dirname "$0")/window_wine.sh"
-own_server=0
-server_running || own_server=1
-xvfb_pid="" desktop_pid=""
-cleanup() {
-  set +e
-  if [ -n "$desktop_pid" ]; then
-    timeout 30 wine "$probe" end-program 5000 >/dev/null 2>&1
-    kill "$desktop_pid" 2>/dev/null
-    wait "$desktop_pid" 2>/dev/null
-  fi
-  [ "$own_server" = 1 ] && wineserver -k >/dev/null 2>&1
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+note_own_server
+clean_up_on_exit
 
 names=(hid.dll cfgmgr32.dll WININET.dll COMCTL32.dll)
 dir="$work/portable"
@@ -81,10 +67,7 @@ for order in "${orders[@]}"; do
   else
     fail "[$order] the window did not come up: $(tail -n 5 "$work/window.out") $(marks)"
   fi
-  timeout 30 wine "$probe" end-program 5000 >/dev/null 2>&1 || true
-  kill "$desktop_pid" 2>/dev/null
-  wait "$desktop_pid" 2>/dev/null
-  desktop_pid=""
+  end_window
 done
 
 [ "$failures" -eq 0 ] || exit 1

@@ -1,12 +1,11 @@
-// The Windows services under Wine: device arrival and removal as
-// WM_DEVICECHANGE delivers them, the image store's file operations on
+// The Windows services under Wine: the image store's file operations on
 // wide-character and long paths, and where DLLs are loaded from. (The
-// launcher's contract test, child_process_test.cpp, is built for every
+// contract tests of the launcher, child_process_test.cpp, and of device
+// arrival and removal, device_events_test.cpp, are built for every
 // system.)
 #include <gtest/gtest.h>
 
 #include <windows.h>
-#include <dbt.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,7 +19,6 @@
 #include <vector>
 
 #include "portable_test.h"
-#include "quorlex/device_events.h"
 #include "quorlex/image_file.h"
 #include "dll_search.h"
 #include "quorlex/utf8_path.h"
@@ -30,78 +28,6 @@ namespace quorlex {
 namespace {
 
 using namespace std::chrono_literals;
-
-// ---------------------------------------------------------------------------
-// Device arrival and removal: notifications sent to the watcher's window as
-// the system sends them.
-
-class DeviceEventsWindows : public ::testing::Test {
- protected:
-  void SetUp() override {
-    events_ = OpenDeviceEvents();
-    // This process's watcher window (other test processes may have theirs).
-    for (HWND w = nullptr; (w = FindWindowExW(HWND_MESSAGE, w, L"QuorlexDeviceEvents", nullptr)) != nullptr;) {
-      DWORD process = 0;
-      GetWindowThreadProcessId(w, &process);
-      if (process == GetCurrentProcessId()) window_ = w;
-    }
-    ASSERT_NE(window_, nullptr) << "the watcher's window is missing";
-  }
-
-  // Sends one device-interface record; `room` cuts the name's room in the
-  // record (0: the whole name and its terminator).
-  void Send(WPARAM event, const std::wstring& path, size_t room = 0) {
-    const size_t chars = room != 0 ? room : path.size() + 1;
-    const size_t size = offsetof(DEV_BROADCAST_DEVICEINTERFACE_W, dbcc_name) + chars * sizeof(wchar_t);
-    std::vector<unsigned char> record(size + sizeof(wchar_t), 0xEE);
-    auto* iface = reinterpret_cast<DEV_BROADCAST_DEVICEINTERFACE_W*>(record.data());
-    iface->dbcc_size = DWORD(size);
-    iface->dbcc_devicetype = DBT_DEVTYP_DEVICEINTERFACE;
-    iface->dbcc_reserved = 0;
-    std::memcpy(iface->dbcc_name, path.c_str(), std::min(chars, path.size() + 1) * sizeof(wchar_t));
-    SendMessageW(window_, WM_DEVICECHANGE, event, reinterpret_cast<LPARAM>(record.data()));
-  }
-
-  std::unique_ptr<IDeviceEvents> events_;
-  HWND window_ = nullptr;
-};
-
-const wchar_t kWriterPath[] = L"\\\\?\\HID#VID_0416&PID_A316#7&1A2B3C4D&0&0000#{4d1e55b2-f16f-11cf-88cb-001111000030}";
-const wchar_t kKeyboardPath[] =
-    L"\\\\?\\HID#VID_046D&PID_C31C&MI_00#7&5E6F&0&0000#{4d1e55b2-f16f-11cf-88cb-001111000030}";
-
-TEST_F(DeviceEventsWindows, WriterArrivalsAndEveryRemovalAreHandedOn) {
-  Send(DBT_DEVICEARRIVAL, kKeyboardPath);         // not the writer: dropped
-  Send(DBT_DEVICEARRIVAL, kWriterPath);           // the writer
-  Send(DBT_DEVICEREMOVECOMPLETE, kKeyboardPath);  // any removal
-  Send(DBT_DEVICEQUERYREMOVE, kWriterPath);       // other events: dropped
-  std::wstring lower = kWriterPath;
-  for (wchar_t& c : lower) c = wchar_t(towlower(c));
-  Send(DBT_DEVICEARRIVAL, lower);  // the ids in lower case still name the writer
-
-  ASSERT_NE(events_->WaitHandle(), -1);
-  EXPECT_EQ(WaitForSingleObject(reinterpret_cast<HANDLE>(events_->WaitHandle()), 0), WAIT_OBJECT_0);
-  const std::vector<DeviceNotification> got = events_->Wait(5s);
-  ASSERT_EQ(got.size(), 3u);
-  EXPECT_EQ(got[0].event, unsigned(DBT_DEVICEARRIVAL));
-  EXPECT_EQ(got[0].path, NarrowText(kWriterPath));
-  EXPECT_EQ(got[0].deviceType, unsigned(DBT_DEVTYP_DEVICEINTERFACE));
-  EXPECT_EQ(got[1].event, unsigned(DBT_DEVICEREMOVECOMPLETE));
-  EXPECT_EQ(got[1].path, NarrowText(kKeyboardPath));
-  EXPECT_EQ(got[2].event, unsigned(DBT_DEVICEARRIVAL));
-  EXPECT_EQ(got[2].path, NarrowText(lower));
-  // Taken: nothing more is pending, and the handle is no longer set.
-  EXPECT_TRUE(events_->TakePending().empty());
-  EXPECT_EQ(WaitForSingleObject(reinterpret_cast<HANDLE>(events_->WaitHandle()), 0), DWORD(WAIT_TIMEOUT));
-}
-
-TEST_F(DeviceEventsWindows, NameWithoutTerminatorEndsWithItsRecord) {
-  const std::wstring path = kWriterPath;
-  Send(DBT_DEVICEREMOVECOMPLETE, path, path.size());  // no room for the terminator
-  const std::vector<DeviceNotification> got = events_->Wait(5s);
-  ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(got[0].path, NarrowText(path));
-}
 
 // ---------------------------------------------------------------------------
 // Paths for the wide-character calls.

@@ -1,8 +1,10 @@
 // quorlex-cli.exe watch under Wine, beside the session table that every
 // system runs (watch_session_test.cpp): sessions whose first attempt's
 // process this test holds before its first instruction or robs of its
-// report, as watch's debugger, each checked as the table's are; and Ctrl-C
-// delivered through a console shared with watch.
+// report, as watch's debugger, each checked as the table's are; and how
+// this test gives watch a Ctrl-C, through a console shared with it, for
+// the Ctrl-C contract test that every system runs
+// (watch_interrupt_test.cpp).
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <winternl.h>
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/interruptible_watch.h"
 #include "cli/run_cli.h"
 #include "cli/watch_csv.h"
 #include "cli/watch_session_cases.h"
@@ -286,135 +289,104 @@ INSTANTIATE_TEST_SUITE_P(Sessions, WatchWindowsTest, ::testing::Range<size_t>(0,
                            return std::string(Cases()[info.param].session.name);
                          });
 
-// watch started in this test's own console (so that a console Ctrl-C
-// reaches it), its output in files, in a job object that ends it and its
-// attempts on every way out.
-class ConsoleWatch {
- public:
-  ConsoleWatch(const fs::path& dir, const std::vector<std::string>& args) : out_(dir / "out.txt") {
-    std::wstring commandLine = L"\"" + fs::path(QUORLEX_CLI).wstring() + L"\" watch";
-    for (const std::string& a : args) commandLine += L" \"" + fs::path(a).wstring() + L"\"";
-    process_ = StartInJob(commandLine, out_, dir / "err.txt", 0, &job_);
+}  // namespace
+
+// Ctrl-C at watch on Windows (interruptible_watch.h): watch started in this
+// test's own console, so that a console Ctrl-C reaches it, its output in
+// files, in a job object that ends it and its attempts on every way out.
+namespace quorlex_test {
+
+namespace {
+// This program lets a console Ctrl-C pass; only watch acts on it.
+BOOL WINAPI LetCtrlCPass(DWORD type) { return type == CTRL_C_EVENT ? TRUE : FALSE; }
+}  // namespace
+
+struct InterruptibleWatch::Process {
+  fs::path out, err;
+  HANDLE job = nullptr;
+  HANDLE process = nullptr;
+};
+
+bool InterruptibleWatch::PrepareThisProcess(std::string* why) {
+  // A console of this test's own, shared with the watch it starts.
+  FreeConsole();
+  if (!AllocConsole()) {
+    *why = "no console to deliver Ctrl-C through (error " + std::to_string(GetLastError()) + ")";
+    return false;
   }
-  ~ConsoleWatch() {
-    if (job_ != nullptr) {
-      TerminateJobObject(job_, 1);
-      CloseHandle(job_);
-    }
-    if (process_ == nullptr) return;
-    if (WaitForSingleObject(process_, 0) != WAIT_OBJECT_0) {
-      TerminateProcess(process_, 1);
-      WaitForSingleObject(process_, 10000);
-    }
-    CloseHandle(process_);
+  SetConsoleCtrlHandler(LetCtrlCPass, TRUE);
+  return true;
+}
+
+void InterruptibleWatch::RestoreThisProcess() {
+  SetConsoleCtrlHandler(LetCtrlCPass, FALSE);
+  FreeConsole();
+}
+
+InterruptibleWatch::InterruptibleWatch(const fs::path& dir, const std::vector<std::string>& args)
+    : m_process(new Process{dir / "out.txt", dir / "err.txt"}) {
+  std::wstring commandLine = L"\"" + fs::path(QUORLEX_CLI).wstring() + L"\" watch";
+  for (const std::string& a : args) commandLine += L" \"" + fs::path(a).wstring() + L"\"";
+  m_process->process = StartInJob(commandLine, m_process->out, m_process->err, 0, &m_process->job);
+}
+
+InterruptibleWatch::~InterruptibleWatch() {
+  if (m_process->job != nullptr) {
+    TerminateJobObject(m_process->job, 1);
+    CloseHandle(m_process->job);
   }
-  bool Started() const { return process_ != nullptr; }
-  // The processes in its job: watch and the attempts' processes, each
-  // counted from the moment it is made, before the system starts it.
-  size_t Processes() const {
+  if (m_process->process == nullptr) return;
+  if (WaitForSingleObject(m_process->process, 0) != WAIT_OBJECT_0) {
+    TerminateProcess(m_process->process, 1);
+    WaitForSingleObject(m_process->process, 10000);
+  }
+  CloseHandle(m_process->process);
+}
+
+bool InterruptibleWatch::Started() const { return m_process->process != nullptr; }
+std::string InterruptibleWatch::Out() const { return Slurp(m_process->out); }
+std::string InterruptibleWatch::Err() const { return Slurp(m_process->err); }
+
+bool InterruptibleWatch::WaitForOutput(const std::function<bool(const std::string&)>& ready, double seconds) const {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (ready(Out())) return true;
+    Sleep(20);
+  }
+  return false;
+}
+
+// The processes in watch's job, watch's own and its attempts', each
+// counted from the moment it is made, before the system starts it.
+bool InterruptibleWatch::WaitForAttempts(size_t attempts, double seconds) const {
+  const auto count = [this]() -> size_t {
     struct {
       JOBOBJECT_BASIC_PROCESS_ID_LIST list;
       ULONG_PTR more[63];
     } ids{};
     ids.list.NumberOfAssignedProcesses = 64;
-    if (!QueryInformationJobObject(job_, JobObjectBasicProcessIdList, &ids, sizeof ids, nullptr)) return 0;
-    return ids.list.NumberOfProcessIdsInList;
+    if (!QueryInformationJobObject(m_process->job, JobObjectBasicProcessIdList, &ids, sizeof ids, nullptr)) return 0;
+    return size_t(ids.list.NumberOfProcessIdsInList);
+  };
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (count() < attempts + 1) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    SwitchToThread();
   }
-  std::string Out() const { return quorlex_test::Slurp(out_); }
-  bool WaitForOutput(const std::function<bool(const std::string&)>& ready, double seconds) const {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      if (ready(Out())) return true;
-      Sleep(20);
-    }
-    return false;
-  }
-  // The exit status, or -1 when watch has not ended within `seconds`.
-  int Wait(double seconds) {
-    if (WaitForSingleObject(process_, DWORD(seconds * 1000)) != WAIT_OBJECT_0) return -1;
-    DWORD code = 0;
-    GetExitCodeProcess(process_, &code);
-    return int(code);
-  }
-
- private:
-  fs::path out_;
-  HANDLE job_ = nullptr;
-  HANDLE process_ = nullptr;
-};
-
-// This program lets a console Ctrl-C pass; only watch acts on it.
-BOOL WINAPI LetCtrlCPass(DWORD type) { return type == CTRL_C_EVENT ? TRUE : FALSE; }
-
-class WatchWindowsInterrupt : public ::testing::Test {
- protected:
-  void SetUp() override {
-    // A console of this test's own, shared with the watch it starts.
-    FreeConsole();
-    if (!AllocConsole()) GTEST_SKIP() << "no console to deliver Ctrl-C through (error " << GetLastError() << ")";
-    SetConsoleCtrlHandler(LetCtrlCPass, TRUE);
-  }
-  void TearDown() override {
-    SetConsoleCtrlHandler(LetCtrlCPass, FALSE);
-    FreeConsole();
-  }
-  std::vector<Record> Rows() {
-    const Csv csv = ParseCsv(quorlex_test::Slurp(log_));
-    EXPECT_TRUE(csv.complete) << "the record ends inside a row";
-    EXPECT_TRUE(csv.wellFormed);
-    return Records(csv);
-  }
-  quorlex_test::TempFolder dir_{"quorlex-watch-"};
-  fs::path log_ = dir_.path() / "line.csv";
-};
-
-size_t Occurrences(const std::string& text, const std::string& what) {
-  size_t n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
+  return true;
 }
 
-// The first Ctrl-C: no new attempt starts, the running ones finish and are
-// recorded, and the session ends as interrupted.
-TEST_F(WatchWindowsInterrupt, FirstCtrlCLetsRunningAttemptsFinish) {
-  ConsoleWatch run(dir_.path(), {"--series", "ZK34A", "--simulate=count=3,delay=2", "--jobs", "2", "--json",
-                                 "--log", log_.string()});
-  ASSERT_TRUE(run.Started());
-  // Ctrl-C as soon as the second attempt's process is made, while watch is
-  // still starting it.
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (run.Processes() < 3 && std::chrono::steady_clock::now() < limit) SwitchToThread();
-  ASSERT_EQ(run.Processes(), 3u) << run.Out();
-  ASSERT_TRUE(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0));
-  const int status = run.Wait(60);
-  ASSERT_NE(status, -1) << "watch did not end: " << run.Out();
-  EXPECT_EQ(status, 130);
-  const std::vector<Record> rows = Rows();
-  ASSERT_EQ(rows.size(), 2u);
-  for (const Record& r : rows) EXPECT_EQ(r.at("result"), "success") << r.at("error");
-  // The third writer, waiting for a free job, got no attempt.
-  EXPECT_EQ(Occurrences(run.Out(), "\"event\":\"start\""), 2u);
-  EXPECT_NE(run.Out().find("\"interrupted\":true"), std::string::npos);
+bool InterruptibleWatch::Interrupt() const { return GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0) != 0; }
+
+std::optional<int> InterruptibleWatch::Wait(double seconds) {
+  if (WaitForSingleObject(m_process->process, DWORD(seconds * 1000)) != WAIT_OBJECT_0) {
+    TerminateJobObject(m_process->job, 1);
+    return std::nullopt;
+  }
+  DWORD code = 0;
+  GetExitCodeProcess(m_process->process, &code);
+  return int(code);
 }
 
-// A second Ctrl-C gives the running attempt up at once and says so.
-TEST_F(WatchWindowsInterrupt, SecondCtrlCGivesUp) {
-  ConsoleWatch run(dir_.path(), {"--series", "ZK34A", "--simulate=count=1,delay=20", "--json", "--log",
-                                 log_.string()});
-  ASSERT_TRUE(run.Started());
-  ASSERT_TRUE(run.WaitForOutput([](const std::string& out) { return out.find("\"percent\":10") != std::string::npos; },
-                                30))
-      << run.Out();
-  ASSERT_TRUE(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0));
-  Sleep(300);
-  ASSERT_TRUE(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0));
-  const int status = run.Wait(30);
-  ASSERT_NE(status, -1) << "watch did not end: " << run.Out();
-  EXPECT_EQ(status, 130);
-  const std::vector<Record> rows = Rows();
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].at("result"), "transfer-failed");
-  EXPECT_NE(rows[0].at("error").find("given up"), std::string::npos) << rows[0].at("error");
-}
+}  // namespace quorlex_test
 
-}  // namespace

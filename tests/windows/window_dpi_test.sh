@@ -11,17 +11,14 @@
 # Usage: window_dpi_test.sh QUORLEX_EXE WINDOW_PROBE_EXE WINE_PREFIX ARTIFACTS_DIR DPI
 set -euo pipefail
 quorlex="$1" probe="$2" source_prefix="$3" artifacts="$4" dpi="$5"
-export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
-export QUORLEX_UPDATE_SITE_BASE_URL="http://127.0.0.1:9/"
-mkdir -p "$artifacts"
-work="$(mktemp -d)"
-fail() {
-  echo "FAIL ($dpi dpi): $*" >&2
-  [ -n "${DISPLAY:-}" ] && wine "$probe" dump >&2 2>/dev/null || true
-  exit 1
-}
 # shellcheck source=window_wine.sh
 . "$(dirname "$0")/window_wine.sh"
+window_test_folders "$artifacts"
+fail() {
+  echo "FAIL ($dpi dpi): $*" >&2
+  dump_window
+  exit 1
+}
 
 # The copy: the system's files shared by hard links (nothing writes them),
 # the registry and the users' folders (the roaming folder) copied whole.
@@ -39,20 +36,9 @@ done
 cp -a "$source_prefix"/*.reg "$WINEPREFIX/"
 cp -a "$source_prefix/dosdevices" "$WINEPREFIX/"
 
-xvfb_pid="" desktop_pid=""
-cleanup() {
-  set +e
-  if [ -n "$desktop_pid" ]; then
-    timeout 30 wine "$probe" end-program 5000 >/dev/null 2>&1
-    kill "$desktop_pid" 2>/dev/null
-    wait "$desktop_pid" 2>/dev/null
-  fi
-  wineserver -k >/dev/null 2>&1
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+# The prefix is this script's own copy: its server is ended on the way out.
+own_server=1
+clean_up_on_exit
 
 # Wine reads the screen's dots per inch from either key.
 hex="$(printf '%x' "$dpi")"

@@ -22,40 +22,26 @@
 set -euo pipefail
 program="$1" probe="$2" artifacts="$4"
 export WINEPREFIX="$3"
-export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
-export QUORLEX_UPDATE_SITE_BASE_URL="http://127.0.0.1:9/"
+# shellcheck source=window_wine.sh
+. "$(dirname "$0")/window_wine.sh"
+window_test_folders "$artifacts"
 unset QUORLEX_FIRMWARE_DIR
-mkdir -p "$artifacts"
-work="$(mktemp -d)"
 
 fail() {
   echo "FAIL: $*" >&2
-  [ -n "${DISPLAY:-}" ] && wine "$probe" dump >&2 2>/dev/null || true
+  dump_window
   exit 1
 }
 
-# shellcheck source=window_wine.sh
-. "$(dirname "$0")/window_wine.sh"
 
-own_server=0
-server_running || own_server=1
-xvfb_pid="" desktop_pid="" settings=""
-cleanup() {
-  set +e
-  if [ -n "$desktop_pid" ]; then
-    timeout 30 wine "$probe" end-program 5000 >/dev/null 2>&1
-    kill "$desktop_pid" 2>/dev/null
-    wait "$desktop_pid" 2>/dev/null
-  fi
-  if [ -n "$settings" ]; then
-    if [ -f "$work/settings.saved" ]; then cp "$work/settings.saved" "$settings"; else rm -f "$settings"; fi
-  fi
-  [ "$own_server" = 1 ] && wineserver -k >/dev/null 2>&1
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
+note_own_server
+settings=""
+# The prefix's settings file is put back as it was.
+restore_before_server_ends() {
+  [ -n "$settings" ] || return 0
+  if [ -f "$work/settings.saved" ]; then cp "$work/settings.saved" "$settings"; else rm -f "$settings"; fi
 }
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+clean_up_on_exit
 
 # The settings file the Windows build keeps: Quorlex\Quorlex.conf in the
 # roaming folder.
@@ -168,9 +154,7 @@ wine "$probe" wait-no-box 5000 || fail "Enter did not dismiss the refusal"
 [ "$(sent)" = "$before" ] || fail "Transform sent the writer reports for a refused image"
 
 # --- The system's folder dialog ------------------------------------------------
-timeout 30 wine "$probe" end-program 5000 >/dev/null 2>&1 || true
-kill "$desktop_pid" 2>/dev/null || true
-wait "$desktop_pid" 2>/dev/null || true
+end_window
 picked="$work/Prüfstand"
 mkdir -p "$picked"
 export QUORLEX_PROBE_DESKTOP="$desktop-system"

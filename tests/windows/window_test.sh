@@ -14,40 +14,20 @@
 set -euo pipefail
 quorlex="$1" probe="$2" artifacts="$4"
 export WINEPREFIX="$3"
-export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
-# Pages come from nowhere: the update scan fails at once on a closed port.
-export QUORLEX_UPDATE_SITE_BASE_URL="http://127.0.0.1:9/"
-mkdir -p "$artifacts"
-work="$(mktemp -d)"
+# shellcheck source=window_wine.sh
+. "$(dirname "$0")/window_wine.sh"
+window_test_folders "$artifacts"
 
 fail() {
   echo "FAIL: $*" >&2
   [ -s "$work/quorlex.log" ] && { echo "--- the program's output:" >&2; tail -n 20 "$work/quorlex.log" >&2; }
-  [ -n "${DISPLAY:-}" ] && wine "$probe" dump >&2 2>/dev/null || true
+  dump_window
   exit 1
 }
 
-# shellcheck source=window_wine.sh
-. "$(dirname "$0")/window_wine.sh"
 
-# A wineserver already serving this prefix (the test run's) is left alone;
-# one started here is ended on the way out.
-own_server=0
-server_running || own_server=1
-xvfb_pid="" desktop_pid=""
-cleanup() {
-  set +e
-  if [ -n "$desktop_pid" ]; then
-    timeout 30 wine "$probe" end-program 5000 >/dev/null 2>&1
-    kill "$desktop_pid" 2>/dev/null
-    wait "$desktop_pid" 2>/dev/null
-  fi
-  [ "$own_server" = 1 ] && wineserver -k >/dev/null 2>&1
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+note_own_server
+clean_up_on_exit
 
 # A display of its own: Xvfb picks a free number and tells it.
 start_xvfb "$work" || fail "Xvfb did not start"

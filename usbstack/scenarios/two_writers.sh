@@ -3,6 +3,10 @@
 # writer receives the series' image byte for byte; then once more with
 # the second writer silent, which fails that row only. The images are the
 # test bench's own (make_test_images.py), not the built-in stand-ins.
+# Last, the device events contract (tests/platform/device_events_test.cpp)
+# against libudev's monitor: its program, built for this, pulls both
+# writers out and plugs them in through their control folders, and the
+# kernel and systemd-udevd report it. It starts with both pulled out.
 # Arguments: BUILD_DIR SOURCE_DIR
 build="$1"
 cli="$build/cli/quorlex-cli"
@@ -65,4 +69,15 @@ received_ok 1 one-silent && pass "transform --all, one writer silent: writer 1 r
 result2="$(result_of "$node2")"
 [ -n "$result2" ] && [ "$result2" != success ] && pass "transform --all, one writer silent: writer 2's row is $result2" ||
   fail "transform --all, one writer silent: writer 2's row is [$result2]"
+
+writer_ctl_to 1 unplug
+writer_ctl_to 2 unplug
+for _ in $(seq 150); do
+  [ -z "$(writer_nodes)" ] && break
+  sleep 0.1
+done
+expect_eq "device events: both writers pulled out" "" "$(writer_nodes)"
+udevadm settle --timeout=30
+"$build/tests/platform/device_events_usb_tests"
+expect_eq "device events contract: exit code" 0 $?
 finish

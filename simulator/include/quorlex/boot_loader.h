@@ -44,15 +44,15 @@ class AnswerBytes {
  public:
   AnswerBytes() = default;
   AnswerBytes(const uint8_t* from, const uint8_t* to);
-  const uint8_t* data() const { return m_bytes.data(); }
-  size_t size() const { return m_size; }
-  bool empty() const { return m_size == 0; }
+  const uint8_t* data() const { return m_byReport.data(); }
+  size_t size() const { return m_nSize; }
+  bool empty() const { return m_nSize == 0; }
   const uint8_t* begin() const { return data(); }
-  const uint8_t* end() const { return data() + m_size; }
+  const uint8_t* end() const { return data() + m_nSize; }
 
  private:
-  std::array<uint8_t, REPORT_SIZE> m_bytes{};
-  size_t m_size = 0;
+  std::array<uint8_t, REPORT_SIZE> m_byReport{};
+  size_t m_nSize = 0;
 };
 
 // The answers to one report: none, its own, or a late answer to the
@@ -61,14 +61,14 @@ class ReportAnswers {
  public:
   static constexpr size_t kMost = 2;
   void Add(const uint8_t* from, const uint8_t* to);
-  size_t size() const { return m_count; }
-  bool empty() const { return m_count == 0; }
+  size_t size() const { return m_nCount; }
+  bool empty() const { return m_nCount == 0; }
   const AnswerBytes* begin() const { return m_answers.data(); }
-  const AnswerBytes* end() const { return m_answers.data() + m_count; }
+  const AnswerBytes* end() const { return m_answers.data() + m_nCount; }
 
  private:
   std::array<AnswerBytes, kMost> m_answers{};
-  size_t m_count = 0;
+  size_t m_nCount = 0;
 };
 
 class BootLoader {
@@ -98,17 +98,17 @@ class BootLoader {
   static constexpr size_t kReportHistory = 4096;
   static constexpr size_t kViolationHistory = 256;
 
-  const std::vector<uint8_t>& Image() const { return image_; }
+  const std::vector<uint8_t>& Image() const { return m_image; }
   uint16_t ImageChecksum() const;
-  const std::vector<std::array<uint8_t, REPORT_SIZE>>& Reports() const { return reports_; }
-  const std::vector<uint32_t>& PacketNumbers() const { return numbers_; }
-  int RunApromCount() const { return runAprom_; }
+  const std::vector<std::array<uint8_t, REPORT_SIZE>>& Reports() const { return m_reports; }
+  const std::vector<uint32_t>& PacketNumbers() const { return m_numbers; }
+  int RunApromCount() const { return m_nRunAprom; }
   // The newest violations, oldest first (kept across ResetBootLoader).
-  const std::vector<std::string>& Violations() const { return violations_; }
+  const std::vector<std::string>& Violations() const { return m_violations; }
   // Every report and every violation so far, counted, the dropped ones
   // included.
-  uint64_t ReportCount() const { return reportCount_; }
-  uint64_t ViolationCount() const { return violationCount_; }
+  uint64_t ReportCount() const { return m_nReportCount; }
+  uint64_t ViolationCount() const { return m_nViolationCount; }
 
  private:
   void StorePiece(const uint8_t* data, uint32_t room);
@@ -117,21 +117,21 @@ class BootLoader {
   std::string Check(const ConstPacketView& packet) const;
 
   // Boot loader state.
-  std::vector<uint8_t> image_;  // the bytes received so far, in order
-  uint32_t imageLength_ = 0;    // from the header
-  bool imageActive_ = false;    // a header has started an image
-  uint32_t lastPiece_ = 0;      // size of the last piece stored
-  bool lastPieceDiscarded_ = false;
-  bool synced_ = false;       // a sync has set the expected number
-  uint32_t expected_ = 0;     // packet number the next packet must carry
+  std::vector<uint8_t> m_image;  // the bytes received so far, in order
+  uint32_t m_nImageLength = 0;    // from the header
+  bool m_bImageActive = false;    // a header has started an image
+  uint32_t m_nLastPiece = 0;      // size of the last piece stored
+  bool m_bLastPieceDiscarded = false;
+  bool m_bSynced = false;       // a sync has set the expected number
+  uint32_t m_nExpected = 0;     // packet number the next packet must carry
 
   // History for tests.
-  std::vector<std::array<uint8_t, REPORT_SIZE>> reports_;
-  std::vector<uint32_t> numbers_;
-  int runAprom_ = 0;
-  std::vector<std::string> violations_;
-  uint64_t reportCount_ = 0;
-  uint64_t violationCount_ = 0;
+  std::vector<std::array<uint8_t, REPORT_SIZE>> m_reports;
+  std::vector<uint32_t> m_numbers;
+  int m_nRunAprom = 0;
+  std::vector<std::string> m_violations;
+  uint64_t m_nReportCount = 0;
+  uint64_t m_nViolationCount = 0;
 };
 
 }  // namespace quorlex

@@ -21,14 +21,14 @@ class ReportTrace {
   // with a one-line reason in Error() when the file cannot be opened; a
   // later write that fails leaves its reason there too.
   bool Open(const std::string& path);
-  bool IsOpen() const { return out_.IsOpen(); }
-  const std::string& Error() const { return out_.Error(); }
+  bool IsOpen() const { return m_out.IsOpen(); }
+  const std::string& Error() const { return m_out.Error(); }
   void Write(const char* prefix, const uint8_t* data, size_t length);
   // A free-form line, for notes such as protocol violations.
   void Note(const std::string& line);
 
  private:
-  OutputStream out_;
+  OutputStream m_out;
 };
 
 }  // namespace quorlex

@@ -130,9 +130,9 @@ class SimulatedWriter : public IHidBackend {
   // Carries out the timed plug-ins and pull-outs of a production line.
   void TimelineLoop();
 
-  std::shared_ptr<sim_detail::State> state_;
-  std::thread notifier_;
-  std::thread timeline_;
+  std::shared_ptr<sim_detail::State> m_state;
+  std::thread m_notifier;
+  std::thread m_timeline;
 };
 
 }  // namespace quorlex

@@ -1,4 +1,7 @@
-// The HID backend for real writers, on hidapi (hidraw on Linux).
+// The HID backend for real writers: the writer core's HID interface
+// (hid_backend.h) on hidapi, whose backend is the system's (hidraw on
+// Linux, the HID class on Windows). The front ends make one; the core sees
+// only the interface.
 #pragma once
 
 #include "quorlex/hid_backend.h"

@@ -1,8 +1,10 @@
-// The real USB path: the writer's boot loader through hidapi's hidraw
-// backend. hidapi hands over an input report of a device without numbered
-// reports without its report id byte; the 0 is put back in front so the
-// link sees the 65-byte report it expects, while a reply that really was
-// short stays short.
+// The real USB path: the writer's boot loader through hidapi (its hidraw
+// backend on Linux, the HID class on Windows); what hidapi cannot tell of
+// an interface that will not open is asked of the system first
+// (hid_open_check.h). hidapi hands over an input report of a device
+// without numbered reports without its report id byte; the 0 is put back
+// in front so the link sees the 65-byte report it expects, while a reply
+// that really was short stays short.
 #include "quorlex/hidapi_backend.h"
 
 #include <hidapi/hidapi.h>
