@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "quorlex/messages.h"
+#include "quorlex/window_texts.h"
+
 namespace quorlex {
 
-const char* const IDS_ABOUTBOX = "&About Quorlex...";
 const char* const IDR_MAINFRAME = ":/artwork/quorlex.png";
 
 namespace {
@@ -23,19 +25,21 @@ QRect DluRect(int x, int y, int cx, int cy) {
   return QRect(QPoint(DluX(x), DluY(y)), QPoint(DluX(x + cx) - 1, DluY(y + cy) - 1));
 }
 
-// The image list: columns (x and width in dialog units) and rows.
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The image list: columns (x and width in dialog units) and rows; the
+// headings are the captions of kAboutHeadingFirstId and the next three.
 struct Column {
-  const char* heading;
   int x, cx;
 };
-constexpr Column kColumns[] = {{"Series", 14, 50}, {"Image", 68, 116}, {"SHA-256", 188, 76}, {"State", 268, 40}};
+constexpr Column kColumns[] = {{14, 50}, {68, 116}, {188, 76}, {268, 40}};
 constexpr int kListTop = 44;  // the heading's row
 constexpr int kRowHeight = 10;
 
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent, const std::vector<AboutImageRow>& images) : QDialog(parent) {
-  setWindowTitle("About Quorlex");
+  setWindowTitle(Q(i18n::Tr(kTextAboutTitle)));
   setModal(true);
   QFont font("Liberation Sans");
   font.setPixelSize(11);  // 8 points at 96 dots per inch
@@ -48,11 +52,11 @@ CAboutDlg::CAboutDlg(QWidget* parent, const std::vector<AboutImageRow>& images) 
   icon->setGeometry(DluRect(14, 14, 20, 20));
   icon->setPixmap(QIcon(IDR_MAINFRAME).pixmap(32, 32));
 
-  auto* version = new QLabel("Quorlex, Version 1.2", this);
+  auto* version = new QLabel(Q(i18n::Tr(kTextAboutVersion)), this);
   version->setTextFormat(Qt::PlainText);
   version->setGeometry(DluRect(42, 14, 114, 8));
 
-  auto* notice = new QLabel("Writer firmware transform tool", this);
+  auto* notice = new QLabel(Q(i18n::Tr(kTextAboutNotice)), this);
   notice->setGeometry(DluRect(42, 26, 114, 8));
 
   if (!images.empty()) {
@@ -61,8 +65,9 @@ CAboutDlg::CAboutDlg(QWidget* parent, const std::vector<AboutImageRow>& images) 
     QFont digits("Liberation Mono");
     digits.setStyleHint(QFont::Monospace);
     digits.setPixelSize(11);
-    for (const Column& column : kColumns) {
-      auto* label = new QLabel(column.heading, this);
+    for (size_t i = 0; i < std::size(kColumns); ++i) {
+      const Column& column = kColumns[i];
+      auto* label = new QLabel(Q(ControlCaptionText(WindowDialog::kAbout, kAboutHeadingFirstId + int(i))), this);
       label->setFont(heading);
       label->setGeometry(DluRect(column.x, kListTop, column.cx, 8));
     }
@@ -85,7 +90,7 @@ CAboutDlg::CAboutDlg(QWidget* parent, const std::vector<AboutImageRow>& images) 
     }
   }
 
-  m_btnOk = new QPushButton("OK", this);
+  m_btnOk = new QPushButton(Q(ControlCaptionText(WindowDialog::kAbout, IDOK)), this);
   m_btnOk->setGeometry(DluRect(width - 57, okTop, 50, 14));
   m_btnOk->setDefault(true);
   connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);

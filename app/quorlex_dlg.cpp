@@ -4,6 +4,7 @@
 // buttons and the update-page toggle.
 #include "quorlex/quorlex_dlg.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -36,12 +37,22 @@
 #include "quorlex/series_combo_accessible.h"
 #include "quorlex/simulated_writer.h"
 #include "quorlex/text_progress_ctrl.h"
+#include "quorlex/tr.h"
+#include "quorlex/ui_languages.h"
+#include "quorlex/update_settings.h"
 #include "quorlex/window_images.h"
+#include "quorlex/window_texts.h"
 #include "quorlex/writer_core.h"
 
 namespace quorlex {
 
+using i18n::Fill;
+using i18n::Tr;
+
 namespace {
+
+// A UTF-8 text as Qt holds it.
+QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Pictures, looked up at each use; the artwork library provides them.
 const char* const IDB_BANNER = ":/artwork/banner.png";
@@ -60,26 +71,28 @@ constexpr int kDialogHeightDlu = 199;
 
 enum class Kind { kDefPushButton, kPushButton, kComboBox, kProgress, kStatic, kGroupBox, kIconButton };
 
+// The captions are the shared window texts' (ControlCaptions), set by
+// SetTexts.
 struct TemplateControl {
   int id;
   Kind kind;
-  const char* text;
   int x, y, cx, cy;  // dialog units
 };
 
 constexpr TemplateControl kTemplate[] = {
-    {IDC_BTN_TRANSFORM, Kind::kDefPushButton, "Transform", 189, 125, 50, 17},
-    {IDCANCEL, Kind::kPushButton, "Close", 245, 125, 50, 17},
-    {IDC_COMBO_SERIES, Kind::kComboBox, "", 52, 128, 129, 77},
-    {IDC_PROGRESS, Kind::kProgress, "", 0, 183, 303, 15},
-    {IDC_STATIC_SERIES, Kind::kStatic, "IC Serial:", 16, 129, 34, 11},
-    {IDC_BTN_CONNECT, Kind::kDefPushButton, "Connect", 18, 67, 57, 17},
-    {IDC_STATIC_GROUP, Kind::kGroupBox, "Connection Check", 7, 55, 288, 36},
-    {IDC_STATIC_STATUS, Kind::kStatic, "Disconnected", 83, 67, 74, 15},
-    {IDC_BTN_MINIMIZE, Kind::kIconButton, "", 274, 1, 12, 11},
-    {IDC_BTN_CLOSE, Kind::kIconButton, "", 287, 1, 12, 11},
-    {IDC_BTN_UPDATE, Kind::kIconButton, "", 279, 27, 17, 15},
+    {IDC_BTN_TRANSFORM, Kind::kDefPushButton, 189, 125, 50, 17},
+    {IDCANCEL, Kind::kPushButton, 245, 125, 50, 17},
+    {IDC_COMBO_SERIES, Kind::kComboBox, 52, 128, 129, 77},
+    {IDC_PROGRESS, Kind::kProgress, 0, 183, 303, 15},
+    {IDC_STATIC_SERIES, Kind::kStatic, 16, 129, 34, 11},
+    {IDC_BTN_CONNECT, Kind::kDefPushButton, 18, 67, 57, 17},
+    {IDC_STATIC_GROUP, Kind::kGroupBox, 7, 55, 288, 36},
+    {IDC_STATIC_STATUS, Kind::kStatic, 83, 67, 74, 15},
+    {IDC_BTN_MINIMIZE, Kind::kIconButton, 274, 1, 12, 11},
+    {IDC_BTN_CLOSE, Kind::kIconButton, 287, 1, 12, 11},
+    {IDC_BTN_UPDATE, Kind::kIconButton, 279, 27, 17, 15},
 };
+static_assert(IDC_STATIC_GROUP == kConnectionGroupId);
 
 // A rectangle in dialog units to pixels: each edge is converted, so
 // neighbouring controls keep their common edges.
@@ -87,10 +100,6 @@ QRect MapDialogRect(int x, int y, int cx, int cy) {
   const int left = DluToPixelsX(x), top = DluToPixelsY(y);
   return QRect(left, top, DluToPixelsX(x + cx) - left, DluToPixelsY(y + cy) - top);
 }
-
-// The update-page toggle's description in each of its two states.
-constexpr const char* kShowUpdatePage = "Show the software updates";
-constexpr const char* kHideUpdatePage = "Back to the connection check";
 
 // The update page's place in the client area.
 const QRect kUpdatePageRect(0, 80, 535, 300);
@@ -122,7 +131,8 @@ class FileDialogFolderChooser final : public IFolderChooser {
  public:
   explicit FileDialogFolderChooser(QWidget* parent) : m_parent(parent) {}
   std::optional<std::string> ChooseFolder(const std::string& start) override {
-    const QString folder = QFileDialog::getExistingDirectory(m_parent, "Firmware folder", QString::fromStdString(start));
+    const QString folder = QFileDialog::getExistingDirectory(m_parent, Q(Tr(kTextFirmwareFolderTitle)),
+                                                           QString::fromStdString(start));
     if (folder.isEmpty()) return std::nullopt;
     return folder.toStdString();
   }
@@ -186,7 +196,7 @@ CQuorlexDlg::~CQuorlexDlg() { OnDestroy(); }
 void CQuorlexDlg::BuildTemplate() {
   // WS_POPUP without a caption, with a taskbar button.
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-  setWindowTitle("Quorlex");
+  setWindowTitle("Quorlex");  // the product's name, in every language
   QFont dialogFont;
   dialogFont.setFamily("Liberation Sans");
   dialogFont.setStyleHint(QFont::SansSerif);
@@ -199,7 +209,7 @@ void CQuorlexDlg::BuildTemplate() {
     switch (item.kind) {
       case Kind::kDefPushButton:
       case Kind::kPushButton: {
-        auto* button = new QPushButton(item.text, this);
+        auto* button = new QPushButton(this);
         // Enter presses the focused push button, as Space does; with the
         // focus elsewhere it presses the last one focused ("Connect" or
         // "Transform" at first).
@@ -219,13 +229,13 @@ void CQuorlexDlg::BuildTemplate() {
         control = new CTextProgressCtrl(this);
         break;
       case Kind::kStatic: {
-        auto* label = new QLabel(item.text, this);
+        auto* label = new QLabel(this);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         control = label;
         break;
       }
       case Kind::kGroupBox:
-        control = new QGroupBox(item.text, this);
+        control = new QGroupBox(this);
         break;
       case Kind::kIconButton:
         control = new CButtonST(this);
@@ -241,25 +251,41 @@ void CQuorlexDlg::BuildTemplate() {
   connect(static_cast<QPushButton*>(GetDlgItem(IDCANCEL)), &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void CQuorlexDlg::NameControls() {
+void CQuorlexDlg::SetTexts() {
+  // The template's captions.
+  for (const ControlCaptionEntry& entry : ControlCaptions(WindowDialog::kMain)) {
+    QWidget* control = m_controls.at(entry.id);
+    const QString caption = Q(Tr(entry.caption));
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      button->setText(caption);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+      label->setText(caption);
+    } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+      group->setTitle(caption);
+    }
+  }
   // The icon buttons show pictures only: their names are the words a
   // window's own frame buttons would have.
-  m_btnMinimize->setAccessibleName("Minimize");
-  m_btnMinimize->setToolTip("Minimize");
-  m_btnMinimize->setAccessibleDescription("Minimize the window");
-  m_btnClose->setAccessibleName("Close");
-  m_btnClose->setToolTip("Close");
-  m_btnClose->setAccessibleDescription("Close Quorlex");
-  m_btnUpdate->setAccessibleName(kUpdatePageTitle);
-  m_btnUpdate->setToolTip(kUpdatePageTitle);
-  m_btnUpdate->setAccessibleDescription(kShowUpdatePage);
+  m_btnMinimize->setAccessibleName(Q(Tr(kTextMinimize)));
+  m_btnMinimize->setToolTip(Q(Tr(kTextMinimize)));
+  m_btnMinimize->setAccessibleDescription(Q(Tr(kTextMinimizeDescription)));
+  m_btnClose->setAccessibleName(Q(Tr(kTextClose)));
+  m_btnClose->setToolTip(Q(Tr(kTextClose)));
+  m_btnClose->setAccessibleDescription(Q(Tr(kTextCloseDescription)));
+  m_btnUpdate->setAccessibleName(Q(Tr(kTextSoftwareUpdates)));
+  m_btnUpdate->setToolTip(Q(Tr(kTextSoftwareUpdates)));
+  m_btnUpdate->setAccessibleDescription(Q(Tr(kTextShowUpdatePage)));
   // "IC Serial:" names the series box.
-  qobject_cast<QLabel*>(GetDlgItem(IDC_STATIC_SERIES))->setBuddy(m_cbSeries);
-  m_cbSeries->setAccessibleName("IC Serial:");
-  if (QLineEdit* field = m_cbSeries->lineEdit()) field->setAccessibleName("IC Serial:");
-  m_ctrlProgress->setAccessibleName("Progress");
+  const QString seriesName = Q(Tr(kTextSeriesLabel));
+  m_cbSeries->setAccessibleName(seriesName);
+  if (QLineEdit* field = m_cbSeries->lineEdit()) field->setAccessibleName(seriesName);
+  m_ctrlProgress->setAccessibleName(Q(Tr(kTextProgress)));
   // The status label's name is its text, read out as it changes.
-  GetDlgItem(IDC_STATIC_STATUS)->setAccessibleDescription("Connection status");
+  GetDlgItem(IDC_STATIC_STATUS)->setAccessibleDescription(Q(Tr(kTextConnectionStatus)));
+}
+
+void CQuorlexDlg::NameControls() {
+  qobject_cast<QLabel*>(GetDlgItem(IDC_STATIC_SERIES))->setBuddy(m_cbSeries);
 
   // Tab order: the connection, the series and the transform, then the
   // banner's buttons. The order while the update page shows is
@@ -373,11 +399,14 @@ bool CQuorlexDlg::OnInitDialog() {
   status->setFont(ArialFont(25, QFont::Thin));
   // The label keeps its place but is widened when the larger of its two
   // texts would be cut off in the font at hand; the group box has room.
-  const int needed = status->fontMetrics().horizontalAdvance("Disconnected") + 2;
+  const QFontMetrics statusMetrics = status->fontMetrics();
+  const int needed = std::max(statusMetrics.horizontalAdvance(Q(Tr(kTextDisconnected))),
+                              statusMetrics.horizontalAdvance(Q(Tr(kTextConnected)))) + 2;
   if (status->width() < needed) status->resize(needed, status->height());
 
   HideTransformControls(true);
   CreateUpdatePage();
+  SetTexts();
   NameControls();
 
   // The writer core with its worker.
@@ -473,17 +502,56 @@ void CQuorlexDlg::contextMenuEvent(QContextMenuEvent* event) {
 
 QMenu* CQuorlexDlg::CreateWindowMenu() {
   auto* menu = new QMenu(this);
-  menu->addAction("Mi&nimize", this, [this] { OnSysCommand(SC_MINIMIZE, 0); });
-  menu->addAction("&Close", this, [this] { OnSysCommand(SC_CLOSE, 0); });
-  menu->addAction("&Firmware folder...", this, [this] { OnSysCommand(IDM_FIRMWARE_FOLDER, 0); });
+  menu->addAction(Q(Tr(kTextMenuMinimize)), this, [this] { OnSysCommand(SC_MINIMIZE, 0); });
+  menu->addAction(Q(Tr(kTextMenuClose)), this, [this] { OnSysCommand(SC_CLOSE, 0); });
+  menu->addAction(Q(Tr(kTextMenuFirmwareFolder)), this, [this] { OnSysCommand(IDM_FIRMWARE_FOLDER, 0); });
+  menu->addMenu(CreateLanguageMenu(menu));
   menu->addSeparator();
-  menu->addAction(IDS_ABOUTBOX, this, [this] { OnSysCommand(IDM_ABOUTBOX, 0); });
+  menu->addAction(Q(Tr(kTextMenuAbout)), this, [this] { OnSysCommand(IDM_ABOUTBOX, 0); });
   if (m_options.simulator) {
     menu->addSeparator();
-    menu->addAction(m_options.simulator->IsPlugged() ? "Unplug simulated writer" : "Plug in simulated writer", this,
-                    [this] { OnSysCommand(IDM_SIMULATED_WRITER, 0); });
+    menu->addAction(Q(Tr(m_options.simulator->IsPlugged() ? kTextMenuUnplugSimulated : kTextMenuPlugInSimulated)),
+                    this, [this] { OnSysCommand(IDM_SIMULATED_WRITER, 0); });
   }
   return menu;
+}
+
+QMenu* CQuorlexDlg::CreateLanguageMenu(QWidget* parent) {
+  auto* menu = new QMenu(Q(Tr("QtWindow", "&Language")), parent);
+  auto* choices = new QActionGroup(menu);
+  const std::string setting = i18n::NormalizeLanguage(ReadLanguageSetting());
+  auto add = [&](const QString& name, const std::string& code) {
+    QAction* item = menu->addAction(name, this, [this, code] { OnLanguageChosen(code); });
+    item->setCheckable(true);
+    item->setChecked(code == setting);
+    item->setData(QString::fromStdString(code));
+    choices->addAction(item);
+  };
+  // The system's choice, then each language in its own name, so that a
+  // user finds theirs whatever the window shows now.
+  add(Q(Tr("QtWindow", "System language")), std::string());
+  for (const i18n::Language& language : i18n::Languages()) {
+    if (language.offered) add(Q(language.nativeName), language.code);
+  }
+  return menu;
+}
+
+void CQuorlexDlg::OnLanguageChosen(const std::string& code) {
+  if (m_bDestroyed) return;
+  std::string error;
+  if (!WriteLanguageSetting(code, &error)) {
+    m_pPrompter->MessageBox(Q(Fill(Tr("QtWindow", "The language could not be remembered: %1"), {error})), QString(),
+                            MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  // The writer core sets some captions itself as the connection changes, in
+  // the language of the moment: the window shows one language only from a
+  // fresh start.
+  const std::string now = i18n::CurrentLanguage();
+  const std::vector<std::string> system = SystemUiLanguages();
+  if (i18n::ChooseLanguage(std::string(), code, system) == now) return;
+  m_pPrompter->MessageBox(Q(Tr("QtWindow", "Quorlex shows the language you chose the next time it starts.")),
+                          QString(), MB_OK);
 }
 
 void CQuorlexDlg::ShowWindowMenu(const QPoint& globalPos) {
@@ -566,14 +634,14 @@ void CQuorlexDlg::OnBnClickedUpdate() {
   if (m_pageUpdate->isVisibleTo(this)) {
     m_pageUpdate->hide();
     m_btnUpdate->SetIcon(LoadIcon16(IDI_PAGE_SHOW));
-    m_btnUpdate->setAccessibleDescription(kShowUpdatePage);
+    m_btnUpdate->setAccessibleDescription(Q(Tr(kTextShowUpdatePage)));
     GetDlgItem(IDC_BTN_CONNECT)->show();
     // The focus left with the page (Escape on a link): back to the toggle.
     if (focus == nullptr || !focus->isVisibleTo(this)) m_btnUpdate->setFocus(Qt::OtherFocusReason);
   } else {
     m_pageUpdate->show();
     m_btnUpdate->SetIcon(LoadIcon16(IDI_PAGE_HIDE));
-    m_btnUpdate->setAccessibleDescription(kHideUpdatePage);
+    m_btnUpdate->setAccessibleDescription(Q(Tr(kTextHideUpdatePage)));
     GetDlgItem(IDC_BTN_CONNECT)->hide();
     // No focus stays on a control the page now covers.
     if (focus != nullptr && focus != m_btnUpdate && !m_pageUpdate->isAncestorOf(focus) &&

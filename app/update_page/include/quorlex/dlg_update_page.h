@@ -24,9 +24,6 @@ class IPrompter;
 class IBeepSink;
 class IUrlOpener;
 
-// The page's name for assistive tools and the main window's toggle.
-inline constexpr const char* kUpdatePageTitle = "Software updates";
-
 struct UpdatePageOptions {
   std::string baseUrl;  // empty: the UpdateSiteBaseUrl setting
   FetchOptions fetch;
