@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWindow>
 
 #include <algorithm>
@@ -284,6 +286,70 @@ void CQuorlexDlg::SetTexts() {
   GetDlgItem(IDC_STATIC_STATUS)->setAccessibleDescription(Q(Tr(kTextConnectionStatus)));
 }
 
+namespace {
+
+// The width a push button needs for `text`: the text and, on each side,
+// the frame and the margin the style keeps.
+int ButtonWidthFor(const QPushButton& button, const QString& text) {
+  const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) / 2 + 2;
+  return button.fontMetrics().horizontalAdvance(text) + 2 * margin + 2;
+}
+
+// The width a combo box needs to show `entries` whole in its edit field.
+int ComboWidthFor(const QComboBox& combo, const QStringList& entries) {
+  QStyleOptionComboBox option;
+  option.initFrom(&combo);
+  option.editable = combo.isEditable();
+  const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+  int widest = 0;
+  for (const QString& entry : entries) widest = std::max(widest, combo.fontMetrics().horizontalAdvance(entry));
+  return widest + (combo.width() - field.width());
+}
+
+}  // namespace
+
+void CQuorlexDlg::FitLayoutToTexts() {
+  // The connection row: "Connect" is widened for the longer of its two
+  // captions, the status label follows it and is widened for the longer
+  // of its two texts, inside the group box.
+  auto* connect = qobject_cast<QPushButton*>(GetDlgItem(IDC_BTN_CONNECT));
+  QWidget* status = GetDlgItem(IDC_STATIC_STATUS);
+  const QRect group = MapDialogRect(7, 55, 288, 36);
+  connect->resize(std::max({connect->width(), ButtonWidthFor(*connect, Q(Tr(kTextConnect))),
+                            ButtonWidthFor(*connect, Q(Tr(kTextDisconnect)))}),
+                  connect->height());
+  const QFontMetrics statusMetrics = status->fontMetrics();
+  const int statusX = std::max(status->x(), connect->geometry().right() + 1 + DluToPixelsX(8));
+  const int statusWidth = std::max({status->width(), statusMetrics.horizontalAdvance(Q(Tr(kTextDisconnected))) + 2,
+                                    statusMetrics.horizontalAdvance(Q(Tr(kTextConnected))) + 2});
+  status->setGeometry(statusX, status->y(), std::min(statusWidth, group.right() - DluToPixelsX(4) - statusX),
+                      status->height());
+
+  // The transform row keeps its ends; "Close", "Transform" and the label
+  // take what their captions need and the series box, which has room to
+  // spare, gives it.
+  auto* close = qobject_cast<QPushButton*>(GetDlgItem(IDCANCEL));
+  auto* transform = qobject_cast<QPushButton*>(GetDlgItem(IDC_BTN_TRANSFORM));
+  auto* label = qobject_cast<QLabel*>(GetDlgItem(IDC_STATIC_SERIES));
+  const int right = close->geometry().right();
+  const int closeWidth = std::max(close->width(), ButtonWidthFor(*close, close->text()));
+  const int transformWidth = std::max(transform->width(), ButtonWidthFor(*transform, transform->text()));
+  const int buttonGap = close->x() - transform->geometry().right() - 1;
+  const int comboGap = transform->x() - m_cbSeries->geometry().right() - 1;
+  close->setGeometry(right + 1 - closeWidth, close->y(), closeWidth, close->height());
+  transform->setGeometry(close->x() - buttonGap - transformWidth, transform->y(), transformWidth, transform->height());
+  const int labelWidth = std::max(label->width(), label->fontMetrics().horizontalAdvance(label->text()) + 2);
+  const int labelGap = m_cbSeries->x() - label->geometry().right() - 1;
+  label->resize(labelWidth, label->height());
+  const int comboX = std::max(m_cbSeries->x(), label->geometry().right() + 1 + labelGap);
+  QStringList entries;
+  for (int i = 0; i < m_cbSeries->count(); ++i) entries << m_cbSeries->itemText(i);
+  // Never narrower than its longest entry: a text that cannot fit then
+  // shows as cut off (the layout tests look for it), not a series.
+  const int comboWidth = std::max(transform->x() - comboGap - comboX, ComboWidthFor(*m_cbSeries, entries));
+  m_cbSeries->setGeometry(comboX, m_cbSeries->y(), comboWidth, m_cbSeries->height());
+}
+
 void CQuorlexDlg::NameControls() {
   qobject_cast<QLabel*>(GetDlgItem(IDC_STATIC_SERIES))->setBuddy(m_cbSeries);
 
@@ -395,18 +461,12 @@ bool CQuorlexDlg::OnInitDialog() {
 
   m_cbSeries->setFont(ArialFont(20, QFont::Bold));
   m_cbSeries->resize(m_cbSeries->width(), m_cbSeries->sizeHint().height());
-  QWidget* status = GetDlgItem(IDC_STATIC_STATUS);
-  status->setFont(ArialFont(25, QFont::Thin));
-  // The label keeps its place but is widened when the larger of its two
-  // texts would be cut off in the font at hand; the group box has room.
-  const QFontMetrics statusMetrics = status->fontMetrics();
-  const int needed = std::max(statusMetrics.horizontalAdvance(Q(Tr(kTextDisconnected))),
-                              statusMetrics.horizontalAdvance(Q(Tr(kTextConnected)))) + 2;
-  if (status->width() < needed) status->resize(needed, status->height());
+  GetDlgItem(IDC_STATIC_STATUS)->setFont(ArialFont(25, QFont::Thin));
 
   HideTransformControls(true);
   CreateUpdatePage();
   SetTexts();
+  FitLayoutToTexts();
   NameControls();
 
   // The writer core with its worker.

@@ -48,6 +48,7 @@ std::vector<AboutImageRow> AboutImageRows(const std::vector<ImageInfo>& images) 
   for (const ImageInfo& info : images) {
     AboutImageRow row;
     row.series = info.series;
+    row.builtIn = info.builtIn;
     if (info.builtIn) {
       row.source = Tr("WindowImages", "built in");
     } else {

@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <algorithm>
 #include <future>
 
 #include "quorlex/hyperlink.h"
@@ -116,12 +117,37 @@ void CDlgUpdatePage::BuildTemplate() {
     link->setAccessibleName(QString::fromStdString(DownloadLinkName(name->text().toStdString())));
     m_linksOnScreen.push_back(link);
   }
+  FitColumnsToTexts();
   m_linkZK37EWriter = GetLink(IDC_LINK_ZK37E_WRITER);
   m_linkZK31IDE = GetLink(IDC_LINK_ZK31_IDE);
   m_linkZK32IDE = GetLink(IDC_LINK_ZK32_IDE);
   m_linkZK33IDE = GetLink(IDC_LINK_ZK33_IDE);
   m_linkZK34IDE = GetLink(IDC_LINK_ZK34_IDE);
   m_linkZK37EIDE = GetLink(IDC_LINK_ZK37E_IDE);
+}
+
+void CDlgUpdatePage::FitColumnsToTexts() {
+  // The versions' column starts after the widest row name, the links'
+  // after the widest version label, each no further left than the
+  // template has it.
+  const int gap = DluX(4);
+  int nameRight = DluX(kNameX + kNameWidth);
+  int versionWidth = 0;
+  for (const UpdatePageRow& row : UpdatePageRows()) {
+    auto* name = qobject_cast<QLabel*>(GetDlgItem(row.nameId));
+    nameRight = std::max(nameRight, name->x() + name->fontMetrics().horizontalAdvance(name->text()) + 2);
+    versionWidth = std::max(versionWidth, GetDlgItem(row.versionId)->width());
+  }
+  const int versionX = std::max(DluX(kVersionX), nameRight + gap);
+  const int linkX = std::max(DluX(kLinkX), versionX + versionWidth + gap);
+  for (const UpdatePageRow& row : UpdatePageRows()) {
+    QWidget* name = GetDlgItem(row.nameId);
+    name->resize(versionX - gap - name->x(), name->height());
+    QWidget* version = GetDlgItem(row.versionId);
+    version->move(versionX, version->y());
+    QWidget* link = GetDlgItem(row.linkId);
+    link->move(linkX, link->y());
+  }
 }
 
 bool CDlgUpdatePage::OnInitDialog() {

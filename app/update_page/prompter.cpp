@@ -7,23 +7,29 @@
 #include "quorlex/messages.h"
 
 namespace quorlex {
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, unsigned type) {
+  auto box = std::make_unique<QMessageBox>();
+  box->setWindowTitle(caption.isEmpty() ? QCoreApplication::applicationName() : caption);
+  box->setTextFormat(Qt::PlainText);  // a box may quote outside text
+  box->setText(text);
+  const unsigned icon = type & 0xF0;
+  if (icon == MB_ICONEXCLAMATION) {
+    box->setIcon(QMessageBox::Warning);
+  } else if (icon == MB_ICONHAND) {
+    box->setIcon(QMessageBox::Critical);
+  }
+  // Qt names the button, in the language of Qt's translations.
+  box->setStandardButtons(QMessageBox::Ok);
+  return box;
+}
+
 namespace {
 
 class MessageBoxPrompter : public IPrompter {
  public:
   int MessageBox(const QString& text, const QString& caption, unsigned type) override {
-    QMessageBox box;
-    box.setWindowTitle(caption.isEmpty() ? QCoreApplication::applicationName() : caption);
-    box.setTextFormat(Qt::PlainText);  // a box may quote outside text
-    box.setText(text);
-    const unsigned icon = type & 0xF0;
-    if (icon == MB_ICONEXCLAMATION) {
-      box.setIcon(QMessageBox::Warning);
-    } else if (icon == MB_ICONHAND) {
-      box.setIcon(QMessageBox::Critical);
-    }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    MakeMessageBox(text, caption, type)->exec();
     return IDOK;
   }
 };

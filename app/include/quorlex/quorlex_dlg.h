@@ -172,6 +172,10 @@ class CQuorlexDlg : public QDialog {
   // Every text of the window in the current language: the captions, the
   // names and descriptions for assistive tools, the tool tips.
   void SetTexts();
+  // The controls whose captions need more room than the template gives
+  // are widened within the window's fixed size, their neighbours moved or
+  // narrowed where they have room to spare (a longer language).
+  void FitLayoutToTexts();
   // The series label's buddy and the Tab order.
   void NameControls();
   // "&Language": "System language", then each offered language in its own

@@ -67,6 +67,9 @@ class CDlgUpdatePage : public QWidget {
  private:
   bool OnInitDialog();
   void BuildTemplate();
+  // The rows' columns moved right where a language's row names need more
+  // room than the template gives.
+  void FitColumnsToTexts();
 
   // The six link controls, in member order.
   CHyperLink* m_linkZK37EWriter = nullptr;
