@@ -5,18 +5,35 @@
 # the build compiles (GoogleTest from libgtest-dev; hidapi's and libsodium's
 # source packages are fetched by the build itself, libsodium's configure
 # script made with autoconf, automake and libtool), python3 for the
-# stand-in images' generator, and minisign for the tests' signed folders.
+# stand-in images' generator, minisign for the tests' signed folders, and
+# the fonts with Chinese and Japanese glyphs the window's language tests
+# put into their Wine prefixes.
 set -euo pipefail
+# The tests run the programs in each shipped language: Wine takes the
+# display language from the locale (LANG), which must exist, so the UTF-8
+# locales of those languages are made (localedef, from Debian's locales).
+test_locales=(zh_CN zh_TW ja_JP de_DE)
 
 packages=(
-  cmake ccache dpkg-dev
+  cmake ccache dpkg-dev locales
   g++-mingw-w64-x86-64-posix
   wine wine64
   nsis zip
   libgtest-dev nlohmann-json3-dev
   autoconf automake libtool python3 minisign libsodium-dev
   xvfb xauth xdotool
+  fonts-wqy-microhei fonts-droid-fallback
 )
+
+make_locales() {
+  local have
+  have="$(locale -a 2>/dev/null)"
+  for l in "${test_locales[@]}"; do
+    grep -qix "$l.utf-\?8" <<<"$have" && continue
+    echo "Making the locale $l.UTF-8 for the Windows tests…"
+    $SUDO localedef -i "$l" -f UTF-8 "$l.UTF-8"
+  done
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,11 +41,14 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 SUDO=""
 [ "$(id -u)" != 0 ] && SUDO=sudo
+if [ ${#missing[@]} -eq 0 ]; then
+  make_locales
+  exit 0
+fi
 echo "Installing packages for the Windows build (${missing[*]})…"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+make_locales

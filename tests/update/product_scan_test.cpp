@@ -12,6 +12,7 @@
 #include "quorlex/locale_charset.h"
 #include "quorlex/page_scan.h"
 #include "quorlex/product_scan.h"
+#include "quorlex/tr.h"
 #include "quorlex/update_ids.h"
 #include "quorlex/updates_command.h"
 #include "hostile_pages.h"
@@ -322,6 +323,47 @@ TEST_F(UpdatesCommand, TextEscapesWhatThePageSupplied) {
                             "attachments/MSP/ZK34A_IDE_V" + escaped + ".zip\n"),
             std::string::npos)
       << out_.str();
+}
+
+// In another language the lines for people are translated and the page's
+// version label reads in it, while the JSON rows stay exactly as in English.
+TEST_F(UpdatesCommand, InAnotherLanguageOnlyTheLinesForPeopleChange) {
+  test::ServeFullSite(server_);
+  server_.SetPage("/page2-ZK33A.html", "nothing here");
+  struct English {
+    ~English() { i18n::SetLanguage("en"); }
+  } restore;
+  UpdatesCommandOptions options;
+  options.baseUrl = server_.BaseUrl();
+  options.json = true;
+  ASSERT_EQ(RunUpdatesCommand(options, out_, err_), kUpdatesSomeMissing);
+  const std::string englishJson = out_.str();
+  ASSERT_TRUE(i18n::SetLanguage("zh_CN"));
+  out_.str("");
+  err_.str("");
+  ASSERT_EQ(RunUpdatesCommand(options, out_, err_), kUpdatesSomeMissing);
+  EXPECT_EQ(out_.str(), englishJson);
+  EXPECT_EQ(nlohmann::json::parse(out_.str())[0]["version"], "1.3");
+
+  out_.str("");
+  err_.str("");
+  options.json = false;
+  ASSERT_EQ(RunUpdatesCommand(options, out_, err_), kUpdatesSomeMissing);
+  EXPECT_EQ(out_.str().find("ZK37E Writer Software：版本 1.3  " + server_.BaseUrl()), 0u) << out_.str();
+  EXPECT_NE(out_.str().find("ZK33 IDE Software：未找到\n"), std::string::npos) << out_.str();
+  EXPECT_EQ(err_.str(), "updates: 在 " + server_.BaseUrl() + " 下未找到 1 个软件包（共 6 个）\n");
+
+  // The page's own version label.
+  test::RecordingTarget target;
+  ScanContext context;
+  context.baseUrl = server_.BaseUrl();
+  context.target = &target;
+  const ProductRow& row = ProductTable()[0];
+  ASSERT_EQ(ScanProductPage(context, server_.BaseUrl() + row.pageName, row.versionLabelId, row.firstPrefix,
+                            row.linkId),
+            1);
+  ASSERT_EQ(target.Changes().size(), 2u);
+  EXPECT_EQ(target.Changes()[1].text, "版本 1.3");
 }
 
 // A base address that is not http or https is refused in one line, wherever
