@@ -58,7 +58,7 @@ std::vector<AboutImageRow> AboutImageRows(const std::vector<ImageInfo>& images) 
 #endif
     }
     row.sha256 = info.sha256.empty() ? std::string("-") : info.sha256.substr(0, 16);
-    row.state = ImageStateName(info.state);
+    row.state = ImageStateLabel(info.state);
     row.detail = info.builtIn ? Tr("WindowImages", "Built into this program") : row.source;
     if (!info.sha256.empty()) row.detail += "\n" + Fill(Tr("WindowImages", "SHA-256 %1"), {info.sha256});
     if (info.state == ImageState::Signed && !info.keyId.empty())

@@ -2,6 +2,7 @@
 #include "quorlex/prompter.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 #include "quorlex/messages.h"
@@ -21,6 +22,11 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
   }
   // Qt names the button, in the language of Qt's translations.
   box->setStandardButtons(QMessageBox::Ok);
+  // The text's lines as tall as its glyphs need: a fallback font's
+  // (Chinese or Japanese beside the Latin face) may need taller lines than
+  // the label reckons with.
+  if (auto* label = box->findChild<QLabel*>("qt_msgbox_label"))
+    label->setMinimumHeight(label->fontMetrics().boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::TextWordWrap, text).height());
   return box;
 }
 

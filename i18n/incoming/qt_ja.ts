@@ -39,28 +39,28 @@ the folder lacks keeps its built-in image, a stand-in that is never sent to
 a writer reached through USB.
 </source>
         <translation>使い方: quorlex [--simulate[=オプション]] [--language コード]
-USB 書き込み器をブートローダー経由で書き換え、別の IC シリーズに
+USB ライターをブートローダー経由で書き換え、別の IC シリーズに
 対応させます。接続し、IC シリーズを選んで「変換」を押してください。
 
   --simulate[=オプション]
-                        USB の代わりに模擬書き込み器を使います。F8 または
-                        ウィンドウメニューで抜き差しできます。オプションは
+                        USB の代わりに模擬ライターを使います。F8 または
+                        ウィンドウ メニューで抜き差しできます。オプションは
                         コンマ区切りの キー=値 の項目です: version、devid、
                         config0、config1、delay（応答ごとのミリ秒）、
                         spoil、short、stale、silent、unplug（パケット
                         番号）、writer、absent、count、trace=ファイル
   --language コード     ウィンドウをこの言語（en、zh_CN、zh_TW、ja、de）で
-                        表示します。ウィンドウメニューで選んだ言語や
+                        表示します。ウィンドウ メニューで選んだ言語や
                         システムの言語より優先されます
   --help                このヘルプを表示します
   --version             バージョンを表示します
 
-メーカーのファームウェアイメージ（zk31a.bin、zk32a.bin、zk34a.bin、
+メーカーのファームウェア イメージ（zk31a.bin、zk32a.bin、zk34a.bin、
 zk36a.bin、zk37e.bin）は QUORLEX_FIRMWARE_DIR=フォルダー で指定した
-フォルダーから、指定がなければウィンドウメニューの「ファームウェア
+フォルダーから、指定がなければウィンドウ メニューの「ファームウェア
 フォルダー...」で選んだフォルダーから読み込みます。フォルダーにない
-シリーズには内蔵イメージを使います。これは代用品で、USB 経由の
-書き込み器には決して送られません。
+シリーズには内蔵イメージを使います。これは代替イメージで、USB 経由の
+ライターには決して送られません。
 </translation>
     </message>
     <message>
@@ -108,11 +108,11 @@ Try &apos;quorlex --help&apos;.
     </message>
     <message>
         <source>The firmware folder could not be remembered: %1</source>
-        <translation>ファームウェアフォルダーの設定を保存できませんでした: %1</translation>
+        <translation>ファームウェア フォルダーの設定を保存できませんでした: %1</translation>
     </message>
     <message>
         <source>%1 names the firmware folder %2, which is used before the one chosen here.</source>
-        <translation>%1 がファームウェアフォルダー %2 を指定しており、ここで選んだフォルダーより優先されます。</translation>
+        <translation>%1 がファームウェア フォルダー %2 を指定しており、ここで選んだフォルダーより優先されます。</translation>
     </message>
 </context>
 </TS>

@@ -56,7 +56,7 @@ a writer reached through USB.
 厂商的固件映像（zk31a.bin、zk32a.bin、zk34a.bin、zk36a.bin、
 zk37e.bin）取自 QUORLEX_FIRMWARE_DIR=目录 指定的文件夹，否则取自
 在窗口菜单中用“固件文件夹...”所选的文件夹。文件夹中缺少的系列
-使用内置映像：那只是替代品，绝不会发送给通过 USB 连接的烧录器。
+使用内置映像：那只是占位映像，绝不会发送给通过 USB 连接的烧录器。
 </translation>
     </message>
     <message>

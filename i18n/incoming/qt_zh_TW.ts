@@ -56,7 +56,7 @@ a writer reached through USB.
 廠商的韌體映像檔（zk31a.bin、zk32a.bin、zk34a.bin、zk36a.bin、
 zk37e.bin）取自 QUORLEX_FIRMWARE_DIR=目錄 指定的資料夾，否則取自
 在視窗選單中以「韌體資料夾...」選擇的資料夾。資料夾中缺少的系列
-使用內建映像檔：那只是替代品，絕不會傳送給透過 USB 連線的燒錄器。
+使用內建映像檔：那只是替代映像檔，絕不會傳送給透過 USB 連線的燒錄器。
 </translation>
     </message>
     <message>

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QTextLayout>
 
 #include <vector>
 
@@ -26,6 +27,7 @@ struct ShownText {
   QString text;
   QSize needed;
   QSize room;
+  QFont font;
   bool Fits() const { return needed.width() <= room.width() && needed.height() <= room.height(); }
 };
 
@@ -38,7 +40,7 @@ inline ShownText RoomOf(QWidget* widget) {
     // A link is fitted to its caption; its room is what its page leaves
     // right of it.
     const int room = link->parentWidget()->width() - link->x();
-    return {widget, link->text(), Needed(link->font(), link->text()), QSize(room, link->height())};
+    return {widget, link->text(), Needed(link->font(), link->text()), QSize(room, link->height()), link->font()};
   }
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     if (!label->pixmap().isNull()) return {widget, {}, {}, {}};
@@ -48,15 +50,15 @@ inline ShownText RoomOf(QWidget* widget) {
       // or more lines than its height holds, is cut off.
       const QRect lines = QFontMetrics(label->font()).boundingRect(QRect(0, 0, room.width(), 1 << 20),
                                                                   Qt::TextWordWrap, label->text());
-      return {widget, label->text(), lines.size(), room.size()};
+      return {widget, label->text(), lines.size(), room.size(), label->font()};
     }
-    return {widget, label->text(), Needed(label->font(), label->text()), room.size()};
+    return {widget, label->text(), Needed(label->font(), label->text()), room.size(), label->font()};
   }
   if (auto* button = qobject_cast<QPushButton*>(widget)) {
     // A push button keeps a frame and a margin on each side.
     const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) / 2 + 2;
     return {widget, button->text(), Needed(button->font(), button->text()),
-            button->rect().adjusted(margin, 2, -margin, -2).size()};
+            button->rect().adjusted(margin, 2, -margin, -2).size(), button->font()};
   }
   if (auto* group = qobject_cast<QGroupBox*>(widget)) {
     QStyleOptionGroupBox option;
@@ -65,7 +67,7 @@ inline ShownText RoomOf(QWidget* widget) {
     option.subControls = QStyle::SC_GroupBoxLabel;
     const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
     return {widget, group->title(), Needed(group->font(), group->title()),
-            QSize(group->width() - title.left(), title.height())};
+            QSize(group->width() - title.left(), title.height()), group->font()};
   }
   return {widget, {}, {}, {}};
 }
@@ -87,13 +89,29 @@ inline std::vector<ShownText> ShownTexts(QWidget* top) {
       const QRect field =
           combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
       for (int i = 0; i < combo->count(); ++i)
-        shown.push_back({widget, combo->itemText(i), Needed(combo->font(), combo->itemText(i)), field.size()});
+        shown.push_back({widget, combo->itemText(i), Needed(combo->font(), combo->itemText(i)), field.size(), combo->font()});
       continue;
     }
     ShownText text = RoomOf(widget);
     if (!text.text.isEmpty()) shown.push_back(text);
   }
   return shown;
+}
+
+// Whether `text` drawn in `font` shows a missing glyph (an empty box) for
+// any character: neither the font nor the fallbacks the font mapper adds
+// for the character's script have it.
+inline bool ShowsMissingGlyphs(const QFont& font, QString text) {
+  text.replace('\n', QChar::LineSeparator);
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) line.setLineWidth(1 << 20);
+  layout.endLayout();
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    for (quint32 glyph : run.glyphIndexes())
+      if (glyph == 0) return true;  // the font's "missing glyph"
+  }
+  return false;
 }
 
 inline QString Describe(const ShownText& t) {

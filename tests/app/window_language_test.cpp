@@ -39,6 +39,7 @@
 #include "quorlex/about_dlg.h"
 #include "quorlex/dlg_update_page.h"
 #include "quorlex/hyperlink.h"
+#include "quorlex/main_window_model.h"
 #include "quorlex/messages.h"
 #include "quorlex/prompter.h"
 #include "quorlex/qt_language.h"
@@ -190,20 +191,29 @@ class ControlNames {
 struct Fit {
   QStringList cut;
   QString widest, tightest;
-  int widestWidth = -1, tightestSlack = 1 << 20;
+  int widestWidth = -1;
+  double tightestShare = -1;  // needed / room, in width
 
   void Measure(const QString& look, const ShownText& t, const ControlNames& names) {
     const QString what = QString("%1, %2: %3").arg(look, names.Of(t.widget), test::Describe(t));
     if (!t.Fits()) cut << what;
-    // A box is sized to its text: the window's own controls are the ones
-    // to compare.
-    if (look == "box") return;
+    if (test::ShowsMissingGlyphs(t.font.family().isEmpty() ? t.widget->font() : t.font, t.text))
+      cut << look + ", " + names.Of(t.widget) + ": \"" + t.text + "\" shows empty boxes for missing glyphs";
+    // A box is sized to its text, and a series name is the same in every
+    // language: the window's own translated texts are the ones to compare.
+    static const QStringList series = [] {
+      QStringList names;
+      for (const std::string& entry : SeriesComboEntries()) names << Q(entry);
+      return names;
+    }();
+    if (look == "box" || series.contains(t.text) || t.room.width() <= 0) return;
     if (t.needed.width() > widestWidth) {
       widestWidth = t.needed.width();
       widest = what;
     }
-    if (t.room.width() - t.needed.width() < tightestSlack) {
-      tightestSlack = t.room.width() - t.needed.width();
+    const double share = double(t.needed.width()) / t.room.width();
+    if (share > tightestShare) {
+      tightestShare = share;
       tightest = what;
     }
   }
@@ -223,7 +233,8 @@ void MeasureAboutCells(Fit& fit, CAboutDlg& about, const ControlNames& names) {
     const int column = int(i % 4);
     const QString full = cells[i]->accessibleName();
     if (column == 3 || (column == 1 && full == builtIn)) {
-      fit.Measure("About box", {cells[i], full, test::Needed(cells[i]->font(), full), cells[i]->contentsRect().size()},
+      fit.Measure("About box",
+                  {cells[i], full, test::Needed(cells[i]->font(), full), cells[i]->contentsRect().size(), cells[i]->font()},
                   names);
     }
   }
