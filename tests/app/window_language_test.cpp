@@ -13,7 +13,8 @@
 //   the checksums, the program's name) is named and left out.
 // - jobInChinese: the whole job in zh_CN: connect, choose a series in the
 //   open list, Transform, the bar at 100, the writer's checksum equal to
-//   the image's, the success box in Chinese. With QUORLEX_LANGUAGE_SHOTS
+//   the image's, the success box in Chinese; then the folder dialog with
+//   Qt's own buttons in Chinese. With QUORLEX_LANGUAGE_SHOTS
 //   set, pictures of the window in zh_CN and de, of the update page and of
 //   a box in zh_CN are written into that folder.
 // - startLanguage: `quorlex --help` in the language of --language, else of
@@ -21,6 +22,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -31,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -273,9 +276,12 @@ QPixmap BoxOverWindow(QWidget& window, QMessageBox& box) {
   const QPixmap picture = box.grab();
   QPixmap shot = window.grab();
   QPainter painter(&shot);
-  const QPoint at((shot.width() - picture.width() / picture.devicePixelRatio()) / 2,
-                  (shot.height() - picture.height() / picture.devicePixelRatio()) / 2);
+  const QSize boxSize = picture.deviceIndependentSize().toSize();
+  const QSize shotSize = shot.deviceIndependentSize().toSize();
+  const QPoint at((shotSize.width() - boxSize.width()) / 2, (shotSize.height() - boxSize.height()) / 2);
   painter.drawPixmap(at, picture);
+  painter.setPen(QColor(80, 80, 80));
+  painter.drawRect(QRect(at, boxSize).adjusted(-1, -1, 0, 0));
   return shot;
 }
 
@@ -492,6 +498,24 @@ void WindowLanguageTest::jobInChinese() {
   w.ShowPage();
   Keep(w.dialog->grab(), "window-updates-zh_CN");
   QCOMPARE(test::CutTexts(w.dialog.get()), QStringList());
+
+  // The folder dialog of "Firmware folder...": Qt's own, its title ours,
+  // its buttons and labels from Qt's translations.
+  QString title;
+  QStringList buttons;
+  QTimer::singleShot(0, [&] {
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr, kWaitMs);
+    auto* folders = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QTest::qWait(200);  // its list filled
+    title = folders->windowTitle();
+    for (QAbstractButton* button : folders->findChildren<QPushButton*>())
+      if (button->isVisible()) buttons << button->text();
+    Keep(folders->grab(), "window-folder-zh_CN");
+    folders->reject();
+  });
+  w.dialog->OnSysCommand(IDM_FIRMWARE_FOLDER, 0);
+  QCOMPARE(title, Q(i18n::Tr(kTextFirmwareFolderTitle)));
+  QVERIFY2(!buttons.isEmpty() && std::all_of(buttons.begin(), buttons.end(), HasCjk), qPrintable(buttons.join(", ")));
 
   // The German window, after the same job, for the documentation.
   w.dialog.reset();
