@@ -61,8 +61,12 @@ bool UseQtTranslations(const std::string& code) {
   std::unique_ptr<QTranslator>& installed = Installed();
   if (installed) QCoreApplication::removeTranslator(installed.get());
   installed.reset();
+  // Dates and numbers in Qt's dialogs (the folder dialog's list) as the
+  // language writes them.
+  const bool pseudo = IsPseudo(code);
+  QLocale::setDefault(code == "en" || pseudo ? QLocale::system() : QLocale(QString::fromStdString(code)));
   if (code == "en") return true;
-  if (IsPseudo(code)) {
+  if (pseudo) {
     installed = std::make_unique<PseudoQtTranslator>();
   } else {
     auto translator = std::make_unique<QTranslator>();

@@ -13,8 +13,10 @@
 namespace quorlex {
 
 // Installs Qt's translator for `code` (a code from i18n::Languages())
-// in the running application, replacing the one installed before; "en"
-// removes it. Returns false when Qt has no translations for `code`.
+// in the running application, replacing the one installed before, and
+// makes the language Qt's default locale (dates in the folder dialog);
+// "en" removes the translator. Returns false when Qt has no translations
+// for `code`.
 bool UseQtTranslations(const std::string& code);
 
 // The pseudo-language's form of a text: each line wrapped in ⟦ ⟧ and
