@@ -314,7 +314,7 @@ void CQuorlexDlg::FitLayoutToTexts() {
   // of its two texts, inside the group box.
   auto* connect = qobject_cast<QPushButton*>(GetDlgItem(IDC_BTN_CONNECT));
   QWidget* status = GetDlgItem(IDC_STATIC_STATUS);
-  const QRect group = MapDialogRect(7, 55, 288, 36);
+  const QRect group = m_controls.at(IDC_STATIC_GROUP)->geometry();
   connect->resize(std::max({connect->width(), ButtonWidthFor(*connect, Q(Tr(kTextConnect))),
                             ButtonWidthFor(*connect, Q(Tr(kTextDisconnect)))}),
                   connect->height());

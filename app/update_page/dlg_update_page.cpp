@@ -141,8 +141,8 @@ void CDlgUpdatePage::FitColumnsToTexts() {
   const int versionX = std::max(DluX(kVersionX), nameRight + gap);
   const int linkX = std::max(DluX(kLinkX), versionX + versionWidth + gap);
   for (const UpdatePageRow& row : UpdatePageRows()) {
-    QWidget* name = GetDlgItem(row.nameId);
-    name->resize(versionX - gap - name->x(), name->height());
+    auto* name = qobject_cast<QLabel*>(GetDlgItem(row.nameId));
+    name->resize(std::max(name->width(), name->fontMetrics().horizontalAdvance(name->text()) + 2), name->height());
     QWidget* version = GetDlgItem(row.versionId);
     version->move(versionX, version->y());
     QWidget* link = GetDlgItem(row.linkId);

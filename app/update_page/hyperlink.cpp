@@ -156,7 +156,8 @@ void CHyperLink::OnOpenResult(int result) {
 void CHyperLink::FitToCaption() {
   // The caption's own size: a fallback font's glyphs (Chinese or Japanese
   // beside the Latin face) may need taller lines than the face itself.
-  resize(QFontMetrics(font()).size(Qt::TextSingleLine, text()));  // keeps the left and top edges
+  const QFontMetrics metrics(font());
+  resize(metrics.horizontalAdvance(text()), metrics.size(Qt::TextSingleLine, text()).height());  // keeps the left and top edges
 }
 
 void CHyperLink::paintEvent(QPaintEvent*) {
