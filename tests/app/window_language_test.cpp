@@ -5,7 +5,7 @@
 //   the update page, the About box with the firmware images, the boxes)
 //   fits its control at the window's fixed size by the metrics of the font
 //   it is drawn in; ctest runs it at a scale of 1 (96 dpi) and 2 (192 dpi).
-//   Each language's widest and tightest texts are printed.
+//   Each language's tightest text in each look is printed.
 // - pseudoMarksEveryText: in the pseudo-language every text a person reads
 //   (captions, tool tips, names and descriptions for assistive tools,
 //   window titles, the window menu, the boxes with Qt's own button) is
@@ -189,13 +189,12 @@ class ControlNames {
   std::map<QWidget*, QString> m_names;
 };
 
-// What one language's texts measured: the ones that do not fit, and the
-// widest and the tightest of them.
+// What one language's texts measured: the ones that do not fit (or show
+// empty boxes for missing glyphs), and each look's tightest.
 struct Fit {
   QStringList cut;
-  QString widest, tightest;
-  int widestWidth = -1;
-  double tightestShare = -1;  // needed / room, in width
+  // Per look, the text that takes the largest share of its control's width.
+  std::map<QString, std::pair<double, QString>> tightest;
 
   void Measure(const QString& look, const ShownText& t, const ControlNames& names) {
     const QString what = QString("%1, %2: %3").arg(look, names.Of(t.widget), test::Describe(t));
@@ -210,15 +209,9 @@ struct Fit {
       return names;
     }();
     if (look == "box" || series.contains(t.text) || t.room.width() <= 0) return;
-    if (t.needed.width() > widestWidth) {
-      widestWidth = t.needed.width();
-      widest = what;
-    }
     const double share = double(t.needed.width()) / t.room.width();
-    if (share > tightestShare) {
-      tightestShare = share;
-      tightest = what;
-    }
+    auto [at, added] = tightest.try_emplace(look, share, what);
+    if (!added && share > at->second.first) at->second = {share, what};
   }
   void MeasureAll(const QString& look, QWidget* top, const ControlNames& names) {
     for (const ShownText& t : test::ShownTexts(top)) Measure(look, t, names);
@@ -306,8 +299,7 @@ void WindowLanguageTest::textsFit_data() {
   for (const char* code : kLanguages) QTest::newRow(code) << QString(code);
 }
 
-// Every look's texts fit in the language; the widest and the tightest are
-// printed.
+// Every look's texts fit in the language; each look's tightest is printed.
 void WindowLanguageTest::textsFit() {
   QFETCH(QString, language);
   UseLanguage(language.toStdString());
@@ -350,8 +342,8 @@ void WindowLanguageTest::textsFit() {
   }
   QVERIFY2(w.prompter.texts.size() == 1, qPrintable(w.prompter.texts.join(" | ")));
 
-  qInfo("%s widest: %s", qPrintable(language), qPrintable(fit.widest));
-  qInfo("%s tightest: %s", qPrintable(language), qPrintable(fit.tightest));
+  for (const auto& [look, text] : fit.tightest)
+    qInfo("%s, tightest in the %s look: %s", qPrintable(language), qPrintable(look), qPrintable(text.second));
   QVERIFY2(fit.cut.isEmpty(), qPrintable(language + ": " + fit.cut.join("\n" + language + ": ")));
 }
 
