@@ -139,14 +139,19 @@ def main(argv):
         lines.append("std::span<const Catalog> BuiltInCatalogs() { return {}; }")
     lines.append("")
     lines.append("}  // namespace quorlex::i18n")
-    text = "\n".join(lines) + "\n"
+    write_if_changed(out_path, "\n".join(lines) + "\n")
+
+
+def write_if_changed(path, text):
+    """Writes `text` to `path` unless it holds it already, so that what
+    depends on the file is not built again for nothing."""
     try:
-        with open(out_path, encoding="utf-8") as f:
+        with open(path, encoding="utf-8") as f:
             if f.read() == text:
                 return
     except OSError:
         pass
-    with open(out_path, "w", encoding="utf-8") as f:
+    with open(path, "w", encoding="utf-8") as f:
         f.write(text)
 
 

@@ -11,8 +11,8 @@
 set -euo pipefail
 # The tests run the programs in each shipped language: Wine takes the
 # display language from the locale (LANG), which must exist, so the UTF-8
-# locales of those languages are made (localedef, from Debian's locales).
-test_locales=(zh_CN zh_TW ja_JP de_DE)
+# locales of those languages are made (make-test-locales.sh).
+here="$(cd "$(dirname "$0")" && pwd)"
 
 packages=(
   cmake ccache dpkg-dev locales
@@ -25,16 +25,6 @@ packages=(
   fonts-wqy-microhei fonts-droid-fallback
 )
 
-make_locales() {
-  local have
-  have="$(locale -a 2>/dev/null)"
-  for l in "${test_locales[@]}"; do
-    grep -qix "$l.utf-\?8" <<<"$have" && continue
-    echo "Making the locale $l.UTF-8 for the Windows tests…"
-    $SUDO localedef -i "$l" -f UTF-8 "$l.UTF-8"
-  done
-}
-
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -44,11 +34,11 @@ done
 SUDO=""
 [ "$(id -u)" != 0 ] && SUDO=sudo
 if [ ${#missing[@]} -eq 0 ]; then
-  make_locales
+  bash "$here/make-test-locales.sh"
   exit 0
 fi
 echo "Installing packages for the Windows build (${missing[*]})…"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-make_locales
+bash "$here/make-test-locales.sh"

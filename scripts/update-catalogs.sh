@@ -22,7 +22,7 @@ for ts in i18n/quorlex_*.ts; do c=${ts#i18n/quorlex_}; LANGS+=("${c%.ts}"); done
 ALIAS='translate+=Tr,QT_TRANSLATE_NOOP+=QLX_TEXT'
 # The folders whose texts people read; tests, benchmarks and the guest's
 # tools have none.
-SOURCES=(app cli common controls i18n platform simulator update window_model writer)
+SOURCES=(app cli common controls i18n packaging platform simulator update window_model writer)
 # lupdate as every mode runs it: no line numbers (catalogs merge cleanly),
 # the three marked forms of tr.h.
 extract() {

@@ -48,7 +48,8 @@ SaidText ParseChecksumList(const std::vector<uint8_t>& bytes, const std::string&
     std::string name;
     if (line.rfind("SHA256 (", 0) == 0) {
       const size_t close = line.rfind(") = ");
-      if (close == std::string::npos || close < 8) return malformed(QLX_TEXT("Images", "%1 is malformed: line %2 is not \"SHA256 (name) = hash\""));
+      if (close == std::string::npos || close < 8)
+        return malformed(QLX_TEXT("Images", "%1 is malformed: line %2 is not \"SHA256 (name) = hash\""));
       name = line.substr(8, close - 8);
       hash = line.substr(close + 4);
     } else {
@@ -58,7 +59,8 @@ SaidText ParseChecksumList(const std::vector<uint8_t>& bytes, const std::string&
         line.erase(0, 1);
       }
       if (line.size() < 67 || line[64] != ' ' || (line[65] != ' ' && line[65] != '*'))
-        return malformed(QLX_TEXT("Images", "%1 is malformed: line %2 is not \"hash  name\" as sha256sum writes it"));
+        return malformed(
+            QLX_TEXT("Images", "%1 is malformed: line %2 is not \"hash  name\" as sha256sum writes it"));
       hash = line.substr(0, 64);
       name = line.substr(66);
       if (escaped) {
@@ -68,16 +70,19 @@ SaidText ParseChecksumList(const std::vector<uint8_t>& bytes, const std::string&
             plain += name[i];
             continue;
           }
-          if (++i == name.size()) return malformed(QLX_TEXT("Images", "%1 is malformed: line %2 ends in a lone backslash"));
+          if (++i == name.size())
+            return malformed(QLX_TEXT("Images", "%1 is malformed: line %2 ends in a lone backslash"));
           if (name[i] == '\\') plain += '\\';
           else if (name[i] == 'n') plain += '\n';
           else if (name[i] == 'r') plain += '\r';
-          else return malformed(QLX_TEXT("Images", "%1 is malformed: line %2 has an unknown escape in its name"));
+          else
+            return malformed(QLX_TEXT("Images", "%1 is malformed: line %2 has an unknown escape in its name"));
         }
         name = plain;
       }
     }
-    if (!isHash(hash)) return malformed(QLX_TEXT("Images", "%1 is malformed: line %2 has no SHA-256 of 64 hex digits"));
+    if (!isHash(hash))
+      return malformed(QLX_TEXT("Images", "%1 is malformed: line %2 has no SHA-256 of 64 hex digits"));
     if (name.empty()) return malformed(QLX_TEXT("Images", "%1 is malformed: line %2 names no file"));
     if (name.rfind("./", 0) == 0) name.erase(0, 2);
     std::transform(hash.begin(), hash.end(), hash.begin(), [](unsigned char c) { return char(std::tolower(c)); });

@@ -60,12 +60,14 @@ ImageStore::ImageStore(const IResourceTable& resources, int lockTimeoutMs, IComm
 int ImageStore::Extract(const IResourceTable& module, int resourceId, const std::string& path) {
   std::optional<std::span<const uint8_t>> resource = module.Find(resourceId);
   if (!resource) {
-    SetImageError(Say(QLX_TEXT("Images", "no image with resource id %1 in this build"), {std::to_string(resourceId)}));
+    SetImageError(
+        Say(QLX_TEXT("Images", "no image with resource id %1 in this build"), {std::to_string(resourceId)}));
     m_context.ShowSaidBox(Say(QLX_TEXT("Boxes", "No Source")), "", MB_OK);
     return 0;
   }
   if (resource->data() == nullptr) {
-    SetImageError(Say(QLX_TEXT("Images", "the image with resource id %1 cannot be loaded"), {std::to_string(resourceId)}));
+    SetImageError(
+        Say(QLX_TEXT("Images", "the image with resource id %1 cannot be loaded"), {std::to_string(resourceId)}));
     return 0;
   }
   std::string error;

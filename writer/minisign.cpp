@@ -75,7 +75,8 @@ SaidText ParsePublicKey(const std::string& text, PublicKey* key) {
   std::vector<uint8_t> bytes;
   if (line.empty() || !FromBase64(line, &bytes) || bytes.size() != 2 + kKeyIdBytes + crypto_sign_PUBLICKEYBYTES)
     return Say(QLX_TEXT("Images", "the trusted public key is not a minisign public key"));
-  if (bytes[0] != 'E' || bytes[1] != 'd') return Say(QLX_TEXT("Images", "the trusted public key is not an Ed25519 minisign key"));
+  if (bytes[0] != 'E' || bytes[1] != 'd')
+    return Say(QLX_TEXT("Images", "the trusted public key is not an Ed25519 minisign key"));
   std::memcpy(key->id.data(), bytes.data() + 2, kKeyIdBytes);
   std::memcpy(key->key.data(), bytes.data() + 2 + kKeyIdBytes, crypto_sign_PUBLICKEYBYTES);
   return {};

@@ -3,8 +3,16 @@
 ; and an uninstaller registered under "Apps". /S installs and uninstalls
 ; silently.
 ;
+; It speaks the languages of the programs: the language is asked for at
+; start (the system's display language first; a silent install takes it),
+; kept for the uninstaller, and the pages' texts are NSIS's own language
+; files. Our own texts ($(Key)) and the list of languages come from
+; TEXTS, written from the catalogs at build time
+; (packaging/catalog_texts.py nsis).
+;
 ; makensis -DVERSION=1.0.0.1 -DCLI=quorlex-cli.exe [-DAPP=quorlex.exe]
-;          -DDOCS=folder -DOUTFILE=Quorlex-1.0.0.1-setup.exe quorlex.nsi
+;          -DDOCS=folder -DTEXTS=installer_texts.nsh
+;          -DOUTFILE=Quorlex-1.0.0.1-setup.exe quorlex.nsi
 ; A 64-bit installer, like the programs it carries: a 32-bit one cannot run
 ; where Windows programs run without 32-bit support (a Wine with only its
 ; 64-bit half, say), and would see the 32-bit views of folders and registry.
@@ -30,10 +38,26 @@ VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "LegalCopyright" "Quorlex developers"
 
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+!include "MUI2.nsh"
+; The language chosen is kept where the uninstaller finds it.
+!define MUI_LANGDLL_REGISTRY_ROOT HKCU
+!define MUI_LANGDLL_REGISTRY_KEY "Software\Quorlex"
+!define MUI_LANGDLL_REGISTRY_VALUENAME "InstallerLanguage"
+!define MUI_LANGDLL_ALLLANGUAGES
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!include "${TEXTS}"
+!insertmacro MUI_RESERVEFILE_LANGDLL
+
+Function .onInit
+  !insertmacro MUI_LANGDLL_DISPLAY
+FunctionEnd
+
+Function un.onInit
+  !insertmacro MUI_UNGETLANGUAGE
+FunctionEnd
 
 Section "Quorlex"
   SetShellVarContext current
@@ -48,9 +72,10 @@ Section "Quorlex"
 
   CreateDirectory "$SMPROGRAMS\Quorlex"
 !ifdef APP
-  CreateShortCut "$SMPROGRAMS\Quorlex\Quorlex.lnk" "$INSTDIR\quorlex.exe"
+  CreateShortCut "$SMPROGRAMS\Quorlex\Quorlex.lnk" "$INSTDIR\quorlex.exe" "" "" 0 SW_SHOWNORMAL "" "$(Comment)"
 !else
-  CreateShortCut "$SMPROGRAMS\Quorlex\Quorlex command line.lnk" "$SYSDIR\cmd.exe" '/k "$INSTDIR\quorlex-cli.exe" --help'
+  CreateShortCut "$SMPROGRAMS\Quorlex\$(CliShortcut).lnk" "$SYSDIR\cmd.exe" '/k "$INSTDIR\quorlex-cli.exe" --help' \
+    "" 0 SW_SHOWNORMAL "" "$(Comment)"
 !endif
 
   WriteRegStr HKCU "Software\Quorlex" "InstallDir" "$INSTDIR"
@@ -70,7 +95,7 @@ SectionEnd
 Section "Uninstall"
   SetShellVarContext current
   Delete "$SMPROGRAMS\Quorlex\Quorlex.lnk"
-  Delete "$SMPROGRAMS\Quorlex\Quorlex command line.lnk"
+  Delete "$SMPROGRAMS\Quorlex\$(CliShortcut).lnk"
   RMDir "$SMPROGRAMS\Quorlex"
   Delete "$INSTDIR\quorlex-cli.exe"
   Delete "$INSTDIR\quorlex.exe"

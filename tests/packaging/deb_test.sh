@@ -4,6 +4,8 @@
 # checks that its dependencies resolve on this system.
 set -euo pipefail
 build="$1"
+shift
+languages=("$@")
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 (cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
@@ -19,6 +21,16 @@ if [ -e "$build/app/quorlex" ]; then
   grep -q "libqt6widgets6" <<<"$depends" || { echo "missing dependency libqt6widgets6"; exit 1; }
 fi
 
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+echo "Recommends: $recommends"
+# A font with the Chinese and Japanese glyphs, any of three; Qt's own texts
+# in the window's languages.
+grep -q "fonts-noto-cjk | fonts-wqy-microhei | fonts-droid-fallback" <<<"$recommends" ||
+  { echo "no CJK font recommended"; exit 1; }
+if [ -e "$build/app/quorlex" ]; then
+  grep -q "qt6-translations-l10n" <<<"$recommends" || { echo "qt6-translations-l10n not recommended"; exit 1; }
+fi
+
 dpkg-deb -x "$deb" "$work/root"
 contents="$(dpkg-deb -c "$deb")"
 expect=(./usr/bin/quorlex-cli ./usr/lib/udev/rules.d/60-quorlex.rules
@@ -29,8 +41,13 @@ expect=(./usr/bin/quorlex-cli ./usr/lib/udev/rules.d/60-quorlex.rules
         ./usr/share/man/man1/quorlex-cli.1.gz
         ./usr/share/doc/quorlex/copyright ./usr/share/doc/quorlex/changelog.gz)
 if [ -e "$build/app/quorlex" ]; then expect+=(./usr/bin/quorlex ./usr/share/man/man1/quorlex.1.gz); fi
+for code in "${languages[@]}"; do expect+=("./usr/share/quorlex/translations/quorlex_$code.qm"); done
 for f in "${expect[@]}"; do
   grep -q " $f\$" <<<"$contents" || { echo "not in the package: $f"; exit 1; }
+done
+for code in "${languages[@]}"; do
+  grep -q "^Name\[$code\]=." "$work/root/usr/share/applications/org.quorlex.Quorlex.desktop" ||
+    { echo "the packaged desktop entry has no Name[$code]"; exit 1; }
 done
 if grep -q " ./usr/share/doc/Quorlex" <<<"$contents"; then echo "documentation outside /usr/share/doc/quorlex"; exit 1; fi
 

@@ -51,7 +51,8 @@ TEST_F(CoreTextsTest, BoxesAndLookInTheLanguageTheEndKeptInEnglish) {
   core->OnBnClickedConnect();
   ASSERT_TRUE(core->WaitForCommandsEnded(2, 5000));
   ASSERT_EQ(core->m_bConnected.load(), 1);
-  EXPECT_TRUE(Eventually([&] { return port->Text(IDC_STATIC_STATUS) == "Verbunden"; })) << port->Text(IDC_STATIC_STATUS);
+  EXPECT_TRUE(Eventually([&] { return port->Text(IDC_STATIC_STATUS) == "Verbunden"; }))
+      << port->Text(IDC_STATIC_STATUS);
   EXPECT_EQ(port->Text(IDC_BTN_CONNECT), "Trennen");
 
   // The checksums differ: the sentence with both sums, in each form.
@@ -65,7 +66,8 @@ TEST_F(CoreTextsTest, BoxesAndLookInTheLanguageTheEndKeptInEnglish) {
   const std::string sum = FormatText("0x%04X", unsigned(ComputeChecksum(Pattern(1000).data(), 1000)));
   EXPECT_EQ(end.text, "Prüfung fehlgeschlagen: Die Prüfsumme 0x1234 des Programmiergeräts weicht von der Prüfsumme " +
                           sum + " des Abbilds ab.");
-  EXPECT_EQ(end.english, "Verification failed: the writer's checksum 0x1234 differs from the image's checksum " + sum + ".");
+  EXPECT_EQ(end.english,
+            "Verification failed: the writer's checksum 0x1234 differs from the image's checksum " + sum + ".");
   EXPECT_EQ(port->Boxes().back(), "Fehler|" + end.text);
 
   // No series chosen.

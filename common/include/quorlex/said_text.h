@@ -36,7 +36,9 @@ struct SaidPiece {
 
 // The pattern's text in both forms, its %1..%9 filled with `pieces`.
 inline SaidText Say(const i18n::Text& pattern, std::initializer_list<SaidPiece> pieces = {}) {
-  // Fill takes its arguments as one list: the pieces are laid out twice.
+  // Fill takes its arguments as one list: the pieces are laid out once per
+  // form, and a position with no piece passes its own placeholder on, as
+  // Fill keeps a placeholder that has no argument.
   std::string_view shown[9];
   std::string_view english[9];
   size_t n = 0;
