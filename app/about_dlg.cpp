@@ -9,10 +9,15 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
+
+#include "quorlex/messages.h"
+#include "quorlex/window_texts.h"
 
 namespace quorlex {
 
-const char* const IDS_ABOUTBOX = "&About Quorlex...";
 const char* const IDR_MAINFRAME = ":/artwork/quorlex.png";
 
 namespace {
@@ -23,37 +28,49 @@ QRect DluRect(int x, int y, int cx, int cy) {
   return QRect(QPoint(DluX(x), DluY(y)), QPoint(DluX(x + cx) - 1, DluY(y + cy) - 1));
 }
 
-// The image list: columns (x and width in dialog units) and rows.
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The image list: columns (x and width in dialog units) and rows; the
+// headings are the captions of kAboutHeadingFirstId and the next three.
 struct Column {
-  const char* heading;
   int x, cx;
 };
-constexpr Column kColumns[] = {{"Series", 14, 50}, {"Image", 68, 116}, {"SHA-256", 188, 76}, {"State", 268, 40}};
+constexpr Column kColumns[] = {{14, 50}, {68, 116}, {188, 76}, {268, 40}};
 constexpr int kListTop = 44;  // the heading's row
 constexpr int kRowHeight = 10;
+
+// The width `label` needs for its text in its font.
+int TextWidth(const QLabel& label, const QString& text) { return label.fontMetrics().horizontalAdvance(text) + 2; }
 
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent, const std::vector<AboutImageRow>& images) : QDialog(parent) {
-  setWindowTitle("About Quorlex");
+  setWindowTitle(Q(i18n::Tr(kTextAboutTitle)));
   setModal(true);
   QFont font("Liberation Sans");
   font.setPixelSize(11);  // 8 points at 96 dots per inch
   setFont(font);
-  const int width = images.empty() ? 170 : 322;
+  const int templateWidth = images.empty() ? 170 : 322;
   const int okTop = images.empty() ? 41 : kListTop + kRowHeight * (int(images.size()) + 1) + 8;
-  setFixedSize(DluX(width), DluY(okTop + 21));
+  // The box grows to the right where a language's texts need more room
+  // than the template gives: the lines beside the icon, and the columns
+  // whose texts are words (the headings, a built-in image's source, the
+  // states); a path is elided in its middle instead.
+  int right = DluX(templateWidth - 14);
 
   auto* icon = new QLabel(this);
   icon->setGeometry(DluRect(14, 14, 20, 20));
   icon->setPixmap(QIcon(IDR_MAINFRAME).pixmap(32, 32));
 
-  auto* version = new QLabel("Quorlex, Version 1.2", this);
+  auto* version = new QLabel(Q(i18n::Tr(kTextAboutVersion)), this);
   version->setTextFormat(Qt::PlainText);
-  version->setGeometry(DluRect(42, 14, 114, 8));
-
-  auto* notice = new QLabel("Writer firmware transform tool", this);
-  notice->setGeometry(DluRect(42, 26, 114, 8));
+  auto* notice = new QLabel(Q(i18n::Tr(kTextAboutNotice)), this);
+  for (auto [label, y] : {std::pair{version, 14}, std::pair{notice, 26}}) {
+    QRect place = DluRect(42, y, 114, 8);
+    place.setWidth(std::max(place.width(), TextWidth(*label, label->text())));
+    label->setGeometry(place);
+    right = std::max(right, place.right() + 1);
+  }
 
   if (!images.empty()) {
     QFont heading = font;
@@ -61,11 +78,28 @@ CAboutDlg::CAboutDlg(QWidget* parent, const std::vector<AboutImageRow>& images) 
     QFont digits("Liberation Mono");
     digits.setStyleHint(QFont::Monospace);
     digits.setPixelSize(11);
-    for (const Column& column : kColumns) {
-      auto* label = new QLabel(column.heading, this);
+    std::vector<QLabel*> headings;
+    for (size_t i = 0; i < std::size(kColumns); ++i) {
+      auto* label = new QLabel(Q(ControlCaptionText(WindowDialog::kAbout, kAboutHeadingFirstId + int(i))), this);
       label->setFont(heading);
-      label->setGeometry(DluRect(column.x, kListTop, column.cx, 8));
+      headings.push_back(label);
     }
+    // Each column's place: no narrower than its template, no further left,
+    // and clear of the column before it.
+    std::vector<QRect> columns;
+    for (size_t i = 0; i < std::size(kColumns); ++i) {
+      QRect place = DluRect(kColumns[i].x, kListTop, kColumns[i].cx, 8);
+      int width = std::max(place.width(), TextWidth(*headings[i], headings[i]->text()));
+      for (const AboutImageRow& row : images) {
+        if (i == 1 && row.builtIn) width = std::max(width, TextWidth(*headings[i], QString::fromStdString(row.source)));
+        if (i == 3) width = std::max(width, TextWidth(*headings[i], QString::fromStdString(row.state)));
+      }
+      if (!columns.empty()) place.moveLeft(std::max(place.left(), columns.back().right() + 1 + DluX(4)));
+      place.setWidth(width);
+      columns.push_back(place);
+      headings[i]->setGeometry(place);
+    }
+    right = std::max(right, columns.back().right() + 1);
     int top = kListTop + kRowHeight;
     for (const AboutImageRow& row : images) {
       const std::string* texts[] = {&row.series, &row.source, &row.sha256, &row.state};
@@ -73,7 +107,7 @@ CAboutDlg::CAboutDlg(QWidget* parent, const std::vector<AboutImageRow>& images) 
         auto* cell = new QLabel(this);
         cell->setTextFormat(Qt::PlainText);
         if (i == 2) cell->setFont(digits);
-        const QRect place = DluRect(kColumns[i].x, top, kColumns[i].cx, 8);
+        const QRect place(QPoint(columns[i].left(), DluY(top)), QPoint(columns[i].right(), DluY(top + 8) - 1));
         cell->setGeometry(place);
         const QString text = QString::fromStdString(*texts[i]);
         cell->setText(cell->fontMetrics().elidedText(text, Qt::ElideMiddle, place.width()));
@@ -85,8 +119,12 @@ CAboutDlg::CAboutDlg(QWidget* parent, const std::vector<AboutImageRow>& images) 
     }
   }
 
-  m_btnOk = new QPushButton("OK", this);
-  m_btnOk->setGeometry(DluRect(width - 57, okTop, 50, 14));
+  m_btnOk = new QPushButton(Q(ControlCaptionText(WindowDialog::kAbout, IDOK)), this);
+  const int margin = m_btnOk->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, m_btnOk) / 2 + 2;
+  const int okWidth = std::max(DluX(50), m_btnOk->fontMetrics().horizontalAdvance(m_btnOk->text()) + 2 * margin + 2);
+  const int width = std::max(DluX(templateWidth), right + DluX(14));
+  setFixedSize(width, DluY(okTop + 21));
+  m_btnOk->setGeometry(QRect(QPoint(width - DluX(7) - okWidth, DluY(okTop)), QSize(okWidth, DluY(okTop + 14) - DluY(okTop))));
   m_btnOk->setDefault(true);
   connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
 }

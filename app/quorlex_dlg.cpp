@@ -4,6 +4,7 @@
 // buttons and the update-page toggle.
 #include "quorlex/quorlex_dlg.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -18,6 +19,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWindow>
 
 #include <algorithm>
@@ -36,12 +39,22 @@
 #include "quorlex/series_combo_accessible.h"
 #include "quorlex/simulated_writer.h"
 #include "quorlex/text_progress_ctrl.h"
+#include "quorlex/tr.h"
+#include "quorlex/ui_languages.h"
+#include "quorlex/update_settings.h"
 #include "quorlex/window_images.h"
+#include "quorlex/window_texts.h"
 #include "quorlex/writer_core.h"
 
 namespace quorlex {
 
+using i18n::Fill;
+using i18n::Tr;
+
 namespace {
+
+// A UTF-8 text as Qt holds it.
+QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Pictures, looked up at each use; the artwork library provides them.
 const char* const IDB_BANNER = ":/artwork/banner.png";
@@ -60,26 +73,28 @@ constexpr int kDialogHeightDlu = 199;
 
 enum class Kind { kDefPushButton, kPushButton, kComboBox, kProgress, kStatic, kGroupBox, kIconButton };
 
+// The captions are the shared window texts' (ControlCaptions), set by
+// SetTexts.
 struct TemplateControl {
   int id;
   Kind kind;
-  const char* text;
   int x, y, cx, cy;  // dialog units
 };
 
 constexpr TemplateControl kTemplate[] = {
-    {IDC_BTN_TRANSFORM, Kind::kDefPushButton, "Transform", 189, 125, 50, 17},
-    {IDCANCEL, Kind::kPushButton, "Close", 245, 125, 50, 17},
-    {IDC_COMBO_SERIES, Kind::kComboBox, "", 52, 128, 129, 77},
-    {IDC_PROGRESS, Kind::kProgress, "", 0, 183, 303, 15},
-    {IDC_STATIC_SERIES, Kind::kStatic, "IC Serial:", 16, 129, 34, 11},
-    {IDC_BTN_CONNECT, Kind::kDefPushButton, "Connect", 18, 67, 57, 17},
-    {IDC_STATIC_GROUP, Kind::kGroupBox, "Connection Check", 7, 55, 288, 36},
-    {IDC_STATIC_STATUS, Kind::kStatic, "Disconnected", 83, 67, 74, 15},
-    {IDC_BTN_MINIMIZE, Kind::kIconButton, "", 274, 1, 12, 11},
-    {IDC_BTN_CLOSE, Kind::kIconButton, "", 287, 1, 12, 11},
-    {IDC_BTN_UPDATE, Kind::kIconButton, "", 279, 27, 17, 15},
+    {IDC_BTN_TRANSFORM, Kind::kDefPushButton, 189, 125, 50, 17},
+    {IDCANCEL, Kind::kPushButton, 245, 125, 50, 17},
+    {IDC_COMBO_SERIES, Kind::kComboBox, 52, 128, 129, 77},
+    {IDC_PROGRESS, Kind::kProgress, 0, 183, 303, 15},
+    {IDC_STATIC_SERIES, Kind::kStatic, 16, 129, 34, 11},
+    {IDC_BTN_CONNECT, Kind::kDefPushButton, 18, 67, 57, 17},
+    {IDC_STATIC_GROUP, Kind::kGroupBox, 7, 55, 288, 36},
+    {IDC_STATIC_STATUS, Kind::kStatic, 83, 67, 74, 15},
+    {IDC_BTN_MINIMIZE, Kind::kIconButton, 274, 1, 12, 11},
+    {IDC_BTN_CLOSE, Kind::kIconButton, 287, 1, 12, 11},
+    {IDC_BTN_UPDATE, Kind::kIconButton, 279, 27, 17, 15},
 };
+static_assert(IDC_STATIC_GROUP == kConnectionGroupId);
 
 // A rectangle in dialog units to pixels: each edge is converted, so
 // neighbouring controls keep their common edges.
@@ -87,10 +102,6 @@ QRect MapDialogRect(int x, int y, int cx, int cy) {
   const int left = DluToPixelsX(x), top = DluToPixelsY(y);
   return QRect(left, top, DluToPixelsX(x + cx) - left, DluToPixelsY(y + cy) - top);
 }
-
-// The update-page toggle's description in each of its two states.
-constexpr const char* kShowUpdatePage = "Show the software updates";
-constexpr const char* kHideUpdatePage = "Back to the connection check";
 
 // The update page's place in the client area.
 const QRect kUpdatePageRect(0, 80, 535, 300);
@@ -122,7 +133,8 @@ class FileDialogFolderChooser final : public IFolderChooser {
  public:
   explicit FileDialogFolderChooser(QWidget* parent) : m_parent(parent) {}
   std::optional<std::string> ChooseFolder(const std::string& start) override {
-    const QString folder = QFileDialog::getExistingDirectory(m_parent, "Firmware folder", QString::fromStdString(start));
+    const QString folder = QFileDialog::getExistingDirectory(m_parent, Q(Tr(kTextFirmwareFolderTitle)),
+                                                           QString::fromStdString(start));
     if (folder.isEmpty()) return std::nullopt;
     return folder.toStdString();
   }
@@ -186,7 +198,7 @@ CQuorlexDlg::~CQuorlexDlg() { OnDestroy(); }
 void CQuorlexDlg::BuildTemplate() {
   // WS_POPUP without a caption, with a taskbar button.
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
-  setWindowTitle("Quorlex");
+  setWindowTitle("Quorlex");  // the product's name, in every language
   QFont dialogFont;
   dialogFont.setFamily("Liberation Sans");
   dialogFont.setStyleHint(QFont::SansSerif);
@@ -199,7 +211,7 @@ void CQuorlexDlg::BuildTemplate() {
     switch (item.kind) {
       case Kind::kDefPushButton:
       case Kind::kPushButton: {
-        auto* button = new QPushButton(item.text, this);
+        auto* button = new QPushButton(this);
         // Enter presses the focused push button, as Space does; with the
         // focus elsewhere it presses the last one focused ("Connect" or
         // "Transform" at first).
@@ -219,13 +231,13 @@ void CQuorlexDlg::BuildTemplate() {
         control = new CTextProgressCtrl(this);
         break;
       case Kind::kStatic: {
-        auto* label = new QLabel(item.text, this);
+        auto* label = new QLabel(this);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         control = label;
         break;
       }
       case Kind::kGroupBox:
-        control = new QGroupBox(item.text, this);
+        control = new QGroupBox(this);
         break;
       case Kind::kIconButton:
         control = new CButtonST(this);
@@ -241,25 +253,105 @@ void CQuorlexDlg::BuildTemplate() {
   connect(static_cast<QPushButton*>(GetDlgItem(IDCANCEL)), &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void CQuorlexDlg::NameControls() {
+void CQuorlexDlg::SetTexts() {
+  // The template's captions.
+  for (const ControlCaptionEntry& entry : ControlCaptions(WindowDialog::kMain)) {
+    QWidget* control = m_controls.at(entry.id);
+    const QString caption = Q(Tr(entry.caption));
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      button->setText(caption);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+      label->setText(caption);
+    } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+      group->setTitle(caption);
+    }
+  }
   // The icon buttons show pictures only: their names are the words a
   // window's own frame buttons would have.
-  m_btnMinimize->setAccessibleName("Minimize");
-  m_btnMinimize->setToolTip("Minimize");
-  m_btnMinimize->setAccessibleDescription("Minimize the window");
-  m_btnClose->setAccessibleName("Close");
-  m_btnClose->setToolTip("Close");
-  m_btnClose->setAccessibleDescription("Close Quorlex");
-  m_btnUpdate->setAccessibleName(kUpdatePageTitle);
-  m_btnUpdate->setToolTip(kUpdatePageTitle);
-  m_btnUpdate->setAccessibleDescription(kShowUpdatePage);
+  m_btnMinimize->setAccessibleName(Q(Tr(kTextMinimize)));
+  m_btnMinimize->setToolTip(Q(Tr(kTextMinimize)));
+  m_btnMinimize->setAccessibleDescription(Q(Tr(kTextMinimizeDescription)));
+  m_btnClose->setAccessibleName(Q(Tr(kTextClose)));
+  m_btnClose->setToolTip(Q(Tr(kTextClose)));
+  m_btnClose->setAccessibleDescription(Q(Tr(kTextCloseDescription)));
+  m_btnUpdate->setAccessibleName(Q(Tr(kTextSoftwareUpdates)));
+  m_btnUpdate->setToolTip(Q(Tr(kTextSoftwareUpdates)));
+  m_btnUpdate->setAccessibleDescription(Q(Tr(kTextShowUpdatePage)));
   // "IC Serial:" names the series box.
-  qobject_cast<QLabel*>(GetDlgItem(IDC_STATIC_SERIES))->setBuddy(m_cbSeries);
-  m_cbSeries->setAccessibleName("IC Serial:");
-  if (QLineEdit* field = m_cbSeries->lineEdit()) field->setAccessibleName("IC Serial:");
-  m_ctrlProgress->setAccessibleName("Progress");
+  const QString seriesName = Q(Tr(kTextSeriesLabel));
+  m_cbSeries->setAccessibleName(seriesName);
+  if (QLineEdit* field = m_cbSeries->lineEdit()) field->setAccessibleName(seriesName);
+  m_ctrlProgress->setAccessibleName(Q(Tr(kTextProgress)));
   // The status label's name is its text, read out as it changes.
-  GetDlgItem(IDC_STATIC_STATUS)->setAccessibleDescription("Connection status");
+  GetDlgItem(IDC_STATIC_STATUS)->setAccessibleDescription(Q(Tr(kTextConnectionStatus)));
+}
+
+namespace {
+
+// The width a push button needs for `text`: the text and, on each side,
+// the frame and the margin the style keeps.
+int ButtonWidthFor(const QPushButton& button, const QString& text) {
+  const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) / 2 + 2;
+  return button.fontMetrics().horizontalAdvance(text) + 2 * margin + 2;
+}
+
+// The width a combo box needs to show `entries` whole in its edit field.
+int ComboWidthFor(const QComboBox& combo, const QStringList& entries) {
+  QStyleOptionComboBox option;
+  option.initFrom(&combo);
+  option.editable = combo.isEditable();
+  const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+  int widest = 0;
+  for (const QString& entry : entries) widest = std::max(widest, combo.fontMetrics().horizontalAdvance(entry));
+  return widest + (combo.width() - field.width());
+}
+
+}  // namespace
+
+void CQuorlexDlg::FitLayoutToTexts() {
+  // The connection row: "Connect" is widened for the longer of its two
+  // captions, the status label follows it and is widened for the longer
+  // of its two texts, inside the group box.
+  auto* connect = qobject_cast<QPushButton*>(GetDlgItem(IDC_BTN_CONNECT));
+  QWidget* status = GetDlgItem(IDC_STATIC_STATUS);
+  const QRect group = m_controls.at(IDC_STATIC_GROUP)->geometry();
+  connect->resize(std::max({connect->width(), ButtonWidthFor(*connect, Q(Tr(kTextConnect))),
+                            ButtonWidthFor(*connect, Q(Tr(kTextDisconnect)))}),
+                  connect->height());
+  const QFontMetrics statusMetrics = status->fontMetrics();
+  const int statusX = std::max(status->x(), connect->geometry().right() + 1 + DluToPixelsX(8));
+  const int statusWidth = std::max({status->width(), statusMetrics.horizontalAdvance(Q(Tr(kTextDisconnected))) + 2,
+                                    statusMetrics.horizontalAdvance(Q(Tr(kTextConnected))) + 2});
+  status->setGeometry(statusX, status->y(), std::min(statusWidth, group.right() - DluToPixelsX(4) - statusX),
+                      status->height());
+
+  // The transform row keeps its ends; "Close", "Transform" and the label
+  // take what their captions need and the series box, which has room to
+  // spare, gives it.
+  auto* close = qobject_cast<QPushButton*>(GetDlgItem(IDCANCEL));
+  auto* transform = qobject_cast<QPushButton*>(GetDlgItem(IDC_BTN_TRANSFORM));
+  auto* label = qobject_cast<QLabel*>(GetDlgItem(IDC_STATIC_SERIES));
+  const int right = close->geometry().right();
+  const int closeWidth = std::max(close->width(), ButtonWidthFor(*close, close->text()));
+  const int transformWidth = std::max(transform->width(), ButtonWidthFor(*transform, transform->text()));
+  const int buttonGap = close->x() - transform->geometry().right() - 1;
+  const int comboGap = transform->x() - m_cbSeries->geometry().right() - 1;
+  close->setGeometry(right + 1 - closeWidth, close->y(), closeWidth, close->height());
+  transform->setGeometry(close->x() - buttonGap - transformWidth, transform->y(), transformWidth, transform->height());
+  const int labelWidth = std::max(label->width(), label->fontMetrics().horizontalAdvance(label->text()) + 2);
+  const int labelGap = m_cbSeries->x() - label->geometry().right() - 1;
+  label->resize(labelWidth, label->height());
+  const int comboX = std::max(m_cbSeries->x(), label->geometry().right() + 1 + labelGap);
+  QStringList entries;
+  for (int i = 0; i < m_cbSeries->count(); ++i) entries << m_cbSeries->itemText(i);
+  // Never narrower than its longest entry: a text that cannot fit then
+  // shows as cut off (the layout tests look for it), not a series.
+  const int comboWidth = std::max(transform->x() - comboGap - comboX, ComboWidthFor(*m_cbSeries, entries));
+  m_cbSeries->setGeometry(comboX, m_cbSeries->y(), comboWidth, m_cbSeries->height());
+}
+
+void CQuorlexDlg::NameControls() {
+  qobject_cast<QLabel*>(GetDlgItem(IDC_STATIC_SERIES))->setBuddy(m_cbSeries);
 
   // Tab order: the connection, the series and the transform, then the
   // banner's buttons. The order while the update page shows is
@@ -369,15 +461,12 @@ bool CQuorlexDlg::OnInitDialog() {
 
   m_cbSeries->setFont(ArialFont(20, QFont::Bold));
   m_cbSeries->resize(m_cbSeries->width(), m_cbSeries->sizeHint().height());
-  QWidget* status = GetDlgItem(IDC_STATIC_STATUS);
-  status->setFont(ArialFont(25, QFont::Thin));
-  // The label keeps its place but is widened when the larger of its two
-  // texts would be cut off in the font at hand; the group box has room.
-  const int needed = status->fontMetrics().horizontalAdvance("Disconnected") + 2;
-  if (status->width() < needed) status->resize(needed, status->height());
+  GetDlgItem(IDC_STATIC_STATUS)->setFont(ArialFont(25, QFont::Thin));
 
   HideTransformControls(true);
   CreateUpdatePage();
+  SetTexts();
+  FitLayoutToTexts();
   NameControls();
 
   // The writer core with its worker.
@@ -473,17 +562,56 @@ void CQuorlexDlg::contextMenuEvent(QContextMenuEvent* event) {
 
 QMenu* CQuorlexDlg::CreateWindowMenu() {
   auto* menu = new QMenu(this);
-  menu->addAction("Mi&nimize", this, [this] { OnSysCommand(SC_MINIMIZE, 0); });
-  menu->addAction("&Close", this, [this] { OnSysCommand(SC_CLOSE, 0); });
-  menu->addAction("&Firmware folder...", this, [this] { OnSysCommand(IDM_FIRMWARE_FOLDER, 0); });
+  menu->addAction(Q(Tr(kTextMenuMinimize)), this, [this] { OnSysCommand(SC_MINIMIZE, 0); });
+  menu->addAction(Q(Tr(kTextMenuClose)), this, [this] { OnSysCommand(SC_CLOSE, 0); });
+  menu->addAction(Q(Tr(kTextMenuFirmwareFolder)), this, [this] { OnSysCommand(IDM_FIRMWARE_FOLDER, 0); });
+  menu->addMenu(CreateLanguageMenu(menu));
   menu->addSeparator();
-  menu->addAction(IDS_ABOUTBOX, this, [this] { OnSysCommand(IDM_ABOUTBOX, 0); });
+  menu->addAction(Q(Tr(kTextMenuAbout)), this, [this] { OnSysCommand(IDM_ABOUTBOX, 0); });
   if (m_options.simulator) {
     menu->addSeparator();
-    menu->addAction(m_options.simulator->IsPlugged() ? "Unplug simulated writer" : "Plug in simulated writer", this,
-                    [this] { OnSysCommand(IDM_SIMULATED_WRITER, 0); });
+    menu->addAction(Q(Tr(m_options.simulator->IsPlugged() ? kTextMenuUnplugSimulated : kTextMenuPlugInSimulated)),
+                    this, [this] { OnSysCommand(IDM_SIMULATED_WRITER, 0); });
   }
   return menu;
+}
+
+QMenu* CQuorlexDlg::CreateLanguageMenu(QWidget* parent) {
+  auto* menu = new QMenu(Q(Tr("QtWindow", "&Language")), parent);
+  auto* choices = new QActionGroup(menu);
+  const std::string setting = i18n::NormalizeLanguage(ReadLanguageSetting());
+  auto add = [&](const QString& name, const std::string& code) {
+    QAction* item = menu->addAction(name, this, [this, code] { OnLanguageChosen(code); });
+    item->setCheckable(true);
+    item->setChecked(code == setting);
+    item->setData(QString::fromStdString(code));
+    choices->addAction(item);
+  };
+  // The system's choice, then each language in its own name, so that a
+  // user finds theirs whatever the window shows now.
+  add(Q(Tr("QtWindow", "System language")), std::string());
+  for (const i18n::Language& language : i18n::Languages()) {
+    if (language.offered) add(Q(language.nativeName), language.code);
+  }
+  return menu;
+}
+
+void CQuorlexDlg::OnLanguageChosen(const std::string& code) {
+  if (m_bDestroyed) return;
+  std::string error;
+  if (!WriteLanguageSetting(code, &error)) {
+    m_pPrompter->MessageBox(Q(Fill(Tr("QtWindow", "The language could not be remembered: %1"), {error})), QString(),
+                            MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  // The writer core sets some captions itself as the connection changes, in
+  // the language of the moment: the window shows one language only from a
+  // fresh start.
+  const std::string now = i18n::CurrentLanguage();
+  const std::vector<std::string> system = SystemUiLanguages();
+  if (i18n::ChooseLanguage(std::string(), code, system) == now) return;
+  m_pPrompter->MessageBox(Q(Tr("QtWindow", "Quorlex shows the language you chose the next time it starts.")),
+                          QString(), MB_OK);
 }
 
 void CQuorlexDlg::ShowWindowMenu(const QPoint& globalPos) {
@@ -566,14 +694,14 @@ void CQuorlexDlg::OnBnClickedUpdate() {
   if (m_pageUpdate->isVisibleTo(this)) {
     m_pageUpdate->hide();
     m_btnUpdate->SetIcon(LoadIcon16(IDI_PAGE_SHOW));
-    m_btnUpdate->setAccessibleDescription(kShowUpdatePage);
+    m_btnUpdate->setAccessibleDescription(Q(Tr(kTextShowUpdatePage)));
     GetDlgItem(IDC_BTN_CONNECT)->show();
     // The focus left with the page (Escape on a link): back to the toggle.
     if (focus == nullptr || !focus->isVisibleTo(this)) m_btnUpdate->setFocus(Qt::OtherFocusReason);
   } else {
     m_pageUpdate->show();
     m_btnUpdate->SetIcon(LoadIcon16(IDI_PAGE_HIDE));
-    m_btnUpdate->setAccessibleDescription(kHideUpdatePage);
+    m_btnUpdate->setAccessibleDescription(Q(Tr(kTextHideUpdatePage)));
     GetDlgItem(IDC_BTN_CONNECT)->hide();
     // No focus stays on a control the page now covers.
     if (focus != nullptr && focus != m_btnUpdate && !m_pageUpdate->isAncestorOf(focus) &&

@@ -94,15 +94,10 @@ class PicturingPrompter : public quorlex::IPrompter {
   int MessageBox(const QString& text, const QString& caption, unsigned type) override {
     if (m_done || m_window == nullptr) return quorlex::IDOK;
     m_done = true;
-    QMessageBox box;
-    box.setWindowTitle(caption.isEmpty() ? QCoreApplication::applicationName() : caption);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    if ((type & 0xF0) == quorlex::MB_ICONEXCLAMATION) box.setIcon(QMessageBox::Warning);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.show();
+    const std::unique_ptr<QMessageBox> box = quorlex::MakeMessageBox(text, caption, type);
+    box->show();
     QCoreApplication::processEvents();
-    const QPixmap picture = box.grab();
+    const QPixmap picture = box->grab();
     QPixmap shot = m_window->grab();
     {
       QPainter painter(&shot);
@@ -111,7 +106,7 @@ class PicturingPrompter : public quorlex::IPrompter {
       painter.setPen(QColor(80, 80, 80));
       painter.drawRect(QRect(at, picture.size()).adjusted(-1, -1, 0, 0));
     }
-    box.hide();
+    box->hide();
     saved = shot.save(QString::fromStdString(m_file), "PNG");
     return quorlex::IDOK;
   }

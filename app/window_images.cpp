@@ -7,9 +7,13 @@
 #include <cstdlib>
 
 #include "quorlex/firmware_dir.h"
+#include "quorlex/tr.h"
 #include "quorlex/update_settings.h"
 
 namespace quorlex {
+
+using i18n::Fill;
+using i18n::Tr;
 
 WindowFirmwareImages::WindowFirmwareImages(const IResourceTable& builtIn) : m_builtIn(builtIn) { Rebuild(); }
 
@@ -44,8 +48,9 @@ std::vector<AboutImageRow> AboutImageRows(const std::vector<ImageInfo>& images) 
   for (const ImageInfo& info : images) {
     AboutImageRow row;
     row.series = info.series;
+    row.builtIn = info.builtIn;
     if (info.builtIn) {
-      row.source = "built in";
+      row.source = Tr("WindowImages", "built in");
     } else {
       row.source = info.path;
 #ifdef _WIN32
@@ -53,10 +58,11 @@ std::vector<AboutImageRow> AboutImageRows(const std::vector<ImageInfo>& images) 
 #endif
     }
     row.sha256 = info.sha256.empty() ? std::string("-") : info.sha256.substr(0, 16);
-    row.state = ImageStateName(info.state);
-    row.detail = row.source == "built in" ? "Built into this program" : row.source;
-    if (!info.sha256.empty()) row.detail += "\nSHA-256 " + info.sha256;
-    if (info.state == ImageState::Signed && !info.keyId.empty()) row.detail += "\nSigned with the key " + info.keyId;
+    row.state = ImageStateLabel(info.state);
+    row.detail = info.builtIn ? Tr("WindowImages", "Built into this program") : row.source;
+    if (!info.sha256.empty()) row.detail += "\n" + Fill(Tr("WindowImages", "SHA-256 %1"), {info.sha256});
+    if (info.state == ImageState::Signed && !info.keyId.empty())
+      row.detail += "\n" + Fill(Tr("WindowImages", "Signed with the key %1"), {info.keyId});
     if (info.state == ImageState::Refused && !info.reason.empty()) row.detail += "\n" + info.reason;
     rows.push_back(std::move(row));
   }
@@ -73,13 +79,13 @@ std::string PreparedImageBoxText(const ImageInfo& loaded, const std::string& ima
 std::string ApplyFirmwareFolderChoice(const std::string& folder, WindowFirmwareImages& images) {
   std::string error;
   if (!WriteFirmwareFolderSetting(folder, &error)) {
-    return "The firmware folder could not be remembered: " + error;
+    return Fill(Tr("WindowImages", "The firmware folder could not be remembered: %1"), {error});
   }
   images.Rebuild();
   const char* fromEnvironment = std::getenv(kFirmwareDirVariable);
   if (fromEnvironment != nullptr && *fromEnvironment != '\0' && folder != fromEnvironment) {
-    return std::string(kFirmwareDirVariable) + " names the firmware folder " + fromEnvironment +
-           ", which is used before the one chosen here.";
+    return Fill(Tr("WindowImages", "%1 names the firmware folder %2, which is used before the one chosen here."),
+                {kFirmwareDirVariable, fromEnvironment});
   }
   return {};
 }

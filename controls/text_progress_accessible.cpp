@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "quorlex/text_progress_ctrl.h"
+#include "quorlex/window_texts.h"
 
 namespace quorlex {
 namespace {
@@ -23,7 +24,7 @@ class TextProgressAccessible : public QAccessibleWidget, public QAccessibleValue
     switch (t) {
       case QAccessible::Name: {
         const QString name = widget()->accessibleName();
-        return name.isEmpty() ? QStringLiteral("Progress") : name;
+        return name.isEmpty() ? QString::fromStdString(i18n::Tr(kTextProgress)) : name;
       }
       case QAccessible::Value:
         return Control()->DisplayText();

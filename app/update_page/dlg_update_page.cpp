@@ -8,9 +8,11 @@
 
 #include <QFont>
 #include <QLabel>
+#include <algorithm>
 #include <future>
 
 #include "quorlex/hyperlink.h"
+#include "quorlex/window_texts.h"
 
 namespace quorlex {
 
@@ -88,7 +90,7 @@ void CDlgUpdatePage::BuildTemplate() {
   font.setPixelSize(12);  // 9 points at 96 dots per inch
   setFont(font);
   setGeometry(0, 0, DluX(kPageWidthDlu), DluY(kPageHeightDlu));
-  setAccessibleName(kUpdatePageTitle);
+  setAccessibleName(QString::fromStdString(i18n::Tr(kTextSoftwareUpdates)));
 
   auto place = [this](QLabel* label, int id, int x, int y, int width) {
     // Plain text: a version from a page is shown as the characters it is,
@@ -98,27 +100,54 @@ void CDlgUpdatePage::BuildTemplate() {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_controls[id] = label;
   };
+  // Each control's caption is the shared window texts' for its id.
+  auto caption = [](int id) { return QString::fromStdString(ControlCaptionText(WindowDialog::kUpdatePage, id)); };
   const RowPlace* where = kRowPlaces;
   for (const UpdatePageRow& row : UpdatePageRows()) {
     const RowPlace at = *where++;
-    auto* name = new QLabel(row.name, this);
+    auto* name = new QLabel(caption(row.nameId), this);
     place(name, row.nameId, kNameX, at.y, kNameWidth);
-    place(new QLabel("Ver 1.0", this), row.versionId, kVersionX, at.y, at.versionWidth);
+    place(new QLabel(caption(row.versionId), this), row.versionId, kVersionX, at.y, at.versionWidth);
     auto* link = new CHyperLink(this);
-    link->setText("Download");
+    link->setText(caption(row.linkId));
     link->SetServices(m_options.prompter, m_options.beepSink, m_options.opener);
     place(link, row.linkId, kLinkX, at.y, kLinkWidth);
     name->setBuddy(link);  // assistive tools tell which row a link belongs to
     // Named after its row: "Download ZK37E Writer Software".
-    link->setAccessibleName(QString::fromStdString(UpdatePageLinkName("Download", row.name)));
+    link->setAccessibleName(QString::fromStdString(DownloadLinkName(name->text().toStdString())));
     m_linksOnScreen.push_back(link);
   }
+  FitColumnsToTexts();
   m_linkZK37EWriter = GetLink(IDC_LINK_ZK37E_WRITER);
   m_linkZK31IDE = GetLink(IDC_LINK_ZK31_IDE);
   m_linkZK32IDE = GetLink(IDC_LINK_ZK32_IDE);
   m_linkZK33IDE = GetLink(IDC_LINK_ZK33_IDE);
   m_linkZK34IDE = GetLink(IDC_LINK_ZK34_IDE);
   m_linkZK37EIDE = GetLink(IDC_LINK_ZK37E_IDE);
+}
+
+void CDlgUpdatePage::FitColumnsToTexts() {
+  // The versions' column starts after the widest row name, the links'
+  // after the widest version label, each no further left than the
+  // template has it.
+  const int gap = DluX(4);
+  int nameRight = DluX(kNameX + kNameWidth);
+  int versionWidth = 0;
+  for (const UpdatePageRow& row : UpdatePageRows()) {
+    auto* name = qobject_cast<QLabel*>(GetDlgItem(row.nameId));
+    nameRight = std::max(nameRight, name->x() + name->fontMetrics().horizontalAdvance(name->text()) + 2);
+    versionWidth = std::max(versionWidth, GetDlgItem(row.versionId)->width());
+  }
+  const int versionX = std::max(DluX(kVersionX), nameRight + gap);
+  const int linkX = std::max(DluX(kLinkX), versionX + versionWidth + gap);
+  for (const UpdatePageRow& row : UpdatePageRows()) {
+    auto* name = qobject_cast<QLabel*>(GetDlgItem(row.nameId));
+    name->resize(std::max(name->width(), name->fontMetrics().horizontalAdvance(name->text()) + 2), name->height());
+    QWidget* version = GetDlgItem(row.versionId);
+    version->move(versionX, version->y());
+    QWidget* link = GetDlgItem(row.linkId);
+    link->move(linkX, link->y());
+  }
 }
 
 bool CDlgUpdatePage::OnInitDialog() {

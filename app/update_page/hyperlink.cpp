@@ -15,6 +15,7 @@
 #include "quorlex/prompter.h"
 #include "quorlex/url_opener.h"
 #include "quorlex/web_address.h"
+#include "quorlex/window_texts.h"
 
 namespace quorlex {
 namespace {
@@ -72,28 +73,7 @@ QAccessibleInterface* HyperLinkFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-QString HyperlinkErrorText(int result) {
-  QString reason;
-  switch (result) {
-    case 0: reason = "The operating system is out\nof memory or resources."; break;
-    case 2: reason = "The specified file was not found."; break;
-    case 3: reason = "The specified path was not found."; break;
-    case 5: reason = "The operating system denied\naccess to the specified file."; break;
-    case 8: reason = "There was not enough memory to complete the operation."; break;
-    case 11: reason = "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image)."; break;
-    case 26: reason = "A sharing violation occurred. "; break;
-    case 27: reason = "The filename association is\nincomplete or invalid."; break;
-    case 28: reason = "The DDE transaction could not\nbe completed because the request timed out."; break;
-    case 29: reason = "The DDE transaction failed."; break;
-    case 30:
-      reason = "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed.";
-      break;
-    case 31: reason = "There is no application associated\nwith the given filename extension."; break;
-    case 32: reason = "The specified dynamic-link library was not found."; break;
-    default: reason = QString("Unknown Error (%1) occurred.").arg(result); break;
-  }
-  return "Unable to open hyperlink:\n\n" + reason;
-}
+QString HyperlinkErrorText(int result) { return QString::fromStdString(HyperlinkFailureText(result)); }
 
 CHyperLink::CHyperLink(QWidget* parent)
     : QLabel(parent), m_pPrompter(&DefaultPrompter()), m_pBeepSink(&DefaultBeepSink()),
@@ -174,8 +154,10 @@ void CHyperLink::OnOpenResult(int result) {
 }
 
 void CHyperLink::FitToCaption() {
+  // The caption's own size: a fallback font's glyphs (Chinese or Japanese
+  // beside the Latin face) may need taller lines than the face itself.
   const QFontMetrics metrics(font());
-  resize(metrics.horizontalAdvance(text()), metrics.height());  // keeps the left and top edges
+  resize(metrics.horizontalAdvance(text()), metrics.size(Qt::TextSingleLine, text()).height());  // keeps the left and top edges
 }
 
 void CHyperLink::paintEvent(QPaintEvent*) {

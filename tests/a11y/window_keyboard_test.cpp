@@ -29,9 +29,11 @@
 #include "quorlex/text_progress_ctrl.h"
 #include "quorlex/url_opener.h"
 #include "quorlex/writer_core.h"
+#include "text_room.h"
 #include "window_test_fakes.h"
 
 using namespace quorlex;
+using test::CutTexts;
 
 namespace {
 
@@ -425,70 +427,6 @@ void WindowKeyboardTest::seriesChosenThroughItsEntries() {
 }
 
 namespace {
-
-// The text a control shows and the room it has for it, or an empty text
-// for a control without one.
-struct TextRoom {
-  QString text;
-  QFont font;
-  QRect room;
-};
-
-TextRoom RoomOf(QWidget* widget) {
-  if (auto* link = qobject_cast<CHyperLink*>(widget)) return {link->text(), link->font(), link->rect()};
-  if (auto* label = qobject_cast<QLabel*>(widget)) {
-    if (!label->pixmap().isNull()) return {};
-    return {label->text(), label->font(), label->contentsRect()};
-  }
-  if (auto* button = qobject_cast<QPushButton*>(widget)) {
-    // A push button keeps a frame and a margin on each side.
-    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) / 2 + 2;
-    return {button->text(), button->font(), button->rect().adjusted(margin, 2, -margin, -2)};
-  }
-  if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-    QStyleOptionGroupBox option;
-    option.initFrom(group);
-    option.text = group->title();
-    option.subControls = QStyle::SC_GroupBoxLabel;
-    const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-    return {group->title(), group->font(), QRect(title.topLeft(), QSize(group->width() - title.left(), title.height()))};
-  }
-  return {};
-}
-
-// Every text a visible control shows fits its room: nothing is cut off or
-// elided. Returns the controls whose text does not fit.
-QStringList CutTexts(QWidget* top) {
-  QStringList cut;
-  QList<QWidget*> widgets = top->findChildren<QWidget*>();
-  widgets.prepend(top);
-  for (QWidget* widget : widgets) {
-    if (!widget->isVisible() || widget->visibleRegion().isEmpty()) continue;
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-      QStyleOptionComboBox option;
-      option.initFrom(combo);
-      option.editable = combo->isEditable();
-      const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-      for (int i = 0; i < combo->count(); ++i) {
-        if (QFontMetrics(combo->font()).horizontalAdvance(combo->itemText(i)) > field.width())
-          cut << QString("series entry \"%1\"").arg(combo->itemText(i));
-      }
-      continue;
-    }
-    const TextRoom r = RoomOf(widget);
-    if (r.text.isEmpty()) continue;
-    const QFontMetrics metrics(r.font);
-    const QSize needed(metrics.horizontalAdvance(r.text), metrics.height());
-    if (needed.width() > r.room.width() || needed.height() > r.room.height())
-      cut << QString("\"%1\" needs %2x%3, has %4x%5")
-                 .arg(r.text)
-                 .arg(needed.width())
-                 .arg(needed.height())
-                 .arg(r.room.width())
-                 .arg(r.room.height());
-  }
-  return cut;
-}
 
 // Keeps a picture of a look in the folder named by QUORLEX_A11Y_SHOTS.
 void Keep(QWidget* widget, const QString& name) {

@@ -35,6 +35,7 @@
 #include "quorlex/quorlex_dlg.h"
 #include "quorlex/simulated_writer.h"
 #include "quorlex/text_progress_ctrl.h"
+#include "quorlex/tr.h"
 #include "quorlex/update_settings.h"
 #include "quorlex/window_images.h"
 #include "quorlex/writer_core.h"
@@ -199,6 +200,7 @@ class QuorlexDlgTest : public QObject {
   void updatePageToggle();
   void updatePageOnTop();
   void windowMenuAndAbout();
+  void languageMenu();
   void bannerDrag_data();
   void bannerDrag();
   void closeDuringDownload();
@@ -516,8 +518,8 @@ void QuorlexDlgTest::windowMenuAndAbout() {
   std::unique_ptr<QMenu> menu(w.dialog->CreateWindowMenu());
   QStringList items;
   for (QAction* action : menu->actions()) items << (action->isSeparator() ? QString("-") : action->text());
-  QCOMPARE(items, QStringList({"Mi&nimize", "&Close", "&Firmware folder...", "-", "&About Quorlex...", "-",
-                               "Unplug simulated writer"}));
+  QCOMPARE(items, QStringList({"Mi&nimize", "&Close", "&Firmware folder...", "&Language", "-", "&About Quorlex...",
+                               "-", "Unplug simulated writer"}));
 
   // The simulated writer's item follows its state and works.
   menu->actions().last()->trigger();
@@ -533,9 +535,9 @@ void QuorlexDlgTest::windowMenuAndAbout() {
   {
     CQuorlexDlg other(std::move(plain));
     QMenu* plainMenu = other.CreateWindowMenu();  // owned by `other`
-    QCOMPARE(plainMenu->actions().size(), 5);
-    QVERIFY(plainMenu->actions()[3]->isSeparator());
-    QCOMPARE(plainMenu->actions()[4]->text(), QString("&About Quorlex..."));
+    QCOMPARE(plainMenu->actions().size(), 6);
+    QVERIFY(plainMenu->actions()[4]->isSeparator());
+    QCOMPARE(plainMenu->actions()[5]->text(), QString("&About Quorlex..."));
   }
 
   // "&About Quorlex..." opens the About box modally; OK closes it.
@@ -552,6 +554,66 @@ void QuorlexDlgTest::windowMenuAndAbout() {
   QCOMPARE(title, QString("About Quorlex"));
   QVERIFY(texts.contains("Quorlex, Version 1.2"));
   QVERIFY(w.dialog->isVisible());
+}
+
+namespace {
+
+// The "&Language" submenu of a fresh window menu, opened on the screen.
+QMenu* OpenLanguageMenu(CQuorlexDlg& dialog, std::unique_ptr<QMenu>& menu) {
+  menu.reset(dialog.CreateWindowMenu());
+  for (QAction* action : menu->actions()) {
+    if (action->menu() != nullptr && action->text() == "&Language") return action->menu();
+  }
+  return nullptr;
+}
+
+// The submenu's entries: "*" before the checked one.
+QStringList Entries(QMenu* languages) {
+  QStringList entries;
+  for (QAction* action : languages->actions()) entries << (action->isChecked() ? "*" : "") + action->text();
+  return entries;
+}
+
+}  // namespace
+
+// "&Language" offers the system's choice and each language in its own name;
+// a choice becomes the Language setting, checked from then on, and a box
+// says that it shows from the next start (none when it is the language
+// shown now).
+void QuorlexDlgTest::languageMenu() {
+  std::string error;
+  QVERIFY(WriteLanguageSetting("", &error));
+  Window w;
+  std::unique_ptr<QMenu> menu;
+  QMenu* languages = OpenLanguageMenu(*w.dialog, menu);
+  QVERIFY(languages != nullptr);
+  QCOMPARE(Entries(languages),
+           QStringList({"*System language", "English", "简体中文", "繁體中文", "日本語", "Deutsch"}));
+
+  // Chosen as a user does: the submenu open on the screen, the entry clicked.
+  menu->popup(w.dialog->mapToGlobal(QPoint(10, 10)));
+  menu->setActiveAction(menu->actions()[3]);
+  languages->popup(w.dialog->mapToGlobal(QPoint(40, 40)));
+  QVERIFY(QTest::qWaitForWindowExposed(languages));
+  QAction* german = languages->actions()[5];
+  QTest::mouseClick(languages, Qt::LeftButton, {}, languages->actionGeometry(german).center());
+  QTRY_COMPARE_WITH_TIMEOUT(ReadLanguageSetting(), std::string("de"), kWaitMs);
+  QCOMPARE(w.prompter.boxes.size(), 1);
+  QCOMPARE(w.prompter.boxes[0].text, QString("Quorlex shows the language you chose the next time it starts."));
+  QCOMPARE(QString::fromStdString(i18n::CurrentLanguage()), QString("en"));  // not before the next start
+  languages = OpenLanguageMenu(*w.dialog, menu);
+  QCOMPARE(Entries(languages),
+           QStringList({"System language", "English", "简体中文", "繁體中文", "日本語", "*Deutsch"}));
+
+  // English, the language shown now: stored, no box.
+  languages->actions()[1]->trigger();
+  QCOMPARE(ReadLanguageSetting(), std::string("en"));
+  QCOMPARE(w.prompter.boxes.size(), 1);
+
+  // The system's language again: the setting goes.
+  OpenLanguageMenu(*w.dialog, menu)->actions()[0]->trigger();
+  QCOMPARE(ReadLanguageSetting(), std::string());
+  QCOMPARE(Entries(OpenLanguageMenu(*w.dialog, menu)).first(), QString("*System language"));
 }
 
 void QuorlexDlgTest::bannerDrag_data() {

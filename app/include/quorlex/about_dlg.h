@@ -18,7 +18,6 @@ namespace quorlex {
 
 constexpr int IDD_ABOUTBOX = 100;
 constexpr unsigned IDM_ABOUTBOX = 0x0010;
-extern const char* const IDS_ABOUTBOX;   // "&About Quorlex..."
 extern const char* const IDR_MAINFRAME;  // the 128 x 128 application icon
 
 class CAboutDlg : public QDialog {

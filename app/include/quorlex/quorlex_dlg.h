@@ -134,11 +134,15 @@ class CQuorlexDlg : public QDialog {
   // The images the series box offers (the folder in use, else built in).
   const WindowFirmwareImages& FirmwareImages() const { return *m_pImages; }
 
-  // The window menu: Minimize, Close, "&Firmware folder...", a separator
-  // and "&About Quorlex...",
-  // with the simulated writer's plug item after another separator. The
-  // caller owns the menu.
+  // The window menu: Minimize, Close, "&Firmware folder...", the
+  // "&Language" submenu, a separator and "&About Quorlex...", with the
+  // simulated writer's plug item after another separator. The caller owns
+  // the menu.
   QMenu* CreateWindowMenu();
+  // A language chosen in the "&Language" submenu (empty: the system's):
+  // it becomes the Language setting, and a box says that the window shows
+  // it from the next start unless that is the language shown now.
+  void OnLanguageChosen(const std::string& code);
   // Pulls the simulated writer out when it is plugged in, else plugs it in.
   void ToggleSimulatedWriter();
 
@@ -165,8 +169,18 @@ class CQuorlexDlg : public QDialog {
   friend class QtWindowPort;
 
   void BuildTemplate();
-  // Names for assistive tools, the series label's buddy and the Tab order.
+  // Every text of the window in the current language: the captions, the
+  // names and descriptions for assistive tools, the tool tips.
+  void SetTexts();
+  // The controls whose captions need more room than the template gives
+  // are widened within the window's fixed size, their neighbours moved or
+  // narrowed where they have room to spare (a longer language).
+  void FitLayoutToTexts();
+  // The series label's buddy and the Tab order.
   void NameControls();
+  // "&Language": "System language", then each offered language in its own
+  // name, the Language setting's checked.
+  QMenu* CreateLanguageMenu(QWidget* parent);
   void DoDataExchange();
   bool OnInitDialog();
   void BindMessageMap();

@@ -59,6 +59,7 @@ class WindowFirmwareImages final : public IResourceTable {
 struct AboutImageRow {
   std::string series;  // "ZK32A, ZK33A"
   std::string source;  // "built in", or the file's path (the system's separators)
+  bool builtIn = false;  // the source is the words "built in", not a path
   std::string sha256;  // the first 16 hex digits; "-" when the file was not read
   std::string state;   // "stand-in", "signed", "refused", ...
   std::string detail;  // the whole path and SHA-256, the key id or the refusal, one per line

@@ -24,9 +24,6 @@ class IPrompter;
 class IBeepSink;
 class IUrlOpener;
 
-// The page's name for assistive tools and the main window's toggle.
-inline constexpr const char* kUpdatePageTitle = "Software updates";
-
 struct UpdatePageOptions {
   std::string baseUrl;  // empty: the UpdateSiteBaseUrl setting
   FetchOptions fetch;
@@ -70,6 +67,9 @@ class CDlgUpdatePage : public QWidget {
  private:
   bool OnInitDialog();
   void BuildTemplate();
+  // The rows' columns moved right where a language's row names need more
+  // room than the template gives.
+  void FitColumnsToTexts();
 
   // The six link controls, in member order.
   CHyperLink* m_linkZK37EWriter = nullptr;

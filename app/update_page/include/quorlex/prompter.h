@@ -5,7 +5,11 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "quorlex/beep.h"
+
+class QMessageBox;
 
 namespace quorlex {
 
@@ -16,6 +20,11 @@ class IPrompter {
   // stands for the application's name. Returns the button pressed (IDOK...).
   virtual int MessageBox(const QString& text, const QString& caption, unsigned type) = 0;
 };
+
+// The box the default prompter shows (not yet shown): the text as plain
+// text, the caption or the application's name, the icon of `type`'s
+// MB_ICON* flag and an OK button.
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, unsigned type);
 
 IPrompter& DefaultPrompter();
 IBeepSink& DefaultBeepSink();
