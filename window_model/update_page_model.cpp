@@ -1,5 +1,5 @@
-// The update page's rows, link order and link names, and the choice of its
-// base address.
+// The update page's rows (their names are the window texts'), link order
+// and link names, and the choice of its base address.
 #include "quorlex/update_page_model.h"
 
 #include <algorithm>
@@ -8,17 +8,18 @@
 #include "quorlex/update_ids.h"
 #include "quorlex/update_settings.h"
 #include "quorlex/web_address.h"
+#include "quorlex/window_texts.h"
 
 namespace quorlex {
 namespace {
 
 constexpr std::array<UpdatePageRow, 6> kRows = {{
-    {IDC_STATIC_ZK37E_WRITER, "ZK37E Writer Software ", IDC_STATIC_ZK37E_WRITER_VER, IDC_LINK_ZK37E_WRITER},
-    {IDC_STATIC_ZK37E_IDE, "ZK37E IDE Software ", IDC_STATIC_ZK37E_IDE_VER, IDC_LINK_ZK37E_IDE},
-    {IDC_STATIC_ZK31_IDE, "ZK31 IDE Software ", IDC_STATIC_ZK31_IDE_VER, IDC_LINK_ZK31_IDE},
-    {IDC_STATIC_ZK32_IDE, "ZK32 IDE Software ", IDC_STATIC_ZK32_IDE_VER, IDC_LINK_ZK32_IDE},
-    {IDC_STATIC_ZK33_IDE, "ZK33 IDE Software ", IDC_STATIC_ZK33_IDE_VER, IDC_LINK_ZK33_IDE},
-    {IDC_STATIC_ZK34_IDE, "ZK34 IDE Software ", IDC_STATIC_ZK34_IDE_VER, IDC_LINK_ZK34_IDE},
+    {IDC_STATIC_ZK37E_WRITER, kTextRowZK37EWriter.source, IDC_STATIC_ZK37E_WRITER_VER, IDC_LINK_ZK37E_WRITER},
+    {IDC_STATIC_ZK37E_IDE, kTextRowZK37EIDE.source, IDC_STATIC_ZK37E_IDE_VER, IDC_LINK_ZK37E_IDE},
+    {IDC_STATIC_ZK31_IDE, kTextRowZK31IDE.source, IDC_STATIC_ZK31_IDE_VER, IDC_LINK_ZK31_IDE},
+    {IDC_STATIC_ZK32_IDE, kTextRowZK32IDE.source, IDC_STATIC_ZK32_IDE_VER, IDC_LINK_ZK32_IDE},
+    {IDC_STATIC_ZK33_IDE, kTextRowZK33IDE.source, IDC_STATIC_ZK33_IDE_VER, IDC_LINK_ZK33_IDE},
+    {IDC_STATIC_ZK34_IDE, kTextRowZK34IDE.source, IDC_STATIC_ZK34_IDE_VER, IDC_LINK_ZK34_IDE},
 }};
 
 constexpr std::array<int, 6> kLinkIds = {IDC_LINK_ZK37E_WRITER, IDC_LINK_ZK31_IDE, IDC_LINK_ZK32_IDE,
