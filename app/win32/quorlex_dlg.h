@@ -66,6 +66,8 @@ class CQuorlexDlg {
   void OnPaint();
   void PaintBackground(HDC dc, const RECT& area);
   void OnSysCommand(UINT id, LPARAM lParam);
+  // The simulated writer's window-menu item, for its state now.
+  void SetSimulatedWriterItem();
   bool OnLButtonDown(POINT point);
   void OnCommand(int id, int code, HWND control);
   void OnBnClickedUpdate();

@@ -6,8 +6,6 @@
 #pragma once
 
 #define IDD_ABOUTBOX 100
-#define IDS_ABOUTBOX 101
-#define IDS_FIRMWARE_FOLDER 103
 #define IDD_MAIN 102
 #define IDR_MAINFRAME 128
 #define IDB_BANNER 129
