@@ -5,7 +5,9 @@
 # the build compiles (GoogleTest from libgtest-dev; hidapi's and libsodium's
 # source packages are fetched by the build itself, libsodium's configure
 # script made with autoconf, automake and libtool), python3 for the
-# stand-in images' generator, and minisign for the tests' signed folders.
+# stand-in images' generator, minisign for the tests' signed folders, and
+# the fonts with Chinese and Japanese glyphs the window's language tests
+# put into their Wine prefixes.
 set -euo pipefail
 
 packages=(
@@ -16,6 +18,7 @@ packages=(
   libgtest-dev nlohmann-json3-dev
   autoconf automake libtool python3 minisign libsodium-dev
   xvfb xauth xdotool
+  fonts-wqy-microhei fonts-droid-fallback
 )
 
 missing=()

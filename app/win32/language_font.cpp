@@ -16,7 +16,9 @@ namespace {
 
 // What a language needs: its character set, the faces known to show it
 // well at a dialog's size (most preferred first), and characters its
-// texts use, against which a face is checked.
+// texts use, against which a face is checked. The texts also hold Latin
+// letters and digits (ZK37E, Quorlex, versions): a face must have those
+// too, which a fallback face of only the ideographs has not.
 struct LanguageNeed {
   const char* code;
   BYTE charset;
@@ -83,7 +85,7 @@ bool FaceShows(const std::wstring& face, const LanguageNeed& need) {
   SelectObject(dc, old);
   ReleaseDC(nullptr, dc);
   const bool same = _wcsicmp(chosen, face.c_str()) == 0;
-  const bool shows = same && FontHasGlyphs(font, need.sample);
+  const bool shows = same && FontHasGlyphs(font, need.sample) && FontHasGlyphs(font, L"ZK37E Quorlex 1.2 (A-z)");
   DeleteObject(font);
   return shows;
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "about_box.h"
 #include "dialog_texts.h"
 #include "folder_dialog.h"
 #include "icon_button.h"
@@ -58,43 +59,6 @@ bool DrawPicture(HINSTANCE instance, HDC dc, int id, int x, int y, int width, in
   DeleteDC(memory);
   DeleteObject(picture);
   return true;
-}
-
-// The About box: its texts in the current language, the template's image
-// cells filled from `rows` (passed as the dialog's parameter), the headings
-// in a bold face of its font.
-INT_PTR CALLBACK AboutProc(HWND about, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG: {
-      SetDialogTexts(about, WindowDialog::kAbout);
-      const auto& rows = *reinterpret_cast<const std::vector<AboutImageRow>*>(lParam);
-      for (size_t r = 0; r < rows.size() && r < 5; ++r) {
-        const std::string* texts[] = {&rows[r].series, &rows[r].source, &rows[r].sha256, &rows[r].state};
-        for (int c = 0; c < 4; ++c) {
-          SetDlgItemTextW(about, IDC_ABOUT_IMAGES + int(r) * 4 + c, WideText(*texts[c]).c_str());
-        }
-      }
-      LOGFONTW face{};
-      if (GetObjectW(FontForLanguage(reinterpret_cast<HFONT>(SendMessageW(about, WM_GETFONT, 0, 0))), sizeof face, &face) != 0) {
-        face.lfWeight = FW_BOLD;
-        HFONT bold = CreateFontIndirectW(&face);
-        SetPropW(about, L"QuorlexBoldFont", bold);
-        for (int c = 0; c < 4; ++c) SendDlgItemMessageW(about, IDC_ABOUT_HEADING + c, WM_SETFONT, WPARAM(bold), FALSE);
-      }
-      return TRUE;
-    }
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-        EndDialog(about, LOWORD(wParam));
-        return TRUE;
-      }
-      return FALSE;
-    case WM_DESTROY:
-      if (HANDLE bold = RemovePropW(about, L"QuorlexBoldFont")) DeleteObject(bold);
-      return FALSE;
-    default:
-      return FALSE;
-  }
 }
 
 }  // namespace
@@ -377,7 +341,7 @@ void CQuorlexDlg::OnSysCommand(UINT id, LPARAM) {
   switch (id & 0xFFF0) {
     case IDM_ABOUTBOX: {
       const std::vector<AboutImageRow> rows = AboutImageRows(m_pImages->Images());
-      DialogBoxParamW(m_hInstance, MAKEINTRESOURCEW(IDD_ABOUTBOX), m_hWnd, AboutProc, reinterpret_cast<LPARAM>(&rows));
+      DialogBoxParamW(m_hInstance, MAKEINTRESOURCEW(IDD_ABOUTBOX), m_hWnd, AboutBoxProc, reinterpret_cast<LPARAM>(&rows));
       break;
     }
     case IDM_FIRMWARE_FOLDER:
