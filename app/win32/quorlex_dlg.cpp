@@ -18,6 +18,9 @@
 #include "quorlex/hidapi_backend.h"
 #include "quorlex/main_window_model.h"
 #include "quorlex/simulated_writer.h"
+#include "quorlex/tr.h"
+#include "quorlex/ui_languages.h"
+#include "quorlex/update_settings.h"
 #include "quorlex/window_images.h"
 #include "quorlex/window_texts.h"
 #include "quorlex/writer_core.h"
@@ -123,7 +126,8 @@ INT_PTR CQuorlexDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return FALSE;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == IDM_ABOUTBOX || (wParam & 0xFFF0) == IDM_SIMULATED_WRITER ||
-          (wParam & 0xFFF0) == IDM_FIRMWARE_FOLDER) {
+          (wParam & 0xFFF0) == IDM_FIRMWARE_FOLDER ||
+          ((wParam & 0xFFF0) >= IDM_LANGUAGE_FIRST && (wParam & 0xFFF0) <= IDM_LANGUAGE_LAST)) {
         OnSysCommand(UINT(wParam), lParam);
         return TRUE;
       }
@@ -166,9 +170,14 @@ INT_PTR CQuorlexDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CQuorlexDlg::OnInitDialog() {
-  // The window menu: the firmware folder, a separator and the About item at
-  // its end; with the simulated writer, also its plug item.
+  // The window menu: the languages, the firmware folder, a separator and
+  // the About item at its end; with the simulated writer, also its plug
+  // item.
   if (HMENU menu = GetSystemMenu(m_hWnd, FALSE)) {
+    if (HMENU languages = MakeLanguageMenu()) {
+      AppendMenuW(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(languages),
+                  WideText(i18n::Tr("Win32Window", "&Language")).c_str());
+    }
     AppendMenuW(menu, MF_STRING, IDM_FIRMWARE_FOLDER, ShownText(kTextMenuFirmwareFolder).c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, MF_STRING, IDM_ABOUTBOX, ShownText(kTextMenuAbout).c_str());
@@ -351,6 +360,9 @@ void CQuorlexDlg::OnSysCommand(UINT id, LPARAM) {
       ToggleSimulatedWriter();
       break;
     default:
+      if ((id & 0xFFF0) >= IDM_LANGUAGE_FIRST && (id & 0xFFF0) <= IDM_LANGUAGE_LAST) {
+        OnLanguageChosen(((id & 0xFFF0) - IDM_LANGUAGE_FIRST) / 0x10);
+      }
       break;
   }
 }
@@ -361,6 +373,50 @@ void CQuorlexDlg::SetSimulatedWriterItem() {
   // The key that does the same is named after a tab, as menus show keys.
   const std::wstring item = ShownText(m_options.simulator->IsPlugged() ? kTextMenuUnplugSimulated : kTextMenuPlugInSimulated) + L"\tF8";
   ModifyMenuW(menu, IDM_SIMULATED_WRITER, MF_BYCOMMAND | MF_STRING, IDM_SIMULATED_WRITER, item.c_str());
+}
+
+HMENU CQuorlexDlg::MakeLanguageMenu() {
+  HMENU menu = CreatePopupMenu();
+  if (menu == nullptr) return nullptr;
+  // The system's choice, then each language in its own name, so that a
+  // user finds theirs whatever the window shows now.
+  m_languageCodes = {std::string()};
+  for (const i18n::Language& language : i18n::Languages()) {
+    if (language.offered) m_languageCodes.push_back(language.code);
+  }
+  const std::string setting = i18n::NormalizeLanguage(ReadLanguageSetting());
+  for (size_t i = 0; i < m_languageCodes.size() && IDM_LANGUAGE_FIRST + 0x10 * i <= IDM_LANGUAGE_LAST; ++i) {
+    std::string name = i18n::Tr("Win32Window", "System language");
+    for (const i18n::Language& language : i18n::Languages()) {
+      if (i > 0 && language.code == m_languageCodes[i]) name = language.nativeName;
+    }
+    const UINT id = UINT(IDM_LANGUAGE_FIRST + 0x10 * i);
+    AppendMenuW(menu, MF_STRING | (m_languageCodes[i] == setting ? MF_CHECKED : MF_UNCHECKED), id, WideText(name).c_str());
+  }
+  return menu;
+}
+
+void CQuorlexDlg::OnLanguageChosen(size_t index) {
+  if (m_bDestroyed || index >= m_languageCodes.size()) return;
+  const std::string code = m_languageCodes[index];
+  std::string error;
+  if (!WriteLanguageSetting(code, &error)) {
+    m_pPort->MessageBox(i18n::Fill(i18n::Tr("Win32Window", "The language could not be remembered: %1"), {error}), "",
+                        MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  if (HMENU menu = GetSystemMenu(m_hWnd, FALSE)) {
+    const UINT chosen = UINT(IDM_LANGUAGE_FIRST + 0x10 * index);
+    for (size_t i = 0; i < m_languageCodes.size(); ++i) {
+      const UINT id = UINT(IDM_LANGUAGE_FIRST + 0x10 * i);
+      CheckMenuItem(menu, id, MF_BYCOMMAND | (id == chosen ? MF_CHECKED : MF_UNCHECKED));
+    }
+  }
+  // The writer core sets some captions itself as the connection changes,
+  // in the language of the moment: the window shows one language only from
+  // a fresh start.
+  if (i18n::ChooseLanguage(std::string(), code, SystemUiLanguages()) == i18n::CurrentLanguage()) return;
+  m_pPort->MessageBox(i18n::Tr("Win32Window", "Quorlex shows the language you chose the next time it starts."), "", MB_OK);
 }
 
 void CQuorlexDlg::ToggleSimulatedWriter() {

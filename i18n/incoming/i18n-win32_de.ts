@@ -5,7 +5,7 @@
     <name>Win32Window</name>
     <message>
         <source>quorlex: %1
-Try &apos;quorlex --help&apos;.
+Try 'quorlex --help'.
 </source>
         <translation>quorlex: %1
 Weitere Informationen mit „quorlex --help“.
@@ -14,6 +14,22 @@ Weitere Informationen mit „quorlex --help“.
     <message>
         <source>Jump</source>
         <translation>Springen</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>Sp&amp;rache</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>The language could not be remembered: %1</source>
+        <translation>Die Sprache konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Quorlex shows the language you chose the next time it starts.</source>
+        <translation>Quorlex zeigt die gewählte Sprache ab dem nächsten Start.</translation>
     </message>
 </context>
 </TS>

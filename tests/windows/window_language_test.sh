@@ -155,4 +155,34 @@ check_texts "in the About box"
 wine "$probe" shot "$artifacts/windows-about-$code.png" || fail "no screenshot of the About box"
 xdotool key Return
 wine "$probe" wait-no-box 5000 || fail "Enter did not close the About box"
+
+# --- The Language submenu (in the German run) ------------------------------------
+# The window menu ends with the Language submenu, "&Firmware folder...", a
+# separator, "&About Quorlex...", a separator and the simulated writer's
+# item: the submenu is four items up from the top. Its items: the system's
+# language, then English, 简体中文, 繁體中文, 日本語, Deutsch. Japanese chosen
+# becomes the Language setting and, after a box saying so, shows from the
+# next start.
+if [ "$code" = de ]; then
+  roaming="$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')"
+  settings="$(winepath -u "$roaming" 2>/dev/null)/Quorlex/Quorlex.conf"
+  xdotool mousemove $((x0 + width / 2)) $((y0 + height - 20))
+  xdotool key alt+space
+  sleep 0.5
+  xdotool key Up Up Up Up Right
+  sleep 0.3
+  xdotool key Down Down Down Down Return
+  wine "$probe" wait-box "$(translated "Quorlex shows the language you chose the next time it starts.")" 5000 ||
+    fail "choosing Japanese showed no box about the next start"
+  grep -qx 'Language=ja' "$settings" || fail "the Language setting is not ja: $(grep Language "$settings" 2>/dev/null)"
+  xdotool key Return
+  wine "$probe" wait-no-box 5000 || fail "Enter did not dismiss the box"
+  timeout 30 wine "$probe" end-program 5000 >/dev/null 2>&1 || fail "the window did not close"
+  wait "$desktop_pid" 2>/dev/null || true
+  wine explorer "/desktop=$desktop,1024x768" "$exe" --simulate >"$work/quorlex.log" 2>&1 &
+  desktop_pid=$!
+  wine "$probe" wait-window 40000 || fail "the window did not appear again"
+  code=ja expect_text 1003 "Connect"
+  wine "$probe" shot "$artifacts/windows-window-ja-from-setting.png" || fail "no screenshot of the window in Japanese"
+fi
 echo "window in $code ($how) passed; screenshots in $artifacts"
