@@ -6,6 +6,7 @@
 
 #include "quorlex/page_scan.h"
 #include "quorlex/stop_wait.h"
+#include "quorlex/tr.h"
 #include "quorlex/update_ids.h"
 
 namespace quorlex {
@@ -32,6 +33,10 @@ constexpr ProductRow kProducts[] = {
 
 std::span<const ProductRow> ProductTable() { return kProducts; }
 
+std::string IScanTarget::VersionLabelText(const std::string& version) {
+  return i18n::Fill(i18n::Tr("UpdatePage", "Ver %1"), {version});
+}
+
 int ScanProductPage(const ScanContext& context, const std::string& pageAddress, int versionLabelId,
                     const std::string& prefix, int linkId) {
   const FetchResult page = FetchPageText(pageAddress, context.fetch, context.stop);
@@ -39,7 +44,7 @@ int ScanProductPage(const ScanContext& context, const std::string& pageAddress, 
   const ScanResult scan = ScanPageText(page.text, context.baseUrl, prefix);
   if (scan.addressFound && context.target != nullptr) context.target->SetLinkAddress(linkId, scan.address);
   if (scan.failure != ScanFailure::kNone) return 0;
-  if (context.target != nullptr) context.target->SetLabelText(versionLabelId, "Ver " + scan.version);
+  if (context.target != nullptr) context.target->SetVersion(versionLabelId, scan.version);
   return 1;
 }
 

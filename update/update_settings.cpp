@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "quorlex/firmware_dir.h"
+#include "quorlex/said_text.h"
 #include "quorlex/utf8_path.h"
 
 #ifndef QUORLEX_TRUSTED_PUBLIC_KEY
@@ -149,7 +150,8 @@ bool WriteIniString(const std::string& path, const std::string& key, const std::
     return false;
   };
   std::string escaped;
-  if (value && !IniEscapedString(*value, &escaped)) return fail("the value of " + key + " holds a control character");
+  if (value && !IniEscapedString(*value, &escaped))
+    return fail(i18n::Fill(i18n::Tr("Settings", "the value of %1 holds a control character"), {key}));
   const std::filesystem::path file = PathFromUtf8(path);
   std::vector<std::string> lines;
   {
@@ -204,7 +206,7 @@ bool WriteIniString(const std::string& path, const std::string& key, const std::
   }
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  if (ec) return fail("the folder of " + path + " cannot be made: " + ec.message());
+  if (ec) return fail(i18n::Fill(i18n::Tr("Settings", "the folder of %1 cannot be made: %2"), {path, ec.message()}));
   std::filesystem::path temporary = file;
   temporary += ".new";
   {
@@ -213,13 +215,13 @@ bool WriteIniString(const std::string& path, const std::string& key, const std::
     o.flush();
     if (!o) {
       std::filesystem::remove(temporary, ec);
-      return fail(path + " cannot be written");
+      return fail(i18n::Fill(i18n::Tr("Settings", "%1 cannot be written"), {path}));
     }
   }
   std::filesystem::rename(temporary, file, ec);
   if (ec) {
     std::filesystem::remove(temporary, ec);
-    return fail(path + " cannot be replaced: " + ec.message());
+    return fail(i18n::Fill(i18n::Tr("Settings", "%1 cannot be replaced: %2"), {path, ec.message()}));
   }
   return true;
 }
@@ -259,19 +261,22 @@ std::string WithTrailingSlash(std::string address) {
 
 BaseUrlSetting ReadUpdateSiteBaseUrl() {
   BaseUrlSetting setting;
-  std::string source;
+  SaidText source;
   if (const char* env = std::getenv(kUpdateSiteBaseUrlEnv); env != nullptr && *env != '\0') {
     setting.address = env;
-    source = std::string("the environment variable ") + kUpdateSiteBaseUrlEnv;
+    source = Say(QLX_TEXT("Settings", "the environment variable %1"), {kUpdateSiteBaseUrlEnv});
   } else if (auto value = ReadIniString(UpdateSettingsPath(), kUpdateSiteBaseUrlKey); value && !value->empty()) {
     setting.address = *value;
-    source = std::string(kUpdateSiteBaseUrlKey) + " in " + UpdateSettingsPath();
+    source = Say(QLX_TEXT("Settings", "%1 in %2"), {kUpdateSiteBaseUrlKey, UpdateSettingsPath()});
   } else {
     setting.address = kDefaultUpdateSiteBaseUrl;
     return setting;
   }
   if (!IsWebAddress(setting.address)) {
-    setting.refusal = source + " is not an http or https address: " + setting.address;
+    const SaidText refusal =
+        Say(QLX_TEXT("Settings", "%1 is not an http or https address: %2"), {source, setting.address});
+    setting.refusal = refusal.shown;
+    setting.refusalEnglish = refusal.english;
     setting.address = kDefaultUpdateSiteBaseUrl;
     return setting;
   }

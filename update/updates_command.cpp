@@ -9,17 +9,20 @@
 
 #include "quorlex/product_scan.h"
 #include "quorlex/terminal_text.h"
+#include "quorlex/tr.h"
 #include "quorlex/update_settings.h"
 #include "quorlex/web_address.h"
 
 namespace quorlex {
 namespace {
 
-// Keeps the last text each control received.
+// Keeps the last text each control received; a version label keeps the
+// version alone.
 class RecordingTarget : public IScanTarget {
  public:
   void SetLinkAddress(int linkId, const std::string& address) override { texts_[linkId] = address; }
   void SetLabelText(int labelId, const std::string& text) override { texts_[labelId] = text; }
+  void SetVersion(int labelId, const std::string& version) override { texts_[labelId] = version; }
   std::string Text(int id) const {
     const auto it = texts_.find(id);
     return it == texts_.end() ? std::string() : it->second;
@@ -29,16 +32,15 @@ class RecordingTarget : public IScanTarget {
   std::map<int, std::string> texts_;
 };
 
-// The version a label shows, without its "Ver ".
-std::string VersionOf(const std::string& label) { return label.rfind("Ver ", 0) == 0 ? label.substr(4) : label; }
-
 }  // namespace
 
 int RunUpdatesCommand(const UpdatesCommandOptions& options, std::ostream& out, std::ostream& err) {
   ScanContext context;
   if (options.baseUrl) {
     if (!IsWebAddress(*options.baseUrl)) {
-      err << "quorlex-cli: --base-url is not an http or https address: " << EscapeForTerminal(*options.baseUrl)
+      err << "quorlex-cli: "
+          << i18n::Fill(i18n::Tr("Updates", "--base-url is not an http or https address: %1"),
+                        {EscapeForTerminal(*options.baseUrl)})
           << "\n";
       return kUpdatesBadBaseUrl;
     }
@@ -62,7 +64,7 @@ int RunUpdatesCommand(const UpdatesCommandOptions& options, std::ostream& out, s
   for (size_t i = 0; i < rows.size(); ++i) {
     const bool found = pass.rowFilled[i];
     missing += found ? 0 : 1;
-    const std::string version = VersionOf(target.Text(rows[i].versionLabelId));
+    const std::string version = target.Text(rows[i].versionLabelId);
     const std::string address = target.Text(rows[i].linkId);
     if (options.json) {
       nlohmann::json row;
@@ -72,9 +74,11 @@ int RunUpdatesCommand(const UpdatesCommandOptions& options, std::ostream& out, s
       row["found"] = found;
       array.push_back(std::move(row));
     } else if (found) {
-      out << rows[i].name << ": Ver " << EscapeForTerminal(version) << "  " << EscapeForTerminal(address) << "\n";
+      out << i18n::Fill(i18n::Tr("Updates", "%1: Ver %2  %3"),
+                        {rows[i].name, EscapeForTerminal(version), EscapeForTerminal(address)})
+          << "\n";
     } else {
-      out << rows[i].name << ": not found\n";
+      out << i18n::Fill(i18n::Tr("Updates", "%1: not found"), {rows[i].name}) << "\n";
     }
   }
   if (options.json) {
@@ -84,8 +88,10 @@ int RunUpdatesCommand(const UpdatesCommandOptions& options, std::ostream& out, s
   }
   out.flush();
   if (missing > 0) {
-    err << "updates: " << missing << " of " << rows.size() << " packages not found under "
-        << EscapeForTerminal(context.baseUrl) << "\n";
+    err << "updates: "
+        << i18n::Fill(i18n::Tr("Updates", "%1 of %2 packages not found under %3"),
+                      {std::to_string(missing), std::to_string(rows.size()), EscapeForTerminal(context.baseUrl)})
+        << "\n";
     return kUpdatesSomeMissing;
   }
   return kUpdatesAllFound;

@@ -66,7 +66,7 @@ std::string ChooseUpdatePageBaseUrl(const std::string& requested,
   } else {
     BaseUrlSetting setting = ReadUpdateSiteBaseUrl();
     address = std::move(setting.address);
-    refusal = std::move(setting.refusal);
+    refusal = std::move(setting.refusalEnglish);  // a trace line
   }
   if (!refusal.empty() && trace) trace(refusal + "; using " + address);
   return address;

@@ -2,6 +2,7 @@
 #include "quorlex/connection.h"
 
 #include "quorlex/messages.h"
+#include "quorlex/tr.h"
 
 namespace quorlex {
 
@@ -114,20 +115,20 @@ bool Connection::TakeArrival(uint64_t serial) {
 void Connection::DisconnectedLook() {
   m_window.Port().EnableControl(IDC_BTN_TRANSFORM, false);
   m_window.Port().EnableControl(IDC_PROGRESS, false);
-  m_window.Port().SetControlText(IDC_BTN_CONNECT, "Connect");
+  m_window.Port().SetControlText(IDC_BTN_CONNECT, i18n::Tr("Window", "Connect"));
   m_window.Port().EnableControl(IDC_BTN_CONNECT, true);
   m_window.SetProgress(0);
   m_window.HideTransformControls(true);
   m_window.Port().InvalidateWindow();
-  m_window.Port().SetControlText(IDC_STATIC_STATUS, "Disconnected");
+  m_window.Port().SetControlText(IDC_STATIC_STATUS, i18n::Tr("Window", "Disconnected"));
 }
 
 void Connection::ConnectedLook() {
-  m_window.Port().SetControlText(IDC_BTN_CONNECT, "Disconnect");
+  m_window.Port().SetControlText(IDC_BTN_CONNECT, i18n::Tr("Window", "Disconnect"));
   m_window.Port().EnableControl(IDC_BTN_CONNECT, true);
   m_window.Port().EnableControl(IDC_BTN_TRANSFORM, true);
   m_window.Port().EnableControl(IDC_PROGRESS, true);
-  m_window.Port().SetControlText(IDC_STATIC_STATUS, "Connected");
+  m_window.Port().SetControlText(IDC_STATIC_STATUS, i18n::Tr("Window", "Connected"));
   m_window.HideTransformControls(false);
   m_window.Port().InvalidateWindow();
 }

@@ -27,14 +27,15 @@ std::string FileName(const std::string& folder, const char* name) { return Displ
 // ' ' or '*', the name; a line that starts with '\' has the name escaped;
 // the --tag form "SHA256 (name) = hash" too; '#' lines are comments). Empty
 // when it parses, with names mapped to lower-case hashes; else why not.
-std::string ParseChecksumList(const std::vector<uint8_t>& bytes, const std::string& path,
-                              std::map<std::string, std::string>* hashes) {
+SaidText ParseChecksumList(const std::vector<uint8_t>& bytes, const std::string& path,
+                           std::map<std::string, std::string>* hashes) {
   const std::string text(bytes.begin(), bytes.end());
   std::istringstream in(text);
   std::string line;
   int number = 0;
-  auto malformed = [&](const char* why) {
-    return path + " is malformed: line " + std::to_string(number) + " " + why;
+  // "PATH is malformed: line N ..." with what is wrong with the line.
+  auto malformed = [&](const i18n::Text& why, std::string_view detail = {}) {
+    return Say(why, {path, std::to_string(number), detail});
   };
   auto isHash = [](const std::string& h) {
     return h.size() == 64 && std::all_of(h.begin(), h.end(), [](unsigned char c) { return std::isxdigit(c); });
@@ -47,7 +48,7 @@ std::string ParseChecksumList(const std::vector<uint8_t>& bytes, const std::stri
     std::string name;
     if (line.rfind("SHA256 (", 0) == 0) {
       const size_t close = line.rfind(") = ");
-      if (close == std::string::npos || close < 8) return malformed("is not \"SHA256 (name) = hash\"");
+      if (close == std::string::npos || close < 8) return malformed(QLX_TEXT("Images", "%1 is malformed: line %2 is not \"SHA256 (name) = hash\""));
       name = line.substr(8, close - 8);
       hash = line.substr(close + 4);
     } else {
@@ -57,7 +58,7 @@ std::string ParseChecksumList(const std::vector<uint8_t>& bytes, const std::stri
         line.erase(0, 1);
       }
       if (line.size() < 67 || line[64] != ' ' || (line[65] != ' ' && line[65] != '*'))
-        return malformed("is not \"hash  name\" as sha256sum writes it");
+        return malformed(QLX_TEXT("Images", "%1 is malformed: line %2 is not \"hash  name\" as sha256sum writes it"));
       hash = line.substr(0, 64);
       name = line.substr(66);
       if (escaped) {
@@ -67,21 +68,22 @@ std::string ParseChecksumList(const std::vector<uint8_t>& bytes, const std::stri
             plain += name[i];
             continue;
           }
-          if (++i == name.size()) return malformed("ends in a lone backslash");
+          if (++i == name.size()) return malformed(QLX_TEXT("Images", "%1 is malformed: line %2 ends in a lone backslash"));
           if (name[i] == '\\') plain += '\\';
           else if (name[i] == 'n') plain += '\n';
           else if (name[i] == 'r') plain += '\r';
-          else return malformed("has an unknown escape in its name");
+          else return malformed(QLX_TEXT("Images", "%1 is malformed: line %2 has an unknown escape in its name"));
         }
         name = plain;
       }
     }
-    if (!isHash(hash)) return malformed("has no SHA-256 of 64 hex digits");
-    if (name.empty()) return malformed("names no file");
+    if (!isHash(hash)) return malformed(QLX_TEXT("Images", "%1 is malformed: line %2 has no SHA-256 of 64 hex digits"));
+    if (name.empty()) return malformed(QLX_TEXT("Images", "%1 is malformed: line %2 names no file"));
     if (name.rfind("./", 0) == 0) name.erase(0, 2);
     std::transform(hash.begin(), hash.end(), hash.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     auto [it, added] = hashes->emplace(name, hash);
-    if (!added && it->second != hash) return malformed(("lists " + name + " a second time with another hash").c_str());
+    if (!added && it->second != hash)
+      return malformed(QLX_TEXT("Images", "%1 is malformed: line %2 lists %3 a second time with another hash"), name);
   }
   return {};
 }
@@ -101,7 +103,7 @@ FirmwareCatalog::FirmwareCatalog(std::string folder, std::string trustedPublicKe
 
   // What holds for the whole folder: it can be read, its SHA256SUMS parses,
   // and with a trusted key, its signature verifies.
-  std::string folderRefusal;
+  SaidText folderRefusal;
   bool haveList = false;
   std::map<std::string, std::string> listed;
   std::string keyId;
@@ -112,31 +114,34 @@ FirmwareCatalog::FirmwareCatalog(std::string folder, std::string trustedPublicKe
     std::error_code error;
     if (!std::filesystem::is_directory(PathFromUtf8(m_folder), error)) {
       folderReadable = false;
-      folderRefusal = "the firmware folder " + m_folder + " is not a folder that can be read";
+      folderRefusal = Say(QLX_TEXT("Images", "the firmware folder %1 is not a folder that can be read"), {m_folder});
     } else if (Present(listPath)) {
       std::vector<uint8_t> list;
       std::string reason;
       if (!ReadWholeFile(listPath, kListLimit, FileTrust::NoLink, &list, &reason)) {
-        folderRefusal = reason;
-      } else if (std::string problem = ParseChecksumList(list, listPath, &listed); !problem.empty()) {
+        folderRefusal = SaidAsIs(reason);
+      } else if (SaidText problem = ParseChecksumList(list, listPath, &listed); !problem.empty()) {
         folderRefusal = problem;
       } else {
         haveList = true;
         if (!trustedPublicKey.empty()) {
           std::vector<uint8_t> signature;
           if (!Present(signaturePath)) {
-            folderRefusal = signaturePath + " is missing: this build takes only signed image folders";
+            folderRefusal =
+                Say(QLX_TEXT("Images", "%1 is missing: this build takes only signed image folders"), {signaturePath});
           } else if (!ReadWholeFile(signaturePath, kListLimit, FileTrust::NoLink, &signature, &reason)) {
-            folderRefusal = reason;
-          } else if (std::string why = VerifyMinisign(list, std::string(signature.begin(), signature.end()),
-                                                      trustedPublicKey, &keyId);
+            folderRefusal = SaidAsIs(reason);
+          } else if (SaidText why = VerifyMinisignSaid(list, std::string(signature.begin(), signature.end()),
+                                                       trustedPublicKey, &keyId);
                      !why.empty()) {
-            folderRefusal = signaturePath + " does not verify: " + why;
+            folderRefusal = Say(QLX_TEXT("Images", "%1 does not verify: %2"), {signaturePath, why});
           }
         }
       }
     } else if (!trustedPublicKey.empty()) {
-      folderRefusal = listPath + " and its signature are missing: this build takes only signed image folders";
+      folderRefusal = Say(QLX_TEXT("Images", "%1 and its signature are missing: this build takes only signed image "
+                                             "folders"),
+                          {listPath});
     }
   }
 
@@ -151,7 +156,7 @@ FirmwareCatalog::FirmwareCatalog(std::string folder, std::string trustedPublicKe
       const std::optional<std::span<const uint8_t>> bytes = m_builtIn.Find(entry.resourceId);
       if (!bytes) {
         info.state = ImageState::Refused;
-        info.reason = "this build carries no image for " + info.series;
+        SetRefusal(&info, Say(QLX_TEXT("Images", "this build carries no image for %1"), {info.series}));
       } else {
         DescribeImageBytes(*bytes, &info);
       }
@@ -164,28 +169,28 @@ FirmwareCatalog::FirmwareCatalog(std::string folder, std::string trustedPublicKe
     std::string reason;
     if (!folderReadable) {
       info.state = ImageState::Refused;
-      info.reason = path + " is refused: " + folderRefusal;
+      SetRefusal(&info, Say(QLX_TEXT("Images", "%1 is refused: %2"), {path, folderRefusal}));
       m_infos.push_back(std::move(info));
       continue;
     }
     if (!ReadWholeFile(path, IMAGE_BUFFER_SIZE, FileTrust::NoLink, &bytes, &reason)) {
       info.state = ImageState::Refused;
-      info.reason = reason;
+      SetRefusal(&info, SaidAsIs(reason));
       m_infos.push_back(std::move(info));
       continue;
     }
     DescribeImageBytes(bytes, &info);
     if (info.state != ImageState::StandIn) {
       auto it = listed.find(name);
-      if (std::string problem = ImageFileProblem(bytes, path); !problem.empty()) {
-        info.reason = problem;
+      if (SaidText problem = ImageFileProblemSaid(bytes, path); !problem.empty()) {
+        SetRefusal(&info, problem);
       } else if (!folderRefusal.empty()) {
-        info.reason = path + " is refused: " + folderRefusal;
+        SetRefusal(&info, Say(QLX_TEXT("Images", "%1 is refused: %2"), {path, folderRefusal}));
       } else if (haveList && it == listed.end()) {
-        info.reason = path + " is not listed in " + listPath;
+        SetRefusal(&info, Say(QLX_TEXT("Images", "%1 is not listed in %2"), {path, listPath}));
       } else if (haveList && it->second != info.sha256) {
-        info.reason = path + " has the SHA-256 " + info.sha256 + ", not the " + it->second + " that " + listPath +
-                      " lists";
+        SetRefusal(&info, Say(QLX_TEXT("Images", "%1 has the SHA-256 %2, not the %3 that %4 lists"),
+                              {path, info.sha256, it->second, listPath}));
       } else if (haveList && !keyId.empty()) {
         info.state = ImageState::Signed;
         info.keyId = keyId;

@@ -7,6 +7,7 @@
 #include "quorlex/display_path.h"
 #include "quorlex/image_file.h"
 #include "quorlex/image_store.h"
+#include "quorlex/said_text.h"
 
 namespace quorlex {
 
@@ -40,14 +41,16 @@ bool FirmwareDirectory::Load(int resourceId, std::string* error) {
     if (error) *error = reason;
     return false;
   };
-  if (FirmwareFileName(resourceId).empty()) return fail("no firmware file for resource " + std::to_string(resourceId));
+  if (FirmwareFileName(resourceId).empty())
+    return fail(Say(QLX_TEXT("Images", "no firmware file for resource %1"), {std::to_string(resourceId)}).shown);
   // Opened without waiting and checked before it is read: a FIFO or a
   // device named like an image is refused, never waited on.
   std::vector<uint8_t> bytes;
   std::string reason;
   if (!ReadWholeFile(PathOf(resourceId), IMAGE_BUFFER_SIZE, FileTrust::Any, &bytes, &reason))
-    return fail("firmware file " + reason);
-  if (bytes.empty()) return fail("firmware file " + DisplayPath(PathOf(resourceId)) + " is empty");
+    return fail(Say(QLX_TEXT("Images", "firmware file %1"), {reason}).shown);
+  if (bytes.empty())
+    return fail(Say(QLX_TEXT("Images", "firmware file %1 is empty"), {DisplayPath(PathOf(resourceId))}).shown);
   m_images[resourceId] = std::move(bytes);
   return true;
 }

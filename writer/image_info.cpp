@@ -1,5 +1,6 @@
 // What is known of an image: its hash (libsodium's SHA-256), its layout
-// check and the texts that name a refused image. The stand-ins' hashes are
+// check and the texts that name a refused image (in the current language
+// and in English). The stand-ins' hashes are
 // the build's own (stand_in_hashes.cpp, generated in the build folder).
 #include "quorlex/image_info.h"
 
@@ -27,24 +28,31 @@ bool HexDigits(std::span<const uint8_t> bytes, size_t from, size_t count) {
   return true;
 }
 
-// The kind of a file that is no raw image but a well-known container of
-// one, or null. Text formats may start after a byte-order mark or blanks.
-const char* ContainerKind(std::span<const uint8_t> bytes) {
-  if (bytes.size() >= 4 && bytes[0] == 0x7F && bytes[1] == 'E' && bytes[2] == 'L' && bytes[3] == 'F')
-    return "an ELF file";
+// What a file that is no raw image but a well-known container of one is
+// told as ("%1 is an ELF file: ..."), or null. Text formats may start after
+// a byte-order mark or blanks.
+const i18n::Text* ContainerProblem(std::span<const uint8_t> bytes) {
+  static constexpr i18n::Text kElf = QLX_TEXT("Images", "%1 is an ELF file: give the raw binary image");
+  static constexpr i18n::Text kUf2 = QLX_TEXT("Images", "%1 is a UF2 file: give the raw binary image");
+  static constexpr i18n::Text kHex = QLX_TEXT("Images", "%1 is an Intel HEX file: give the raw binary image");
+  static constexpr i18n::Text kSRecord =
+      QLX_TEXT("Images", "%1 is a Motorola S-record file: give the raw binary image");
+  if (bytes.size() >= 4 && bytes[0] == 0x7F && bytes[1] == 'E' && bytes[2] == 'L' && bytes[3] == 'F') return &kElf;
   // A UF2 block begins with its two magic words.
-  if (bytes.size() >= 8 && Word(bytes, 0) == 0x0A324655u && Word(bytes, 4) == 0x9E5D5157u) return "a UF2 file";
+  if (bytes.size() >= 8 && Word(bytes, 0) == 0x0A324655u && Word(bytes, 4) == 0x9E5D5157u) return &kUf2;
   size_t start = 0;
   if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) start = 3;
   while (start < bytes.size() && std::isspace(bytes[start])) ++start;
   // ":LLAAAATT" (count, address, type in hex) begins every Intel HEX record.
-  if (start < bytes.size() && bytes[start] == ':' && HexDigits(bytes, start + 1, 8)) return "an Intel HEX file";
+  if (start < bytes.size() && bytes[start] == ':' && HexDigits(bytes, start + 1, 8)) return &kHex;
   // "Sn" then the count and the address in hex begins every S-record.
   if (start + 1 < bytes.size() && bytes[start] == 'S' && bytes[start + 1] >= '0' && bytes[start + 1] <= '9' &&
       HexDigits(bytes, start + 2, 6))
-    return "a Motorola S-record file";
+    return &kSRecord;
   return nullptr;
 }
+
+std::string Hex32(uint32_t value) { return FormatText("0x%08X", unsigned(value)); }
 
 }  // namespace
 
@@ -72,35 +80,43 @@ std::string Sha256Hex(std::span<const uint8_t> bytes) {
   return hex;
 }
 
-std::string ImageFileProblem(std::span<const uint8_t> bytes, const std::string& fileName) {
-  if (bytes.empty()) return fileName + " is empty";
-  if (const char* kind = ContainerKind(bytes)) return fileName + " is " + kind + ": give the raw binary image";
+SaidText ImageFileProblemSaid(std::span<const uint8_t> bytes, const std::string& fileName) {
+  if (bytes.empty()) return Say(QLX_TEXT("Images", "%1 is empty"), {fileName});
+  if (const i18n::Text* problem = ContainerProblem(bytes)) return Say(*problem, {fileName});
   if (bytes.size() > IMAGE_BUFFER_SIZE)
-    return FormatText("%s holds %zu bytes, more than the %u an image may hold", fileName.c_str(), bytes.size(),
-                      unsigned(IMAGE_BUFFER_SIZE));
+    return Say(QLX_TEXT("Images", "%1 holds %2 bytes, more than the %3 an image may hold"),
+               {fileName, std::to_string(bytes.size()), std::to_string(IMAGE_BUFFER_SIZE)});
   if (bytes.size() < 8)
-    return FormatText("%s holds %zu bytes: too short for a flash image's vector table", fileName.c_str(),
-                      bytes.size());
+    return Say(QLX_TEXT("Images", "%1 holds %2 bytes: too short for a flash image's vector table"),
+               {fileName, std::to_string(bytes.size())});
   const uint32_t stack = Word(bytes, 0);
   if (stack < 0x20000000u || stack > 0x3FFFFFFFu)
-    return FormatText("%s is no raw flash image: its first word 0x%08X is no initial stack pointer in SRAM "
-                      "(0x20000000 and up)",
-                      fileName.c_str(), unsigned(stack));
+    return Say(QLX_TEXT("Images", "%1 is no raw flash image: its first word %2 is no initial stack pointer in SRAM "
+                                  "(0x20000000 and up)"),
+               {fileName, Hex32(stack)});
   const uint32_t reset = Word(bytes, 4);
   if ((reset & 1u) == 0)
-    return FormatText("%s is no raw flash image: its second word 0x%08X is no reset handler (the Thumb bit is clear)",
-                      fileName.c_str(), unsigned(reset));
+    return Say(QLX_TEXT("Images", "%1 is no raw flash image: its second word %2 is no reset handler (the Thumb bit "
+                                  "is clear)"),
+               {fileName, Hex32(reset)});
   if ((reset & ~1u) >= bytes.size())
-    return FormatText("%s is no raw flash image: its reset handler 0x%08X lies outside its %zu bytes",
-                      fileName.c_str(), unsigned(reset), bytes.size());
+    return Say(QLX_TEXT("Images", "%1 is no raw flash image: its reset handler %2 lies outside its %3 bytes"),
+               {fileName, Hex32(reset), std::to_string(bytes.size())});
   return {};
 }
 
-std::string StandInRefusalText(const std::string& series) {
-  return "This build carries no firmware for " + series +
-         ": its built-in image is a stand-in. Give the maker's images: choose their folder with \"Firmware "
-         "folder...\" in the window menu, or name it with --firmware-dir or QUORLEX_FIRMWARE_DIR.";
+std::string ImageFileProblem(std::span<const uint8_t> bytes, const std::string& fileName) {
+  return ImageFileProblemSaid(bytes, fileName).shown;
 }
+
+SaidText StandInRefusal(const std::string& series) {
+  return Say(QLX_TEXT("Images", "This build carries no firmware for %1: its built-in image is a stand-in. Give the "
+                                "maker's images: choose their folder with \"Firmware folder...\" in the window "
+                                "menu, or name it with --firmware-dir or QUORLEX_FIRMWARE_DIR."),
+             {series});
+}
+
+std::string StandInRefusalText(const std::string& series) { return StandInRefusal(series).shown; }
 
 void DescribeImageBytes(std::span<const uint8_t> bytes, ImageInfo* info) {
   info->size = uint32_t(bytes.size());
@@ -110,6 +126,7 @@ void DescribeImageBytes(std::span<const uint8_t> bytes, ImageInfo* info) {
     info->state = ImageState::StandIn;
     info->keyId.clear();
     info->reason.clear();
+    info->reasonEnglish.clear();
   }
 }
 

@@ -17,6 +17,7 @@
 #include "quorlex/display_path.h"
 #include "quorlex/image_file.h"
 #include "quorlex/messages.h"
+#include "quorlex/said_text.h"
 
 namespace quorlex {
 
@@ -59,17 +60,17 @@ ImageStore::ImageStore(const IResourceTable& resources, int lockTimeoutMs, IComm
 int ImageStore::Extract(const IResourceTable& module, int resourceId, const std::string& path) {
   std::optional<std::span<const uint8_t>> resource = module.Find(resourceId);
   if (!resource) {
-    SetImageError("no image with resource id " + std::to_string(resourceId) + " in this build");
-    m_context.ShowBox("No Source", "", MB_OK);
+    SetImageError(Say(QLX_TEXT("Images", "no image with resource id %1 in this build"), {std::to_string(resourceId)}));
+    m_context.ShowSaidBox(Say(QLX_TEXT("Boxes", "No Source")), "", MB_OK);
     return 0;
   }
   if (resource->data() == nullptr) {
-    SetImageError("the image with resource id " + std::to_string(resourceId) + " cannot be loaded");
+    SetImageError(Say(QLX_TEXT("Images", "the image with resource id %1 cannot be loaded"), {std::to_string(resourceId)}));
     return 0;
   }
   std::string error;
   if (!WriteWholeFile(path, *resource, &error)) {
-    SetImageError(error);
+    SetImageError(SaidAsIs(error));
     return 0;
   }
   return 1;
@@ -79,7 +80,7 @@ void ImageStore::Select(const std::string& folder, int selection) {
   SetImageError({});
   auto noImage = [](void) { PublishNoImage(ImageInfo{}); };
   if (selection < 0 || selection >= int(SeriesTable().size())) {
-    SetImageError("no IC series at position " + std::to_string(selection));
+    SetImageError(Say(QLX_TEXT("Images", "no IC series at position %1"), {std::to_string(selection)}));
     return noImage();
   }
   const SeriesEntry& entry = SeriesTable()[size_t(selection)];
@@ -89,11 +90,11 @@ void ImageStore::Select(const std::string& folder, int selection) {
   info.resourceId = entry.resourceId;
   if (info.state == ImageState::Refused && !info.builtIn) {
     // A folder's image that failed its checks: nothing of it is written.
-    SetImageError(info.reason);
+    SetImageError(RefusalOf(info));
     return PublishNoImage(info);
   }
   if (folder.empty()) {
-    SetImageError("the application-data folder cannot be determined or created");
+    SetImageError(Say(QLX_TEXT("Images", "the application-data folder cannot be determined or created")));
     return noImage();
   }
   const std::string path = PathInFolder(folder, "temp.bin");
@@ -102,21 +103,22 @@ void ImageStore::Select(const std::string& folder, int selection) {
   std::string error;
   std::unique_ptr<FolderLock> lock = LockFolder(folder, m_nLockTimeoutMs, &error);
   if (!lock) {
-    SetImageError(error);
-    m_context.ShowBox("The image could not be prepared: " + error + ".", "", MB_OK);
+    SetImageError(SaidAsIs(error));
+    m_context.ShowSaidBox(Say(QLX_TEXT("Boxes", "The image could not be prepared: %1."), {error}), "", MB_OK);
     return noImage();
   }
   if (!Extract(m_resources, resourceId, path)) return noImage();
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(path, IMAGE_BUFFER_SIZE, FileTrust::OwnedNoLink, &bytes, &error)) {
-    SetImageError(error);
+    SetImageError(SaidAsIs(error));
     return noImage();
   }
   const std::optional<std::span<const uint8_t>> resource = m_resources.Find(resourceId);
   if (!resource || !std::equal(bytes.begin(), bytes.end(), resource->begin(), resource->end())) {
     // Another program wrote temp.bin between our write and the read back.
-    SetImageError(DisplayPath(path) + " was changed by another program while the image was prepared");
-    m_context.ShowBox("No Source", "", MB_OK);
+    SetImageError(Say(QLX_TEXT("Images", "%1 was changed by another program while the image was prepared"),
+                      {DisplayPath(path)}));
+    m_context.ShowSaidBox(Say(QLX_TEXT("Boxes", "No Source")), "", MB_OK);
     return noImage();
   }
   DescribeImageBytes(bytes, &info);
@@ -126,21 +128,23 @@ void ImageStore::Select(const std::string& folder, int selection) {
 bool ImageStore::LoadPrepared(std::vector<uint8_t> bytes, ImageInfo info) {
   SetImageError({});
   const std::string expected = info.sha256;
-  std::string name = info.path.empty() ? "the prepared image of " + info.series : info.path;
+  const SaidText name =
+      info.path.empty() ? Say(QLX_TEXT("Images", "the prepared image of %1"), {info.series}) : SaidAsIs(info.path);
   if (info.state == ImageState::Refused) {
-    SetImageError(info.reason.empty() ? name + " was refused" : info.reason);
+    SetImageError(info.reason.empty() ? Say(QLX_TEXT("Images", "%1 was refused"), {name}) : RefusalOf(info));
     PublishNoImage(info);
     return false;
   }
   if (bytes.empty() || bytes.size() > IMAGE_BUFFER_SIZE) {
-    SetImageError(name + " holds " + std::to_string(bytes.size()) + " bytes, which no image may hold");
+    SetImageError(
+        Say(QLX_TEXT("Images", "%1 holds %2 bytes, which no image may hold"), {name, std::to_string(bytes.size())}));
     PublishNoImage(ImageInfo{});
     return false;
   }
   DescribeImageBytes(bytes, &info);
   if (expected.empty() || info.sha256 != expected) {
-    SetImageError(name + " has the SHA-256 " + info.sha256 + ", not the " + (expected.empty() ? "(none)" : expected) +
-                  " that was checked");
+    SetImageError(Say(QLX_TEXT("Images", "%1 has the SHA-256 %2, not the %3 that was checked"),
+                      {name, info.sha256, expected.empty() ? Say(QLX_TEXT("Images", "(none)")) : SaidAsIs(expected)}));
     PublishNoImage(ImageInfo{});
     return false;
   }
@@ -154,14 +158,20 @@ ImageInfo ImageStore::LoadedImage() const {
   return g_imageInfo;
 }
 
-void ImageStore::SetImageError(const std::string& reason) {
+void ImageStore::SetImageError(const SaidText& reason) {
   std::lock_guard<std::mutex> lock(m_errorLock);
-  m_strImageError = reason;
+  m_strImageError = reason.shown;
+  m_strImageErrorEnglish = reason.english;
 }
 
 std::string ImageStore::ImageError() const {
   std::lock_guard<std::mutex> lock(m_errorLock);
   return m_strImageError;
+}
+
+std::string ImageStore::ImageErrorEnglish() const {
+  std::lock_guard<std::mutex> lock(m_errorLock);
+  return m_strImageErrorEnglish;
 }
 
 }  // namespace quorlex

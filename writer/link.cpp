@@ -11,6 +11,7 @@
 
 #include "quorlex/isp_link.h"
 #include "quorlex/messages.h"
+#include "quorlex/said_text.h"
 
 namespace quorlex {
 
@@ -150,7 +151,7 @@ int IspLink::ReceiveReply() {
     return 1;
   }
 
-  m_context.ShowBox("Time out!", "Error", MB_OK);
+  m_context.ShowSaidBox(Say(QLX_TEXT("Boxes", "Time out!")), i18n::Tr("Boxes", "Error"), MB_OK);
   g_nTransferStatus.store(TRANSFER_TIMEOUT);
   return 0;
 }

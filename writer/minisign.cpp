@@ -64,18 +64,18 @@ struct PublicKey {
 };
 
 // A key given as its base64 line alone or as a whole .pub file.
-std::string ParsePublicKey(const std::string& text, PublicKey* key) {
+SaidText ParsePublicKey(const std::string& text, PublicKey* key) {
   std::string line;
   for (const std::string& raw : Lines(text)) {
     const std::string t = TrimLine(raw);
     if (t.empty() || t.rfind(kUntrustedPrefix, 0) == 0) continue;
-    if (!line.empty()) return "the trusted public key has more than one key line";
+    if (!line.empty()) return Say(QLX_TEXT("Images", "the trusted public key has more than one key line"));
     line = t;
   }
   std::vector<uint8_t> bytes;
   if (line.empty() || !FromBase64(line, &bytes) || bytes.size() != 2 + kKeyIdBytes + crypto_sign_PUBLICKEYBYTES)
-    return "the trusted public key is not a minisign public key";
-  if (bytes[0] != 'E' || bytes[1] != 'd') return "the trusted public key is not an Ed25519 minisign key";
+    return Say(QLX_TEXT("Images", "the trusted public key is not a minisign public key"));
+  if (bytes[0] != 'E' || bytes[1] != 'd') return Say(QLX_TEXT("Images", "the trusted public key is not an Ed25519 minisign key"));
   std::memcpy(key->id.data(), bytes.data() + 2, kKeyIdBytes);
   std::memcpy(key->key.data(), bytes.data() + 2 + kKeyIdBytes, crypto_sign_PUBLICKEYBYTES);
   return {};
@@ -83,29 +83,30 @@ std::string ParsePublicKey(const std::string& text, PublicKey* key) {
 
 }  // namespace
 
-std::string VerifyMinisign(std::span<const uint8_t> message, const std::string& signatureText,
-                           const std::string& publicKey, std::string* keyId) {
-  if (sodium_init() < 0) return "the signature library could not start";
+SaidText VerifyMinisignSaid(std::span<const uint8_t> message, const std::string& signatureText,
+                            const std::string& publicKey, std::string* keyId) {
+  if (sodium_init() < 0) return Say(QLX_TEXT("Images", "the signature library could not start"));
   PublicKey key;
-  if (std::string problem = ParsePublicKey(publicKey, &key); !problem.empty()) return problem;
+  if (SaidText problem = ParsePublicKey(publicKey, &key); !problem.empty()) return problem;
 
   // Four lines: untrusted comment, signature, trusted comment, global signature.
   std::vector<std::string> lines = Lines(signatureText);
   while (!lines.empty() && TrimLine(lines.back()).empty()) lines.pop_back();
   if (lines.size() != 4 || lines[0].rfind(kUntrustedPrefix, 0) != 0 || lines[2].rfind(kTrustedPrefix, 0) != 0)
-    return "it is not a minisign signature file";
+    return Say(QLX_TEXT("Images", "it is not a minisign signature file"));
   std::vector<uint8_t> signature;
   std::vector<uint8_t> global;
   if (!FromBase64(TrimLine(lines[1]), &signature) || signature.size() != 2 + kKeyIdBytes + crypto_sign_BYTES ||
       !FromBase64(TrimLine(lines[3]), &global) || global.size() != crypto_sign_BYTES)
-    return "it is not a minisign signature file";
+    return Say(QLX_TEXT("Images", "it is not a minisign signature file"));
   const bool prehashed = signature[0] == 'E' && signature[1] == 'D';
   const bool legacy = signature[0] == 'E' && signature[1] == 'd';
-  if (!prehashed && !legacy) return "its signature algorithm is unknown";
+  if (!prehashed && !legacy) return Say(QLX_TEXT("Images", "its signature algorithm is unknown"));
   const uint8_t* id = signature.data() + 2;
   const uint8_t* sig = id + kKeyIdBytes;
   if (std::memcmp(id, key.id.data(), kKeyIdBytes) != 0)
-    return "it was made with key " + KeyIdText(id) + ", not with the trusted key " + KeyIdText(key.id.data());
+    return Say(QLX_TEXT("Images", "it was made with key %1, not with the trusted key %2"),
+               {KeyIdText(id), KeyIdText(key.id.data())});
 
   int verified;
   if (prehashed) {
@@ -115,16 +116,21 @@ std::string VerifyMinisign(std::span<const uint8_t> message, const std::string& 
   } else {
     verified = crypto_sign_verify_detached(sig, message.data(), message.size(), key.key.data());
   }
-  if (verified != 0) return "its signature does not match the signed file";
+  if (verified != 0) return Say(QLX_TEXT("Images", "its signature does not match the signed file"));
 
   // The global signature covers the signature and the trusted comment.
   const std::string comment = lines[2].substr(std::strlen(kTrustedPrefix));
   std::vector<uint8_t> signedComment(sig, sig + crypto_sign_BYTES);
   signedComment.insert(signedComment.end(), comment.begin(), comment.end());
   if (crypto_sign_verify_detached(global.data(), signedComment.data(), signedComment.size(), key.key.data()) != 0)
-    return "its trusted comment was changed after signing";
+    return Say(QLX_TEXT("Images", "its trusted comment was changed after signing"));
   if (keyId) *keyId = KeyIdText(id);
   return {};
+}
+
+std::string VerifyMinisign(std::span<const uint8_t> message, const std::string& signatureText,
+                           const std::string& publicKey, std::string* keyId) {
+  return VerifyMinisignSaid(message, signatureText, publicKey, keyId).shown;
 }
 
 }  // namespace quorlex

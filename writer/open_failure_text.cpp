@@ -6,37 +6,44 @@
 
 namespace quorlex {
 
-std::string OpenErrorReason(int error) {
+SaidText OpenErrorReasonSaid(int error) {
 #ifdef _WIN32
-  if (error == EACCES || error == EPERM) return "access denied";
-  if (error == EBUSY) return "another program is using it";
+  if (error == EACCES || error == EPERM) return Say(QLX_TEXT("Boxes", "access denied"));
+  if (error == EBUSY) return Say(QLX_TEXT("Boxes", "another program is using it"));
 #else
-  if (error == EACCES || error == EPERM) return "permission denied";
+  if (error == EACCES || error == EPERM) return Say(QLX_TEXT("Boxes", "permission denied"));
 #endif
+  // The system's own words, as it gives them.
   std::string reason = std::strerror(error);
   if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] = char(reason[0] - 'A' + 'a');
-  return reason;
+  return SaidAsIs(std::move(reason));
 }
 
-std::string NoWriterBoxText(int error, const std::string& path) {
-  std::string text = "No such USB device";
-  if (error == 0 || path.empty()) return text;
-  text += "\nThe writer at " + path + " was found but cannot be opened: " + OpenErrorReason(error) + ". ";
+std::string OpenErrorReason(int error) { return OpenErrorReasonSaid(error).shown; }
+
+SaidText NoWriterBox(int error, const std::string& path) {
+  if (error == 0 || path.empty()) return Say(QLX_TEXT("Boxes", "No such USB device"));
+  const SaidText reason = OpenErrorReasonSaid(error);
 #ifdef _WIN32
   // No rules file on Windows: the writer is held by another program, or
   // the system refused access.
   if (error == EBUSY) {
-    text += "Close the program that is using it and try again.";
-    return text;
+    return Say(QLX_TEXT("Boxes", "No such USB device\nThe writer at %1 was found but cannot be opened: %2. "
+                                 "Close the program that is using it and try again."),
+               {path, reason});
   }
 #else
   if (error == EACCES || error == EPERM) {
-    text += std::string("Install ") + kRulesFileName + " (see the user guide) and plug the writer in again.";
-    return text;
+    return Say(QLX_TEXT("Boxes", "No such USB device\nThe writer at %1 was found but cannot be opened: %2. "
+                                 "Install %3 (see the user guide) and plug the writer in again."),
+               {path, reason, kRulesFileName});
   }
 #endif
-  text += "Plug the writer in again; quorlex-cli doctor tells more.";
-  return text;
+  return Say(QLX_TEXT("Boxes", "No such USB device\nThe writer at %1 was found but cannot be opened: %2. "
+                               "Plug the writer in again; quorlex-cli doctor tells more."),
+             {path, reason});
 }
+
+std::string NoWriterBoxText(int error, const std::string& path) { return NoWriterBox(error, path).shown; }
 
 }  // namespace quorlex

@@ -14,6 +14,7 @@
 #include "quorlex/image_info.h"
 #include "quorlex/image_store.h"
 #include "quorlex/messages.h"
+#include "quorlex/said_text.h"
 #include "quorlex/trace.h"
 #include "quorlex/transform.h"
 
@@ -50,7 +51,7 @@ int Transform::Download(uint8_t firmwareVersion) {
     m_strLastImageSha256.clear();
   }
   if (L == 0 && info.state == ImageState::Refused) {
-    m_context.ShowBox(info.reason, "", MB_OK);
+    m_context.ShowSaidBox(RefusalOf(info), "", MB_OK);
     m_outcome = Outcome::ImageRefused;
     return 0;
   }
@@ -66,19 +67,23 @@ int Transform::Download(uint8_t firmwareVersion) {
   const std::string sha256 = Sha256Hex(image);
   if (info.sha256.empty() || sha256 != info.sha256) {
     TraceMessage("The image buffer does not hold the image that was checked");
-    m_context.ShowBox("The image of " + (info.series.empty() ? std::string("this series") : info.series) +
-                          " is not the one that was checked; choose the series again.",
-                      "", MB_OK);
+    m_context.ShowSaidBox(
+        info.series.empty()
+            ? Say(QLX_TEXT("Boxes", "The image of this series is not the one that was checked; choose the series "
+                                    "again."))
+            : Say(QLX_TEXT("Boxes", "The image of %1 is not the one that was checked; choose the series again."),
+                  {info.series}),
+        "", MB_OK);
     m_outcome = Outcome::ImageRefused;
     return 0;
   }
   if (IsStandInSha256(sha256) && !m_bStandInsAllowed) {
-    m_context.ShowBox(StandInRefusalText(info.series), "", MB_OK);
+    m_context.ShowSaidBox(StandInRefusal(info.series), "", MB_OK);
     m_outcome = Outcome::StandInImage;
     return 0;
   }
   if (info.state == ImageState::Refused) {
-    m_context.ShowBox(info.reason, "", MB_OK);
+    m_context.ShowSaidBox(RefusalOf(info), "", MB_OK);
     m_outcome = Outcome::ImageRefused;
     return 0;
   }
@@ -164,23 +169,23 @@ int Transform::Download(uint8_t firmwareVersion) {
   if (haveChecksum) m_nLastDeviceChecksum.store(D);
 
   if (!haveChecksum) {
-    m_context.ShowBox(FormatText("Verification failed: the writer did not report its checksum "
-                       "(image checksum 0x%04X).",
-                       unsigned(S)),
-            "Error", MB_OK);
+    m_context.ShowSaidBox(Say(QLX_TEXT("Boxes", "Verification failed: the writer did not report its checksum "
+                                                "(image checksum %1)."),
+                              {FormatText("0x%04X", unsigned(S))}),
+                          i18n::Tr("Boxes", "Error"), MB_OK);
     m_outcome = Outcome::NoChecksum;
     return 0;
   }
   if (D != S) {
     TraceMessage(FormatText("Get a wrong checksum value:%X", unsigned(D)));
-    m_context.ShowBox(FormatText("Verification failed: the writer's checksum 0x%04X differs from "
-                       "the image's checksum 0x%04X.",
-                       unsigned(D), unsigned(S)),
-            "Error", MB_OK);
+    m_context.ShowSaidBox(Say(QLX_TEXT("Boxes", "Verification failed: the writer's checksum %1 differs from the "
+                                                "image's checksum %2."),
+                              {FormatText("0x%04X", unsigned(D)), FormatText("0x%04X", unsigned(S))}),
+                          i18n::Tr("Boxes", "Error"), MB_OK);
     m_outcome = Outcome::ChecksumMismatch;
     return 0;
   }
-  m_context.ShowBox("Download success!", "", MB_OK);
+  m_context.ShowSaidBox(Say(QLX_TEXT("Boxes", "Download success!")), "", MB_OK);
   TraceMessage(FormatText("Compare checksum value again:0x%X,it's right!", unsigned(D)));
   m_outcome = Outcome::Success;
   return 1;

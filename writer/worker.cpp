@@ -29,16 +29,23 @@ Worker::Worker(WriterOptions options)
 }
 
 int Worker::ShowBox(const std::string& text, const std::string& caption, unsigned type) {
+  return ShowSaidBox(SaidAsIs(text), caption, type);
+}
+
+int Worker::ShowSaidBox(const SaidText& text, const std::string& caption, unsigned type) {
   // The worker's boxes belong to its command's end.
-  if (OnWorkerThread() || !m_bWorkerStarted) m_commandBox = text;
-  return m_window.Port().MessageBox(text, caption, type);
+  if (OnWorkerThread() || !m_bWorkerStarted) {
+    m_commandBox = text.shown;
+    m_commandBoxEnglish = text.english;
+  }
+  return m_window.Port().MessageBox(text.shown, caption, type);
 }
 
 void Worker::RecordEnd(int result, Outcome outcome) {
   std::lock_guard<std::mutex> lock(m_endLock);
   ++m_nCommandsEnded;
   m_nLastResult = result;
-  m_lastEnd = CommandEnd{outcome, m_commandBox};
+  m_lastEnd = CommandEnd{outcome, m_commandBox, m_commandBoxEnglish};
 }
 
 bool Worker::OnWorkerThread() const {
@@ -94,7 +101,7 @@ int Worker::StartCommand(int command) {
 
 Outcome Worker::OnBnClickedTransform() {
   if (m_window.Port().GetSeriesSelection() == CB_ERR) {
-    ShowBox("Please choose [IC Serial]!", "", MB_OK);
+    ShowSaidBox(Say(QLX_TEXT("Boxes", "Please choose [IC Serial]!")), "", MB_OK);
     return Outcome::NoSeries;
   }
   int command;
@@ -128,6 +135,7 @@ void Worker::ThreadProc() {
     // Every command starts its numbering afresh.
     m_nRunning = serial;
     m_commandBox.clear();
+    m_commandBoxEnglish.clear();
     g_nPacketNo.store(1);
     if (command == CMD_GET_FWVER) {
       RunConnectCommand(serial);
@@ -164,7 +172,7 @@ void Worker::RunConnectCommand(uint64_t serial) {
     const uint64_t state = m_connection.Transition({ConnState::Connecting}, ConnState::Disconnected, serial);
     if (state != 0) {
       m_window.Port().EnableControl(IDC_BTN_CONNECT, true);
-      ShowBox(NoWriterBoxText(m_link.LastOpenError(), m_link.LastOpenFailurePath()), "Error", MB_OK);
+      ShowSaidBox(NoWriterBox(m_link.LastOpenError(), m_link.LastOpenFailurePath()), i18n::Tr("Boxes", "Error"), MB_OK);
       m_window.Port().RefreshCursor();
       m_connection.SettleLook(state);
     } else {

@@ -80,6 +80,7 @@ class Worker final : public ICommandContext, public std::enable_shared_from_this
   void SetProgress(int position) override { m_window.SetProgress(position); }
   int GetProgress() override { return m_window.GetProgress(); }
   int ShowBox(const std::string& text, const std::string& caption, unsigned type) override;
+  int ShowSaidBox(const SaidText& text, const std::string& caption, unsigned type) override;
 
   IspLink& Link() { return m_link; }
   const IspLink& Link() const { return m_link; }
@@ -132,6 +133,7 @@ class Worker final : public ICommandContext, public std::enable_shared_from_this
 
   // The last box of the worker's command (worker thread only).
   std::string m_commandBox;
+  std::string m_commandBoxEnglish;
   uint64_t m_nRunning = 0;  // hand-over serial of the worker's command
   // Hand-over serial: raised with every command handed to the worker, so
   // that the end of an older command never clears the flag of a newer one.

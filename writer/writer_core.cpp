@@ -32,6 +32,7 @@ int CWriterCore::SendSimpleCommand(int command) { return m_worker->Link().SendSi
 int CWriterCore::ConnectHandshake() { return m_worker->ConnectHandshake(); }
 int CWriterCore::DownloadImage() { return m_worker->DownloadImage(); }
 std::string CWriterCore::ImageError() const { return m_worker->Images().ImageError(); }
+std::string CWriterCore::ImageErrorEnglish() const { return m_worker->Images().ImageErrorEnglish(); }
 bool CWriterCore::LoadPreparedImage(std::vector<uint8_t> bytes, ImageInfo info) {
   return m_worker->Images().LoadPrepared(std::move(bytes), std::move(info));
 }

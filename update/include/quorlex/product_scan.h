@@ -23,6 +23,12 @@ class IScanTarget {
   virtual ~IScanTarget() = default;
   virtual void SetLinkAddress(int linkId, const std::string& address) = 0;
   virtual void SetLabelText(int labelId, const std::string& text) = 0;
+  // A version found for the label: it shows VersionLabelText(version).
+  virtual void SetVersion(int labelId, const std::string& version) {
+    SetLabelText(labelId, VersionLabelText(version));
+  }
+  // "Ver " and the version, in the current language.
+  static std::string VersionLabelText(const std::string& version);
 };
 
 struct ProductRow {

@@ -28,8 +28,10 @@ struct BaseUrlSetting {
   // The base address to scan, always ending in "/".
   std::string address;
   // Empty, or why the configured value was refused (it is not an http or
-  // https address); `address` is then the default.
+  // https address); `address` is then the default. In the current
+  // language, and in English (for traces).
   std::string refusal;
+  std::string refusalEnglish;
 };
 
 // Reads the setting: the environment variable, else the settings file,

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "quorlex/said_text.h"
+
 namespace quorlex {
 
 class ICommandContext {
@@ -19,6 +21,10 @@ class ICommandContext {
   virtual int GetProgress() = 0;
   // A box in the window; the worker keeps the text of its command's last one.
   virtual int ShowBox(const std::string& text, const std::string& caption, unsigned type) = 0;
+  // A box whose text is kept in English too (the worker's command end).
+  virtual int ShowSaidBox(const SaidText& text, const std::string& caption, unsigned type) {
+    return ShowBox(text.shown, caption, type);
+  }
 };
 
 }  // namespace quorlex

@@ -59,8 +59,11 @@ class FirmwareCatalog final : public IResourceTable {
 
 // Checks a minisign signature file (`signatureText`, the whole .minisig)
 // of `message` with the public key `publicKey` (minisign's format). Empty
-// when it verifies, with the key id in *keyId; else why not, in one line.
+// when it verifies, with the key id in *keyId; else why not, in one line
+// (in the current language; VerifyMinisignSaid keeps the English too).
 std::string VerifyMinisign(std::span<const uint8_t> message, const std::string& signatureText,
                            const std::string& publicKey, std::string* keyId);
+SaidText VerifyMinisignSaid(std::span<const uint8_t> message, const std::string& signatureText,
+                            const std::string& publicKey, std::string* keyId);
 
 }  // namespace quorlex

@@ -13,6 +13,8 @@
 #include <span>
 #include <string>
 
+#include "quorlex/said_text.h"
+
 namespace quorlex {
 
 enum class ImageState {
@@ -36,8 +38,16 @@ struct ImageInfo {
   std::string sha256;      // 64 lower-case hex digits; empty when refused before it was read
   ImageState state = ImageState::Unverified;
   std::string keyId;       // Signed: the key id, 16 upper-case hex digits (minisign prints it without leading zeros)
-  std::string reason;      // Refused: one line naming the file and why
+  std::string reason;         // Refused: one line naming the file and why, in the current language
+  std::string reasonEnglish;  // the same in English, for records (--json)
 };
+
+// An image's refusal in both forms, and setting it.
+inline SaidText RefusalOf(const ImageInfo& info) { return SaidText{info.reason, info.reasonEnglish}; }
+inline void SetRefusal(ImageInfo* info, const SaidText& why) {
+  info->reason = why.shown;
+  info->reasonEnglish = why.english;
+}
 
 // The SHA-256 of `bytes` as 64 lower-case hex digits.
 std::string Sha256Hex(std::span<const uint8_t> bytes);
@@ -50,12 +60,15 @@ bool IsStandInSha256(const std::string& sha256);
 // stack pointer in SRAM (0x20000000 to 0x3FFFFFFF), the second a reset
 // handler with the Thumb bit set whose address without it lies inside the
 // image. Otherwise one line naming `fileName` and what is wrong; an Intel
-// HEX, Motorola S-record, ELF or UF2 file is named as such.
+// HEX, Motorola S-record, ELF or UF2 file is named as such. In the current
+// language; ImageFileProblemSaid keeps the English too.
 std::string ImageFileProblem(std::span<const uint8_t> bytes, const std::string& fileName);
+SaidText ImageFileProblemSaid(std::span<const uint8_t> bytes, const std::string& fileName);
 
 // The box text for a series whose image is a stand-in while the writer is
-// reached through the system's HID.
+// reached through the system's HID (current language; and in both forms).
 std::string StandInRefusalText(const std::string& series);
+SaidText StandInRefusal(const std::string& series);
 
 // Fills size, sum16 and sha256 of `info` from `bytes`, and makes the state
 // StandIn when the hash is a stand-in's.

@@ -67,18 +67,20 @@ class ImageStore {
   ImageInfo LoadedImage() const;
   // Writes resource `resourceId` of `module` to `path`; 1 when it did.
   int Extract(const IResourceTable& module, int resourceId, const std::string& path);
-  // Why the last selection loaded no image, in one line; empty after one
-  // that loaded its image.
+  // Why the last selection loaded no image, in one line (in the current
+  // language; and in English); empty after one that loaded its image.
   std::string ImageError() const;
+  std::string ImageErrorEnglish() const;
 
  private:
-  void SetImageError(const std::string& reason);
+  void SetImageError(const SaidText& reason);
 
   const IResourceTable& m_resources;
   const int m_nLockTimeoutMs;
   ICommandContext& m_context;
   mutable std::mutex m_errorLock;
   std::string m_strImageError;
+  std::string m_strImageErrorEnglish;
 };
 
 }  // namespace quorlex

@@ -33,10 +33,12 @@ enum class Outcome {
 const char* OutcomeName(Outcome outcome);
 
 // The end of one command: its outcome and the text of the box that told the
-// user about it (empty when no box was shown).
+// user about it (empty when no box was shown), as the box said it and in
+// English (for the records that read the same in every language).
 struct CommandEnd {
   Outcome outcome = Outcome::None;
   std::string text;
+  std::string english;
 };
 
 }  // namespace quorlex

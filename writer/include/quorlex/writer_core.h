@@ -88,9 +88,11 @@ class CWriterCore : public std::enable_shared_from_this<CWriterCore> {
   int DownloadImage();
   int QueryChecksum(uint32_t length, uint16_t* checksum);
   int ExtractFirmwareResource(const IResourceTable& module, int resourceId, const std::string& path);
-  // Why the last series selection loaded no image, in one line; empty
-  // after one that loaded its image.
+  // Why the last series selection loaded no image, in one line (in the
+  // current language; and in English); empty after one that loaded its
+  // image.
   std::string ImageError() const;
+  std::string ImageErrorEnglish() const;
   // Clears the output report, writes the command code, the packet number
   // and the first parameter, advances the counter; returns the number
   // written.
