@@ -2,6 +2,7 @@
 // current language, the image list's cells, the bold headings.
 #include "about_box.h"
 
+#include "dialog_layout.h"
 #include "dialog_texts.h"
 #include "language_font.h"
 #include "quorlex/wide_text.h"
@@ -27,6 +28,7 @@ INT_PTR CALLBACK AboutBoxProc(HWND about, UINT message, WPARAM wParam, LPARAM lP
         SetPropW(about, L"QuorlexBoldFont", bold);
         for (int c = 0; c < 4; ++c) SendDlgItemMessageW(about, IDC_ABOUT_HEADING + c, WM_SETFONT, WPARAM(bold), FALSE);
       }
+      FitAboutBox(about);
       return TRUE;
     }
     case WM_COMMAND:

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "about_box.h"
+#include "dialog_layout.h"
 #include "dialog_texts.h"
 #include "folder_dialog.h"
 #include "icon_button.h"
@@ -230,6 +231,8 @@ BOOL CQuorlexDlg::OnInitDialog() {
   HWND status = GetDlgItem(m_hWnd, IDC_STATIC_STATUS);
   const HFONT statusFont = FontForLanguage(m_fontStatus);
   SendMessageW(status, WM_SETFONT, reinterpret_cast<WPARAM>(statusFont), 0);
+  // The controls fitted to their texts; the status label then to its two.
+  FitMainDialog(m_hWnd);
   // The label keeps its place but is widened when the longer of its two
   // texts would be cut off in the font at hand; the group box has room.
   if (HDC dc = GetDC(status)) {

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "control_accessible.h"
+#include "dialog_layout.h"
 #include "dialog_texts.h"
 #include "quorlex/update_page_model.h"
 #include "resource.h"
@@ -314,6 +315,7 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
       std::function<int(const std::wstring&)> open = state->options.openAddress;
       if (!open) open = OpenWebAddress;
       for (int id : UpdatePageLinkIds()) AttachLink(page, id, open);
+      FitUpdatePage(page);
       state->shared = std::make_shared<Shared>(page, ChooseUpdatePageBaseUrl(state->options.baseUrl, {}),
                                                FetchOptions{}, DeliverToPage, nullptr);
       Shared::Start(state->shared);  // no thread: the rows keep their template texts

@@ -16,14 +16,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "about_box.h"
 #include "language_font.h"
+#include "quorlex/main_window_model.h"
 #include "quorlex/simulated_writer.h"
 #include "quorlex/tr.h"
+#include "quorlex/update_page_model.h"
 #include "quorlex/wide_text.h"
 #include "quorlex/window_images.h"
 #include "quorlex/window_texts.h"
@@ -184,6 +187,39 @@ class WindowFitTest : public ::testing::TestWithParam<Language> {
     measured_.push_back(MeasureIn(control, WideText(i18n::Tr(text)), "main " + std::to_string(id) + " (later)"));
   }
 
+  // No two of `root`'s controls (the group box aside, which holds some)
+  // cover each other, and what the group box holds stays inside it.
+  void NoOverlaps(HWND root, const std::string& name) {
+    std::vector<std::pair<HWND, RECT>> placed;
+    RECT group{};
+    for (HWND child = GetWindow(root, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+      RECT r;
+      GetWindowRect(child, &r);
+      const std::wstring cls = ClassOf(child);
+      if (cls == L"Button" && (GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX) {
+        group = r;
+        continue;
+      }
+      if (cls == L"#32770") continue;  // the update page lies over the dialog
+      placed.push_back({child, r});
+    }
+    for (size_t i = 0; i < placed.size(); ++i) {
+      for (size_t j = i + 1; j < placed.size(); ++j) {
+        RECT common;
+        EXPECT_FALSE(IntersectRect(&common, &placed[i].second, &placed[j].second))
+            << GetParam().code << " at " << dpi_ << " dpi: " << name << " " << short(GetDlgCtrlID(placed[i].first)) << " and "
+            << short(GetDlgCtrlID(placed[j].first)) << " overlap";
+      }
+      RECT common;
+      const RECT& r = placed[i].second;
+      if (!IsRectEmpty(&group) && IntersectRect(&common, &group, &r)) {
+        EXPECT_TRUE(r.left >= group.left && r.right <= group.right && r.bottom <= group.bottom)
+            << GetParam().code << " at " << dpi_ << " dpi: " << name << " " << short(GetDlgCtrlID(placed[i].first))
+            << " reaches over the group box's frame";
+      }
+    }
+  }
+
   int dpi_ = 96;
   std::vector<Measure> measured_;
   std::vector<std::pair<std::string, std::wstring>> captions_;
@@ -201,9 +237,22 @@ TEST_P(WindowFitTest, EveryTextFitsItsControlInItsOwnFont) {
   Collect(main, "main", true);
   Later(main, IDC_STATIC_STATUS, kTextConnected);
   Later(main, IDC_BTN_CONNECT, kTextDisconnect);
+  // The series box still holds its widest entry.
+  HWND combo = GetDlgItem(main, IDC_COMBO_SERIES);
+  LONG widest = 0;
+  for (const std::string& entry : SeriesComboEntries()) {
+    Measure m = MeasureIn(combo, WideText(entry), "main 1000");
+    widest = std::max<LONG>(widest, m.need);
+  }
+  RECT comboRect;
+  GetClientRect(combo, &comboRect);
+  EXPECT_LE(widest + GetSystemMetrics(SM_CXVSCROLL), comboRect.right)
+      << GetParam().code << " at " << dpi_ << " dpi: the series box is too narrow for its entries";
+  NoOverlaps(main, "main");
   HWND page = FindWindowExW(main, nullptr, L"#32770", nullptr);
   ASSERT_NE(page, nullptr);
   Collect(page, "page", true);
+  NoOverlaps(page, "page");
 
   const std::vector<AboutImageRow> rows = AboutImageRows(WindowFirmwareImages().Images());
   HWND about = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_ABOUTBOX), main, AboutBoxProc,
@@ -211,6 +260,7 @@ TEST_P(WindowFitTest, EveryTextFitsItsControlInItsOwnFont) {
   ASSERT_NE(about, nullptr);
   Pump(100);
   Collect(about, "about", false);
+  NoOverlaps(about, "about");
   // The box's title is a caption too.
   captions_.push_back({"about title", TextOf(about)});
   DestroyWindow(about);
@@ -227,7 +277,12 @@ TEST_P(WindowFitTest, EveryTextFitsItsControlInItsOwnFont) {
     if (!GetParam().pseudo) {
       EXPECT_TRUE(m.glyphs) << code << ": " << m.where << " \"" << Utf8(m.text) << "\" has no glyphs in its font (" << Utf8(m.face) << ")";
     }
-    if (tightest == nullptr || m.room - m.need < tightest->room - tightest->need) tightest = &m;
+    // The links are fitted to their captions: the record names the
+    // tightest of the others.
+    const bool link = m.where.rfind("page ", 0) == 0 &&
+                      std::find(UpdatePageLinkIds().begin(), UpdatePageLinkIds().end(), std::atoi(m.where.c_str() + 5)) !=
+                          UpdatePageLinkIds().end();
+    if (!link && (tightest == nullptr || m.room - m.need < tightest->room - tightest->need)) tightest = &m;
   }
   if (GetParam().pseudo) {
     for (const auto& [where, text] : captions_) {

@@ -174,7 +174,7 @@ if [ "$code" = de ]; then
   xdotool key Down Down Down Down Return
   wine "$probe" wait-box "$(translated "Quorlex shows the language you chose the next time it starts.")" 5000 ||
     fail "choosing Japanese showed no box about the next start"
-  grep -qx 'Language=ja' "$settings" || fail "the Language setting is not ja: $(grep Language "$settings" 2>/dev/null)"
+  tr -d '\r' <"$settings" | grep -qx 'Language=ja' || fail "the Language setting is not ja: $(grep Language "$settings" 2>/dev/null)"
   xdotool key Return
   wine "$probe" wait-no-box 5000 || fail "Enter did not dismiss the box"
   timeout 30 wine "$probe" end-program 5000 >/dev/null 2>&1 || fail "the window did not close"
