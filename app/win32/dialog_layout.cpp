@@ -4,6 +4,7 @@
 #include "dialog_layout.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -140,8 +141,9 @@ void FitMainDialog(HWND dialog) {
 }
 
 void FitUpdatePage(HWND page) {
-  // Three columns (name, version, link): each as wide as its widest text
-  // or as the template has it, the template's gaps kept between them.
+  // Three columns (name, version, link): each label as wide as its text
+  // needs or as the template has it; a column moves right when the one
+  // before it reaches closer than the template's nearest gap between them.
   struct Row {
     HWND name, version, link;
   };
@@ -151,21 +153,34 @@ void FitUpdatePage(HWND page) {
     if (r.name != nullptr && r.version != nullptr && r.link != nullptr) rows.push_back(r);
   }
   if (rows.empty()) return;
-  const RECT firstName = PlaceOf(rows[0].name), firstVersion = PlaceOf(rows[0].version), firstLink = PlaceOf(rows[0].link);
-  LONG nameWidth = 0, versionWidth = 0;
+  auto grown = [](HWND label) {
+    RECT r = PlaceOf(label);
+    r.right = r.left + std::max(Width(r), TextWidth(label, TextOf(label)) + 1);
+    return r;
+  };
+  LONG nameGap = LONG_MAX, versionGap = LONG_MAX, nameRight = 0, versionLeft = 0, linkLeft = 0;
   for (const Row& r : rows) {
-    nameWidth = std::max({nameWidth, Width(PlaceOf(r.name)), TextWidth(r.name, TextOf(r.name)) + 1});
-    versionWidth = std::max({versionWidth, Width(PlaceOf(r.version)), TextWidth(r.version, TextOf(r.version)) + 1});
+    const RECT n = PlaceOf(r.name), v = PlaceOf(r.version), k = PlaceOf(r.link);
+    nameGap = std::min(nameGap, v.left - n.right);
+    versionGap = std::min(versionGap, k.left - v.right);
+    nameRight = std::max(nameRight, grown(r.name).right);
+    versionLeft = std::max(versionLeft, v.left);
+    linkLeft = std::max(linkLeft, k.left);
   }
-  const LONG versionLeft = std::max(firstVersion.left, firstName.left + nameWidth + (firstVersion.left - firstName.right));
-  const LONG linkLeft = std::max(firstLink.left, versionLeft + versionWidth + (firstLink.left - firstVersion.right));
+  versionLeft = std::max(versionLeft, nameRight + nameGap);
+  LONG versionRight = 0;
   for (const Row& r : rows) {
-    RECT n = PlaceOf(r.name), v = PlaceOf(r.version), k = PlaceOf(r.link);
-    n.right = n.left + nameWidth;
+    const RECT v = grown(r.version);
+    versionRight = std::max(versionRight, versionLeft + Width(v));
+  }
+  linkLeft = std::max(linkLeft, versionRight + versionGap);
+  for (const Row& r : rows) {
+    RECT n = grown(r.name), v = grown(r.version), k = PlaceOf(r.link);
+    const LONG versionWidth = Width(v), linkWidth = Width(k);
     v.left = versionLeft;
     v.right = versionLeft + versionWidth;
-    k.right = linkLeft + Width(k);
     k.left = linkLeft;
+    k.right = linkLeft + linkWidth;
     Place(r.name, n);
     Place(r.version, v);
     Place(r.link, k);
