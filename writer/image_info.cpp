@@ -67,6 +67,17 @@ const char* ImageStateName(ImageState state) {
   return "?";
 }
 
+std::string ImageStateLabel(ImageState state) {
+  switch (state) {
+    case ImageState::StandIn: return i18n::Tr("Images", "stand-in");
+    case ImageState::Listed: return i18n::Tr("Images", "listed");
+    case ImageState::Signed: return i18n::Tr("Images", "signed");
+    case ImageState::Unverified: return i18n::Tr("Images", "unverified");
+    case ImageState::Refused: return i18n::Tr("Images", "refused");
+  }
+  return "?";
+}
+
 std::string Sha256Hex(std::span<const uint8_t> bytes) {
   unsigned char digest[crypto_hash_sha256_BYTES];
   crypto_hash_sha256(digest, bytes.data(), bytes.size());

@@ -119,5 +119,60 @@ TEST(WindowTexts, HyperlinkFailureTextsAsTheWindowsShowThem) {
   }
 }
 
+// Restores English after a test that changes the language.
+class WindowTextsLanguage : public ::testing::Test {
+ protected:
+  void TearDown() override { i18n::SetLanguage("en"); }
+};
+
+// Every caption of the three dialogs and every link failure text goes
+// through the catalog: in the pseudo-language each one is marked.
+TEST_F(WindowTextsLanguage, EveryCaptionAndFailureTextComesFromTheCatalog) {
+  ASSERT_TRUE(i18n::SetLanguage("qps"));
+  const auto marked = [](const std::string& text) { return text.rfind("\u27e6", 0) == 0; };
+  for (WindowDialog dialog : {WindowDialog::kMain, WindowDialog::kUpdatePage, WindowDialog::kAbout}) {
+    for (const ControlCaptionEntry& entry : ControlCaptions(dialog)) {
+      SCOPED_TRACE(entry.caption.source);
+      EXPECT_TRUE(marked(ControlCaptionText(dialog, entry.id))) << ControlCaptionText(dialog, entry.id);
+    }
+  }
+  for (int result : {0, 2, 3, 5, 8, 11, 26, 27, 28, 29, 30, 31, 32, 77}) {
+    SCOPED_TRACE(result);
+    EXPECT_TRUE(marked(HyperlinkFailureReason(result))) << HyperlinkFailureReason(result);
+    EXPECT_TRUE(marked(HyperlinkFailureText(result))) << HyperlinkFailureText(result);
+  }
+  EXPECT_TRUE(marked(DownloadLinkName("ZK31 IDE Software ")));
+}
+
+// The translations as a person reads them, placeholders filled after the
+// lookup so that a language may put them where its sentence needs them.
+TEST_F(WindowTextsLanguage, CaptionsAndPatternsInEachLanguage) {
+  const struct {
+    const char* language;
+    const char* transform;
+    const char* rowName;
+    const char* linkName;  // for the row name as that language shows it
+    const char* unknownError;
+  } cases[] = {
+      {"zh_CN", "转换", "ZK37E 烧录器软件 ", "下载 ZK37E 烧录器软件", "无法打开超链接：\n\n发生未知错误 (77)。"},
+      {"zh_TW", "轉換", "ZK37E 燒錄器軟體 ", "下載 ZK37E 燒錄器軟體", "無法開啟超連結：\n\n發生不明錯誤 (77)。"},
+      {"ja", "変換", "ZK37E ライターソフト ", "ZK37E ライターソフト をダウンロード",
+       "ハイパーリンクを開けません:\n\n不明なエラー (77) が発生しました。"},
+      {"de", "Umwandeln", "ZK37E-Writer-Software ", "ZK37E-Writer-Software herunterladen",
+       "Hyperlink kann nicht geöffnet werden:\n\nUnbekannter Fehler (77) aufgetreten."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    ASSERT_TRUE(i18n::SetLanguage(c.language));
+    EXPECT_EQ(ControlCaptionText(WindowDialog::kMain, IDC_BTN_TRANSFORM), c.transform);
+    const std::string rowName = ControlCaptionText(WindowDialog::kUpdatePage, IDC_STATIC_ZK37E_WRITER);
+    EXPECT_EQ(rowName, c.rowName);
+    EXPECT_EQ(DownloadLinkName(rowName), c.linkName);
+    EXPECT_EQ(HyperlinkFailureText(77), c.unknownError);
+    // The ids and the English stay as they are.
+    EXPECT_STREQ(ControlCaption(WindowDialog::kMain, IDC_BTN_TRANSFORM).source, "Transform");
+  }
+}
+
 }  // namespace
 }  // namespace quorlex

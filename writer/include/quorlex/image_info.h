@@ -25,8 +25,12 @@ enum class ImageState {
   Refused,     // failed a check; `reason` says which file and why
 };
 
-// "stand-in", "listed", "signed", "unverified", "refused".
+// "stand-in", "listed", "signed", "unverified", "refused": the names that
+// records and documents keep, the same in every language.
 const char* ImageStateName(ImageState state);
+// The same state for people (the About box's State column), in the
+// current language.
+std::string ImageStateLabel(ImageState state);
 
 struct ImageInfo {
   std::string series;      // the combo text ("ZK37E", "ZK32A, ZK33A")
