@@ -205,16 +205,17 @@ void FitAboutBox(HWND about) {
       need = std::max(need, Width(PlaceOf(cell)));
       if ((GetWindowLongW(cell, GWL_STYLE) & SS_PATHELLIPSIS) == 0) need = std::max(need, TextWidth(cell, TextOf(cell)) + 1);
     }
+    LONG added = 0;
     for (HWND cell : cells) {
       if (cell == nullptr) continue;
       RECT r = PlaceOf(cell);
-      const LONG width = Width(r);
+      added = std::max(added, need - Width(r));
       r.left += grow;
       r.right = r.left + need;
       Place(cell, r);
       right = std::max(right, r.right);
-      if (cell == cells.front()) grow += need - width;
     }
+    grow += added;
   }
   for (HWND child = GetWindow(about, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
     const int id = GetDlgCtrlID(child);

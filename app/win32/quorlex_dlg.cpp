@@ -443,6 +443,12 @@ void CQuorlexDlg::OnCommand(int id, int code, HWND control) {
     DestroyWindow(m_hWnd);
     return;
   }
+  // The Language submenu's items come as commands, not as system commands
+  // (the submenu is not the window menu itself).
+  if (control == nullptr && id >= IDM_LANGUAGE_FIRST && id <= IDM_LANGUAGE_LAST && (id & 0xF) == 0) {
+    OnLanguageChosen(size_t(id - IDM_LANGUAGE_FIRST) / 0x10);
+    return;
+  }
   // A control the user cannot see cannot be clicked: a hidden "Transform"
   // that Enter or an assistive tool presses anyway does nothing.
   if (control != nullptr && !IsWindowVisible(control)) return;

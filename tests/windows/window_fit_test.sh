@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window's fit test (window_fit_tests.exe) at DPI dots per inch, in a
 # copy of the build's prefix with that setting and a CJK font installed:
-# every text of the window in every language against its control.
+# every text of the window in every language against its control, each
+# language in a run of its own.
 #
 # Usage: window_fit_test.sh WINE_PREFIX WINDOW_FIT_TESTS_EXE DPI
 set -euo pipefail
@@ -22,4 +23,8 @@ export WINEPREFIX="$work/prefix"
 copy_prefix "$source_prefix" "$WINEPREFIX" || { echo "no prefix at $source_prefix (scripts/test-windows.sh makes it)" >&2; exit 1; }
 install_cjk_font || { echo "no CJK font installed (fonts-wqy-microhei or fonts-droid-fallback)" >&2; exit 1; }
 set_prefix_dpi "$dpi"
-bash "$here/gtest_on_wine_desktop.sh" "$WINEPREFIX" "$program"
+# One language a run: a process that has shown one language shows the next
+# in fonts Wine may have kept from it.
+for code in en zh_CN zh_TW ja de qps; do
+  GTEST_FILTER="Languages/WindowFitTest.*/$code" bash "$here/gtest_on_wine_desktop.sh" "$WINEPREFIX" "$program"
+done

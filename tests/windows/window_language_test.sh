@@ -80,6 +80,7 @@ case "$how" in
   # Wine tells the program the display language of its locale.
   system)
     locale="$code.UTF-8"
+    replace_locale_faces
     LC_ALL="$locale" LANG="$locale" wine explorer "/desktop=$desktop,1024x768" "$exe" --simulate >"$work/quorlex.log" 2>&1 &
     ;;
   option) wine explorer "/desktop=$desktop,1024x768" "$exe" --simulate --language "$code" >"$work/quorlex.log" 2>&1 & ;;
@@ -117,7 +118,7 @@ expect_text 1004 "Connected"
 expect_text 1001 "Transform"
 check_texts "in the connected window"
 wine "$probe" shot "$artifacts/windows-window-$code.png" || fail "no screenshot of the window"
-wine "$probe" select 1000 5 || fail "no series to choose"
+wine "$probe" select 1000 4 || fail "no series to choose"
 wine "$probe" wait-text 1000 ZK37E 5000 || fail "ZK37E was not chosen"
 click 1001
 success="$(translated "Download success!")"

@@ -34,17 +34,42 @@ set_prefix_dpi() {
 # Puts a font with the glyphs of Chinese and Japanese into the Fonts folder
 # of $WINEPREFIX (a file of its own there: the folder of a copy made by
 # copy_prefix is the copy's), from Debian's fonts-wqy-microhei or
-# fonts-droid-fallback (scripts/install-windows-deps.sh installs them).
-# Returns 1 when neither is installed.
+# fonts-droid-fallback (scripts/install-windows-deps.sh installs them), and
+# links the system's faces to it as Windows links them to its own CJK
+# faces: the message boxes and title bars, which the system draws in its
+# own fonts, borrow the glyphs from it (the window's own controls do not:
+# it finds the face itself, language_font.h). Returns 1 when neither is installed.
 install_cjk_font() {
-  local font fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  local font link fonts="$WINEPREFIX/drive_c/windows/Fonts"
   mkdir -p "$fonts"
   for font in /usr/share/fonts/truetype/wqy/wqy-microhei.ttc \
               /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf; do
     [ -f "$font" ] || continue
     rm -f "$fonts/$(basename "$font")"
     cp "$font" "$fonts/"
+    case "$(basename "$font")" in
+      wqy-microhei.ttc) link="wqy-microhei.ttc,WenQuanYi Micro Hei" ;;
+      *) link="$(basename "$font"),Droid Sans Fallback" ;;
+    esac
+    # Only Wine's own Tahoma, the face of its boxes and title bars: a link
+    # from a face Wine only substitutes would make the linked face the base.
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
+      /t REG_MULTI_SZ /d "$link" /f >/dev/null 2>&1
+    wineserver -w
     return 0
   done
   return 1
+}
+
+# For a program run under a Chinese or Japanese locale: Wine then gives its
+# boxes and title bars the faces a Windows of that language has (SimSun,
+# PMingLiU, MS UI Gothic), which become the font install_cjk_font put in.
+# (Not for other locales: Wine then also draws faces it only substitutes,
+# such as Microsoft Sans Serif, in this font.)
+replace_locale_faces() {
+  local face
+  for face in SimSun PMingLiU "MS UI Gothic"; do
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1
+  done
+  wineserver -w
 }

@@ -2,7 +2,8 @@
 // same Wine prefix, for the window test and the start-up benchmark.
 //
 //   window_probe dump                  the dialog and every control
-//   window_probe wait-text ID TEXT MS  until control ID shows TEXT
+//   window_probe wait-text ID TEXT MS  until control ID (page:ID on the update
+//                                      page) shows TEXT
 //   window_probe wait-shown ID 0|1 MS  until control ID is hidden / shown
 //   window_probe wait-box TEXT MS      until a message box's text holds TEXT
 //   window_probe wait-no-box MS        until no message box is open
@@ -811,10 +812,10 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (verb == "wait-text" && argc == 5) {
-    const int id = std::atoi(arg(2).c_str());
+    const std::string id = arg(2);
     const std::wstring text = argv[3];
     return WaitFor(std::atoi(arg(4).c_str()), [&] {
-      HWND c = Control(id);
+      HWND c = ControlById(id);
       return c != nullptr && TextOf(c) == text;
     });
   }
