@@ -5,7 +5,7 @@
     <name>Win32Window</name>
     <message>
         <source>quorlex: %1
-Try 'quorlex --help'.
+Try &apos;quorlex --help&apos;.
 </source>
         <translation>quorlex：%1
 请尝试运行“quorlex --help”。
