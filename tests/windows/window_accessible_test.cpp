@@ -2,7 +2,8 @@
 // in the program's own process (Wine's accessibility layer does not carry
 // these objects to another process): the update page's six links, named
 // after their rows, and the progress bar, named, with its value and a
-// value-change event for every change of it.
+// value-change event for every change of it; and the names and the
+// action in the window's language.
 #include <windows.h>
 #include <commctrl.h>
 #include <oleacc.h>
