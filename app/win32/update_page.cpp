@@ -288,6 +288,8 @@ void ApplyScanChange(HWND page, const ScanChange& change) {
   if (control == nullptr) return;
   if (!change.isLink) {
     SetWindowTextW(control, change.text.c_str());
+    // A version found may be longer than the one the columns were fitted to.
+    FitUpdatePage(page);
     return;
   }
   HyperLink* link = FindLink(control);
