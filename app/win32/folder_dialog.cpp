@@ -7,6 +7,7 @@
 #include <shobjidl.h>
 
 #include "quorlex/wide_text.h"
+#include "quorlex/window_texts.h"
 
 namespace quorlex {
 namespace {
@@ -27,7 +28,7 @@ std::optional<std::string> FileOpenFolderChooser::ChooseFolder(const std::string
     FILEOPENDIALOGOPTIONS options = 0;
     dialog->GetOptions(&options);
     dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST);
-    dialog->SetTitle(L"Firmware folder");
+    dialog->SetTitle(WideText(i18n::Tr(kTextFirmwareFolderTitle)).c_str());
     if (!start.empty()) {
       IShellItem* folder = nullptr;
       std::wstring path = WideText(start);

@@ -2,7 +2,9 @@
 // common controls, runs the main dialog until it closes and ends the
 // process. With --simulate the dialog runs against the simulated writer, so
 // the whole job can be tried without hardware; otherwise the system's
-// device notifications follow the writer's arrival and removal.
+// device notifications follow the writer's arrival and removal. The
+// language is chosen before anything is shown (--language CODE, the
+// Language setting, the display language).
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -16,7 +18,9 @@
 #include "quorlex/device_events.h"
 #include "quorlex/simulated_writer.h"
 #include "quorlex_dlg.h"
+#include "quorlex/tr.h"
 #include "quorlex/wide_text.h"
+#include "window_language.h"
 
 namespace quorlex {
 namespace {
@@ -43,7 +47,14 @@ class CQuorlexApp {
       for (int i = 1; i < count; ++i) args.push_back(NarrowText(argv[i]));
       LocalFree(argv);
     }
-    const AppCommandLine command = ParseAppCommandLine(args);
+    std::string languageError;
+    const std::string language = TakeLanguageOption(args, languageError);
+    SetStartLanguage(language);
+    AppCommandLine command = ParseAppCommandLine(args);
+    if (!languageError.empty()) {
+      command.action = AppCommandLine::Action::kError;
+      command.error = languageError;
+    }
     switch (command.action) {
       case AppCommandLine::Action::kHelp:
         Say(AppHelpText(), false);
@@ -52,7 +63,7 @@ class CQuorlexApp {
         Say(std::string(kQuorlexVersionText) + "\n", false);
         return 0;
       case AppCommandLine::Action::kError:
-        Say("quorlex: " + command.error + "\nTry 'quorlex --help'.\n", true);
+        Say(i18n::Fill(i18n::Tr("Win32Window", "quorlex: %1\nTry 'quorlex --help'.\n"), {command.error}), true);
         return 2;
       case AppCommandLine::Action::kRun:
         break;

@@ -1,6 +1,8 @@
 // CQuorlexDlg: the dialog procedure and its message map, the
 // initialisation, the painting of the banner and the hint picture,
 // dragging, the window menu, the icon buttons and the update-page toggle.
+// Every text comes from the shared window texts in the current language
+// (dialog_texts.h), in a font that has the language's glyphs.
 #include "quorlex_dlg.h"
 
 #include <commctrl.h>
@@ -8,12 +10,20 @@
 #include <algorithm>
 #include <utility>
 
+#include "about_box.h"
+#include "dialog_layout.h"
+#include "dialog_texts.h"
 #include "folder_dialog.h"
 #include "icon_button.h"
+#include "language_font.h"
 #include "quorlex/hidapi_backend.h"
 #include "quorlex/main_window_model.h"
 #include "quorlex/simulated_writer.h"
+#include "quorlex/tr.h"
+#include "quorlex/ui_languages.h"
+#include "quorlex/update_settings.h"
 #include "quorlex/window_images.h"
+#include "quorlex/window_texts.h"
 #include "quorlex/writer_core.h"
 #include "resource.h"
 #include "text_progress_ctrl.h"
@@ -53,41 +63,6 @@ bool DrawPicture(HINSTANCE instance, HDC dc, int id, int x, int y, int width, in
   DeleteDC(memory);
   DeleteObject(picture);
   return true;
-}
-
-// The About box: the template's image cells filled from `rows` (passed as
-// the dialog's parameter), the headings in a bold face of its font.
-INT_PTR CALLBACK AboutProc(HWND about, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG: {
-      const auto& rows = *reinterpret_cast<const std::vector<AboutImageRow>*>(lParam);
-      for (size_t r = 0; r < rows.size() && r < 5; ++r) {
-        const std::string* texts[] = {&rows[r].series, &rows[r].source, &rows[r].sha256, &rows[r].state};
-        for (int c = 0; c < 4; ++c) {
-          SetDlgItemTextW(about, IDC_ABOUT_IMAGES + int(r) * 4 + c, WideText(*texts[c]).c_str());
-        }
-      }
-      LOGFONTW face{};
-      if (GetObjectW(reinterpret_cast<HFONT>(SendMessageW(about, WM_GETFONT, 0, 0)), sizeof face, &face) != 0) {
-        face.lfWeight = FW_BOLD;
-        HFONT bold = CreateFontIndirectW(&face);
-        SetPropW(about, L"QuorlexBoldFont", bold);
-        for (int c = 0; c < 4; ++c) SendDlgItemMessageW(about, IDC_ABOUT_HEADING + c, WM_SETFONT, WPARAM(bold), FALSE);
-      }
-      return TRUE;
-    }
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-        EndDialog(about, LOWORD(wParam));
-        return TRUE;
-      }
-      return FALSE;
-    case WM_DESTROY:
-      if (HANDLE bold = RemovePropW(about, L"QuorlexBoldFont")) DeleteObject(bold);
-      return FALSE;
-    default:
-      return FALSE;
-  }
 }
 
 }  // namespace
@@ -146,9 +121,14 @@ INT_PTR CALLBACK CQuorlexDlg::DialogProc(HWND window, UINT message, WPARAM wPara
 // The message map.
 INT_PTR CQuorlexDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_INITMENU:
+      // The simulated writer's item says what choosing it does now.
+      if (Simulated() && reinterpret_cast<HMENU>(wParam) == GetSystemMenu(m_hWnd, FALSE)) SetSimulatedWriterItem();
+      return FALSE;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == IDM_ABOUTBOX || (wParam & 0xFFF0) == IDM_SIMULATED_WRITER ||
-          (wParam & 0xFFF0) == IDM_FIRMWARE_FOLDER) {
+          (wParam & 0xFFF0) == IDM_FIRMWARE_FOLDER ||
+          ((wParam & 0xFFF0) >= IDM_LANGUAGE_FIRST && (wParam & 0xFFF0) <= IDM_LANGUAGE_LAST)) {
         OnSysCommand(UINT(wParam), lParam);
         return TRUE;
       }
@@ -191,23 +171,29 @@ INT_PTR CQuorlexDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CQuorlexDlg::OnInitDialog() {
-  // The window menu: the firmware folder, a separator and the About item at
-  // its end; with the simulated writer, also its plug item.
+  // The window menu: the languages, the firmware folder, a separator and
+  // the About item at its end; with the simulated writer, also its plug
+  // item.
   if (HMENU menu = GetSystemMenu(m_hWnd, FALSE)) {
-    wchar_t about[64] = {};
-    wchar_t folder[64] = {};
-    if (LoadStringW(m_hInstance, IDS_FIRMWARE_FOLDER, folder, 64) > 0) AppendMenuW(menu, MF_STRING, IDM_FIRMWARE_FOLDER, folder);
-    if (LoadStringW(m_hInstance, IDS_ABOUTBOX, about, 64) > 0) {
-      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-      AppendMenuW(menu, MF_STRING, IDM_ABOUTBOX, about);
+    if (HMENU languages = MakeLanguageMenu()) {
+      AppendMenuW(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(languages),
+                  WideText(i18n::Tr("Win32Window", "&Language")).c_str());
     }
+    AppendMenuW(menu, MF_STRING, IDM_FIRMWARE_FOLDER, ShownText(kTextMenuFirmwareFolder).c_str());
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, IDM_ABOUTBOX, ShownText(kTextMenuAbout).c_str());
     if (Simulated()) {
       AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-      AppendMenuW(menu, MF_STRING, IDM_SIMULATED_WRITER, L"Unplug or plug in the simulated writer\tF8");
+      AppendMenuW(menu, MF_STRING, IDM_SIMULATED_WRITER, L"");
+      SetSimulatedWriterItem();
     }
   }
-  // Without a caption the title only names the taskbar button.
+  // Without a caption the title only names the taskbar button: the
+  // program's name, the same in every language.
   SetWindowTextW(m_hWnd, L"Quorlex");
+  // The captions and their fonts; the status and series fonts below are
+  // made in the language's face as well.
+  SetDialogTexts(m_hWnd, WindowDialog::kMain);
 
   SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIconSmall != nullptr ? m_hIconSmall : m_hIcon));
@@ -215,14 +201,16 @@ BOOL CQuorlexDlg::OnInitDialog() {
   // The icon buttons, each named by its window text, drawn over the
   // dialog's own background.
   auto background = [this](HDC dc, const RECT& area) { PaintBackground(dc, area); };
-  const std::pair<int, std::pair<const wchar_t*, int>> buttons[] = {
-      {IDC_BTN_CLOSE, {L"Close", IDI_CLOSE}},
-      {IDC_BTN_MINIMIZE, {L"Minimize", IDI_MINIMIZE}},
-      {IDC_BTN_UPDATE, {L"Software updates", IDI_PAGE_SHOW}},
+  const std::pair<int, std::pair<i18n::Text, int>> buttons[] = {
+      {IDC_BTN_CLOSE, {kTextClose, IDI_CLOSE}},
+      {IDC_BTN_MINIMIZE, {kTextMinimize, IDI_MINIMIZE}},
+      {IDC_BTN_UPDATE, {kTextSoftwareUpdates, IDI_PAGE_SHOW}},
   };
   for (const auto& [id, named] : buttons) {
     HWND button = GetDlgItem(m_hWnd, id);
-    if (AttachIconButton(button, named.first, background)) SetIconButtonIcon(button, m_hInstance, named.second);
+    if (AttachIconButton(button, ShownText(named.first).c_str(), background)) {
+      SetIconButtonIcon(button, m_hInstance, named.second);
+    }
   }
 
   HWND combo = GetDlgItem(m_hWnd, IDC_COMBO_SERIES);
@@ -238,22 +226,30 @@ BOOL CQuorlexDlg::OnInitDialog() {
   }
   if (m_dpi <= 0) m_dpi = 96;
   m_fontSeries = ArialFont(Scaled(20), FW_BOLD);
-  SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(m_fontSeries), 0);
+  SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(FontForLanguage(m_fontSeries)), 0);
   m_fontStatus = ArialFont(Scaled(25), FW_THIN);
   HWND status = GetDlgItem(m_hWnd, IDC_STATIC_STATUS);
-  SendMessageW(status, WM_SETFONT, reinterpret_cast<WPARAM>(m_fontStatus), 0);
+  const HFONT statusFont = FontForLanguage(m_fontStatus);
+  SendMessageW(status, WM_SETFONT, reinterpret_cast<WPARAM>(statusFont), 0);
+  // The controls fitted to their texts; the status label then to its two.
+  FitMainDialog(m_hWnd);
   // The label keeps its place but is widened when the longer of its two
   // texts would be cut off in the font at hand; the group box has room.
   if (HDC dc = GetDC(status)) {
-    HGDIOBJ old = SelectObject(dc, m_fontStatus);
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, L"Disconnected", 12, &extent);
+    HGDIOBJ old = SelectObject(dc, statusFont);
+    LONG widest = 0;
+    for (const i18n::Text& text : {kTextDisconnected, kTextConnected}) {
+      const std::wstring shown = ShownText(text);
+      SIZE extent{};
+      GetTextExtentPoint32W(dc, shown.c_str(), int(shown.size()), &extent);
+      widest = std::max(widest, extent.cx);
+    }
     SelectObject(dc, old);
     ReleaseDC(status, dc);
     RECT r;
     GetClientRect(status, &r);
-    if (r.right < extent.cx + 2) {
-      SetWindowPos(status, nullptr, 0, 0, extent.cx + 2, r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (r.right < widest + 2) {
+      SetWindowPos(status, nullptr, 0, 0, widest + 2, r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
   }
 
@@ -357,7 +353,7 @@ void CQuorlexDlg::OnSysCommand(UINT id, LPARAM) {
   switch (id & 0xFFF0) {
     case IDM_ABOUTBOX: {
       const std::vector<AboutImageRow> rows = AboutImageRows(m_pImages->Images());
-      DialogBoxParamW(m_hInstance, MAKEINTRESOURCEW(IDD_ABOUTBOX), m_hWnd, AboutProc, reinterpret_cast<LPARAM>(&rows));
+      DialogBoxParamW(m_hInstance, MAKEINTRESOURCEW(IDD_ABOUTBOX), m_hWnd, AboutBoxProc, reinterpret_cast<LPARAM>(&rows));
       break;
     }
     case IDM_FIRMWARE_FOLDER:
@@ -367,8 +363,63 @@ void CQuorlexDlg::OnSysCommand(UINT id, LPARAM) {
       ToggleSimulatedWriter();
       break;
     default:
+      if ((id & 0xFFF0) >= IDM_LANGUAGE_FIRST && (id & 0xFFF0) <= IDM_LANGUAGE_LAST) {
+        OnLanguageChosen(((id & 0xFFF0) - IDM_LANGUAGE_FIRST) / 0x10);
+      }
       break;
   }
+}
+
+void CQuorlexDlg::SetSimulatedWriterItem() {
+  HMENU menu = GetSystemMenu(m_hWnd, FALSE);
+  if (menu == nullptr || !m_options.simulator) return;
+  // The key that does the same is named after a tab, as menus show keys.
+  const std::wstring item = ShownText(m_options.simulator->IsPlugged() ? kTextMenuUnplugSimulated : kTextMenuPlugInSimulated) + L"\tF8";
+  ModifyMenuW(menu, IDM_SIMULATED_WRITER, MF_BYCOMMAND | MF_STRING, IDM_SIMULATED_WRITER, item.c_str());
+}
+
+HMENU CQuorlexDlg::MakeLanguageMenu() {
+  HMENU menu = CreatePopupMenu();
+  if (menu == nullptr) return nullptr;
+  // The system's choice, then each language in its own name, so that a
+  // user finds theirs whatever the window shows now.
+  m_languageCodes = {std::string()};
+  for (const i18n::Language& language : i18n::Languages()) {
+    if (language.offered) m_languageCodes.push_back(language.code);
+  }
+  const std::string setting = i18n::NormalizeLanguage(ReadLanguageSetting());
+  for (size_t i = 0; i < m_languageCodes.size() && IDM_LANGUAGE_FIRST + 0x10 * i <= IDM_LANGUAGE_LAST; ++i) {
+    std::string name = i18n::Tr("Win32Window", "System language");
+    for (const i18n::Language& language : i18n::Languages()) {
+      if (i > 0 && language.code == m_languageCodes[i]) name = language.nativeName;
+    }
+    const UINT id = UINT(IDM_LANGUAGE_FIRST + 0x10 * i);
+    AppendMenuW(menu, MF_STRING | (m_languageCodes[i] == setting ? MF_CHECKED : MF_UNCHECKED), id, WideText(name).c_str());
+  }
+  return menu;
+}
+
+void CQuorlexDlg::OnLanguageChosen(size_t index) {
+  if (m_bDestroyed || index >= m_languageCodes.size()) return;
+  const std::string code = m_languageCodes[index];
+  std::string error;
+  if (!WriteLanguageSetting(code, &error)) {
+    m_pPort->MessageBox(i18n::Fill(i18n::Tr("Win32Window", "The language could not be remembered: %1"), {error}), "",
+                        MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  if (HMENU menu = GetSystemMenu(m_hWnd, FALSE)) {
+    const UINT chosen = UINT(IDM_LANGUAGE_FIRST + 0x10 * index);
+    for (size_t i = 0; i < m_languageCodes.size(); ++i) {
+      const UINT id = UINT(IDM_LANGUAGE_FIRST + 0x10 * i);
+      CheckMenuItem(menu, id, MF_BYCOMMAND | (id == chosen ? MF_CHECKED : MF_UNCHECKED));
+    }
+  }
+  // The writer core sets some captions itself as the connection changes,
+  // in the language of the moment: the window shows one language only from
+  // a fresh start.
+  if (i18n::ChooseLanguage(std::string(), code, SystemUiLanguages()) == i18n::CurrentLanguage()) return;
+  m_pPort->MessageBox(i18n::Tr("Win32Window", "Quorlex shows the language you chose the next time it starts."), "", MB_OK);
 }
 
 void CQuorlexDlg::ToggleSimulatedWriter() {
@@ -390,6 +441,12 @@ void CQuorlexDlg::OnCommand(int id, int code, HWND control) {
       return;
     }
     DestroyWindow(m_hWnd);
+    return;
+  }
+  // The Language submenu's items come as commands, not as system commands
+  // (the submenu is not the window menu itself).
+  if (control == nullptr && id >= IDM_LANGUAGE_FIRST && id <= IDM_LANGUAGE_LAST && (id & 0xF) == 0) {
+    OnLanguageChosen(size_t(id - IDM_LANGUAGE_FIRST) / 0x10);
     return;
   }
   // A control the user cannot see cannot be clicked: a hidden "Transform"

@@ -66,6 +66,13 @@ class CQuorlexDlg {
   void OnPaint();
   void PaintBackground(HDC dc, const RECT& area);
   void OnSysCommand(UINT id, LPARAM lParam);
+  // The simulated writer's window-menu item, for its state now.
+  void SetSimulatedWriterItem();
+  // The window menu's Language submenu: "System language" and each
+  // language offered, in its own name, the setting's one checked. A choice
+  // becomes the Language setting and shows from the next start.
+  HMENU MakeLanguageMenu();
+  void OnLanguageChosen(size_t index);
   bool OnLButtonDown(POINT point);
   void OnCommand(int id, int code, HWND control);
   void OnBnClickedUpdate();
@@ -98,6 +105,7 @@ class CQuorlexDlg {
   HWND m_hWnd = nullptr;
   HWND m_pageUpdate = nullptr;
   std::vector<HWND> m_covered;  // what the shown page hid
+  std::vector<std::string> m_languageCodes;  // the Language submenu's, "" for the system's
   HICON m_hIcon = nullptr;
   HICON m_hIconSmall = nullptr;
   HFONT m_fontStatus = nullptr;

@@ -6,8 +6,6 @@
 #pragma once
 
 #define IDD_ABOUTBOX 100
-#define IDS_ABOUTBOX 101
-#define IDS_FIRMWARE_FOLDER 103
 #define IDD_MAIN 102
 #define IDR_MAINFRAME 128
 #define IDB_BANNER 129
@@ -22,6 +20,10 @@
 #define IDM_ABOUTBOX 0x0010
 #define IDM_SIMULATED_WRITER 0x0020
 #define IDM_FIRMWARE_FOLDER 0x0030
+// The Language submenu: "System language", then each language offered, one
+// id 16 apart (the system keeps a command's four low bits for itself).
+#define IDM_LANGUAGE_FIRST 0x0100
+#define IDM_LANGUAGE_LAST 0x01F0
 
 // About box: the image list's headings and cells (four a row: series,
 // image, SHA-256, state; one row a series).

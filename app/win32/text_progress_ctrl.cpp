@@ -6,6 +6,8 @@
 #include "text_progress_ctrl.h"
 
 #include "control_accessible.h"
+#include "dialog_texts.h"
+#include "language_font.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "quorlex/text_progress_model.h"
+#include "quorlex/tr.h"
 
 namespace quorlex {
 namespace {
@@ -84,8 +87,13 @@ void Paint(HWND window, TextProgressState& self) {
     SetBkMode(dc, TRANSPARENT);
     // The pixel sizes are for 96 dots per inch.
     const int dpi = GetDeviceCaps(paintDc, LOGPIXELSY) > 0 ? GetDeviceCaps(paintDc, LOGPIXELSY) : 96;
-    HFONT font = CreateFontA(MulDiv(model.TextPixels(), dpi, 96), 0, 0, 0, 956, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_TT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS | VARIABLE_PITCH, kTextFace);
+    // In a language the classic face cannot show, the language's face.
+    const std::optional<LanguageFace> face = FaceForLanguage(i18n::CurrentLanguage());
+    HFONT font = face ? CreateFontW(MulDiv(model.TextPixels(), dpi, 96), 0, 0, 0, 956, FALSE, FALSE, FALSE, face->charset,
+                                    OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS | VARIABLE_PITCH,
+                                    face->face.c_str())
+                      : CreateFontA(MulDiv(model.TextPixels(), dpi, 96), 0, 0, 0, 956, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                                    OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS | VARIABLE_PITCH, kTextFace);
     HGDIOBJ previous = SelectObject(dc, font);
     RECT all = client;
     // Window coordinates: the clip regions are in device coordinates of
@@ -126,7 +134,7 @@ AccessibleControl ProgressFace() {
   AccessibleControl face;
   face.describe = [](HWND window) {
     AccessibleFace f;
-    f.name = L"Progress";
+    f.name = ShownText(kTextProgress);
     f.role = ROLE_SYSTEM_PROGRESSBAR;
     f.state = STATE_SYSTEM_READONLY;
     TextProgress probe;

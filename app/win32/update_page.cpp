@@ -18,6 +18,8 @@
 #include <utility>
 
 #include "control_accessible.h"
+#include "dialog_layout.h"
+#include "dialog_texts.h"
 #include "quorlex/update_page_model.h"
 #include "resource.h"
 #include "quorlex/wide_text.h"
@@ -122,13 +124,12 @@ void PaintLink(HWND link, HyperLink& self) {
 }
 
 // The link's accessible name: "Download" and its row's package, as
-// "Download ZK37E Writer Software".
+// "Download ZK37E Writer Software", in the current language.
 std::wstring LinkName(HWND link) {
-  const std::wstring caption = WindowText(link);
   const UpdatePageRow* row = UpdatePageRowOfLink(GetDlgCtrlID(link));
-  if (row == nullptr) return caption;
+  if (row == nullptr) return WindowText(link);
   const std::wstring label = WindowText(GetDlgItem(GetParent(link), row->nameId));
-  return WideText(UpdatePageLinkName(NarrowText(caption), NarrowText(label)));
+  return WideText(DownloadLinkName(NarrowText(label)));
 }
 
 // What assistive tools read of a link: a link named after its row, its
@@ -148,7 +149,8 @@ AccessibleControl LinkFace() {
       if (self->visited) f.state |= STATE_SYSTEM_TRAVERSED;
       if (self->hovered) f.state |= STATE_SYSTEM_HOTTRACKED;
     }
-    f.defaultAction = L"Jump";
+    // The action's name as the system's own links give it.
+    f.defaultAction = WideText(i18n::Tr("Win32Window", "Jump"));
     return f;
   };
   face.act = [](HWND link) { PostMessageW(link, WM_QUORLEX_OPEN_LINK, 0, 0); };
@@ -286,6 +288,8 @@ void ApplyScanChange(HWND page, const ScanChange& change) {
   if (control == nullptr) return;
   if (!change.isLink) {
     SetWindowTextW(control, change.text.c_str());
+    // A version found may be longer than the one the columns were fitted to.
+    FitUpdatePage(page);
     return;
   }
   HyperLink* link = FindLink(control);
@@ -308,9 +312,12 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
     case WM_INITDIALOG: {
       auto* state = reinterpret_cast<PageState*>(lParam);
       SetWindowLongPtrW(page, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+      // The captions first: a link is fitted to its caption, in its font.
+      SetDialogTexts(page, WindowDialog::kUpdatePage);
       std::function<int(const std::wstring&)> open = state->options.openAddress;
       if (!open) open = OpenWebAddress;
       for (int id : UpdatePageLinkIds()) AttachLink(page, id, open);
+      FitUpdatePage(page);
       state->shared = std::make_shared<Shared>(page, ChooseUpdatePageBaseUrl(state->options.baseUrl, {}),
                                                FetchOptions{}, DeliverToPage, nullptr);
       Shared::Start(state->shared);  // no thread: the rows keep their template texts
@@ -348,33 +355,7 @@ HWND CreateUpdatePage(HWND parent, UpdatePageOptions options) {
   return page;
 }
 
-std::wstring HyperlinkErrorText(int result) {
-  std::wstring reason;
-  switch (result) {
-    case 0: reason = L"The operating system is out\nof memory or resources."; break;
-    case 2: reason = L"The specified file was not found."; break;
-    case 3: reason = L"The specified path was not found."; break;
-    case 5: reason = L"The operating system denied\naccess to the specified file."; break;
-    case 8: reason = L"There was not enough memory to complete the operation."; break;
-    case 11: reason = L"The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image)."; break;
-    case 26: reason = L"A sharing violation occurred. "; break;
-    case 27: reason = L"The filename association is\nincomplete or invalid."; break;
-    case 28: reason = L"The DDE transaction could not\nbe completed because the request timed out."; break;
-    case 29: reason = L"The DDE transaction failed."; break;
-    case 30:
-      reason = L"The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed.";
-      break;
-    case 31: reason = L"There is no application associated\nwith the given filename extension."; break;
-    case 32: reason = L"The specified dynamic-link library was not found."; break;
-    default: {
-      wchar_t text[64];
-      std::swprintf(text, 64, L"Unknown Error (%d) occurred.", result);
-      reason = text;
-      break;
-    }
-  }
-  return L"Unable to open hyperlink:\n\n" + reason;
-}
+std::wstring HyperlinkErrorText(int result) { return WideText(HyperlinkFailureText(result)); }
 
 int OpenWebAddress(const std::wstring& address) {
   auto startsWith = [&address](const wchar_t* prefix) { return _wcsnicmp(address.c_str(), prefix, wcslen(prefix)) == 0; };

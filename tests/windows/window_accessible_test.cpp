@@ -2,7 +2,8 @@
 // in the program's own process (Wine's accessibility layer does not carry
 // these objects to another process): the update page's six links, named
 // after their rows, and the progress bar, named, with its value and a
-// value-change event for every change of it.
+// value-change event for every change of it; and the names and the
+// action in the window's language.
 #include <windows.h>
 #include <commctrl.h>
 #include <oleacc.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "quorlex/tr.h"
 #include "resource.h"
 #include "text_progress_ctrl.h"
 #include "update_page.h"
@@ -214,6 +216,29 @@ TEST_F(AccessibleTest, ProgressBarIsNamedAndTellsEveryChange) {
   }
   UnhookWinEvent(hook);
   DestroyWindow(bar);
+}
+
+// What tools read is in the window's language: the links' names, their
+// action and the bar's name come from the catalog (German here), the
+// roles and the addresses stay as they are.
+TEST_F(AccessibleTest, NamesAndActionsAreInTheWindowsLanguage) {
+  ASSERT_TRUE(i18n::SetLanguage("de"));
+  UpdatePageOptions options;
+  options.baseUrl = "http://127.0.0.1:9/";
+  HWND page = CreateUpdatePage(parent_, options);
+  ASSERT_NE(page, nullptr);
+  const Read link = ReadObject(GetDlgItem(page, IDC_LINK_ZK37E_WRITER));
+  HWND bar = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 200, 20, parent_, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+  ASSERT_TRUE(AttachTextProgress(bar));
+  const Read progress = ReadObject(bar);
+  i18n::SetLanguage("en");
+  EXPECT_EQ(link.name, L"ZK37E-Writer-Software herunterladen");
+  EXPECT_EQ(link.action, L"Springen");
+  EXPECT_EQ(link.role, ROLE_SYSTEM_LINK);
+  EXPECT_EQ(progress.name, L"Fortschritt");
+  EXPECT_EQ(progress.role, ROLE_SYSTEM_PROGRESSBAR);
+  DestroyWindow(page);
 }
 
 }  // namespace

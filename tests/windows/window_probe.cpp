@@ -2,7 +2,8 @@
 // same Wine prefix, for the window test and the start-up benchmark.
 //
 //   window_probe dump                  the dialog and every control
-//   window_probe wait-text ID TEXT MS  until control ID shows TEXT
+//   window_probe wait-text ID TEXT MS  until control ID (page:ID on the update
+//                                      page) shows TEXT
 //   window_probe wait-shown ID 0|1 MS  until control ID is hidden / shown
 //   window_probe wait-box TEXT MS      until a message box's text holds TEXT
 //   window_probe wait-no-box MS        until no message box is open
@@ -38,6 +39,14 @@
 //   window_probe texts-fit             every shown text of the dialog, the
 //                                      page and an open box against its
 //                                      control's size at the screen's font
+//   window_probe unmarked              every shown text a person reads in the
+//                                      dialog, the page, the About box and
+//                                      the program's message boxes that does
+//                                      not carry the pseudo-language's marks
+//                                      (data excepted: the About box's image
+//                                      cells, the boxes' title, which is the
+//                                      program's name, and the system's own
+//                                      buttons in its message boxes)
 //   window_probe start-time MS EXE [ARGS...]
 //                                      starts EXE, prints the milliseconds
 //                                      until its dialog is first painted
@@ -722,12 +731,59 @@ int TextsFit() {
   return cut == 0 && checked > 0 ? 0 : 1;
 }
 
+// Whether `text` carries the pseudo-language's marks: it opens with U+27E6
+// and holds a U+27E7.
+bool Marked(const std::wstring& text) {
+  return !text.empty() && text.front() == L'\u27E6' && text.find(L'\u27E7') != std::wstring::npos;
+}
+
+int Unmarked() {
+  HWND main = FindMainDialog();
+  if (main == nullptr) return 1;
+  int marked = 0, unmarked = 0;
+  auto check = [&](const std::string& where, const std::wstring& text) {
+    if (text.empty()) return;
+    if (Marked(text)) {
+      ++marked;
+      return;
+    }
+    ++unmarked;
+    std::printf("unmarked %s %s\n", where.c_str(), Quoted(text).c_str());
+  };
+  auto captions = [&](HWND root, const std::string& name, bool skipButtons, bool skipCells) {
+    for (HWND child = GetWindow(root, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (!IsWindowVisible(child)) continue;
+      const std::wstring cls = ClassOf(child);
+      const LONG style = GetWindowLongW(child, GWL_STYLE);
+      const int id = short(GetDlgCtrlID(child));
+      if (cls == L"Static" && (style & SS_TYPEMASK) > SS_RIGHT) continue;  // pictures
+      if (cls == L"Button" && ((style & BS_TYPEMASK) == BS_OWNERDRAW || skipButtons)) continue;
+      if (cls != L"Static" && cls != L"Button") continue;
+      if (skipCells && id >= 1210 && id < 1230) continue;
+      check(name + " " + std::to_string(id), TextOf(child));
+    }
+  };
+  captions(main, "dialog", false, false);
+  if (HWND page = FindWindowExW(main, nullptr, L"#32770", nullptr); page != nullptr && IsWindowVisible(page)) {
+    captions(page, "page", false, false);
+  }
+  for (HWND box : FindBoxes(main)) {
+    // The About box holds the image list's first heading (1200); any other
+    // box is the system's message box, whose title is the program's name.
+    const bool about = GetDlgItem(box, 1200) != nullptr;
+    if (about) check("about title", TextOf(box));
+    captions(box, about ? "about" : "box", !about, about);
+  }
+  std::printf("marked %d\n", marked);
+  return unmarked == 0 && marked > 0 ? 0 : 1;
+}
+
 int Usage() {
   std::fputs("usage: window_probe dump | wait-text ID TEXT MS | wait-shown ID 0|1 MS | wait-box TEXT MS |\n"
              "       wait-no-box MS | wait-window MS | wait-gone MS | end-program MS | shot FILE.png |\n"
              "       wait-iconic 0|1 MS | ping MS | repaint MS | restore | pixels X Y W H |\n"
              "       select ID INDEX | hit X Y | tab-cycle | a11y ID | value-events ID TEXT MS |\n"
-             "       texts-fit | start-time MS EXE [ARGS...]\n",
+             "       texts-fit | unmarked | start-time MS EXE [ARGS...]\n",
              stderr);
   return 2;
 }
@@ -756,10 +812,10 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (verb == "wait-text" && argc == 5) {
-    const int id = std::atoi(arg(2).c_str());
+    const std::string id = arg(2);
     const std::wstring text = argv[3];
     return WaitFor(std::atoi(arg(4).c_str()), [&] {
-      HWND c = Control(id);
+      HWND c = ControlById(id);
       return c != nullptr && TextOf(c) == text;
     });
   }
@@ -856,6 +912,7 @@ int wmain(int argc, wchar_t** argv) {
   if (verb == "a11y" && argc == 3) return A11y(arg(2));
   if (verb == "value-events" && argc == 5) return ValueEvents(arg(2), argv[3], std::atoi(arg(4).c_str()));
   if (verb == "texts-fit" && argc == 2) return TextsFit();
+  if (verb == "unmarked" && argc == 2) return Unmarked();
   if (verb == "start-time" && argc >= 4) return StartTime(std::atoi(arg(2).c_str()), argc - 3, argv + 3);
   return Usage();
 }
