@@ -144,12 +144,20 @@ LanguageChoice SetCliLanguage(int argc, char** argv) {
   return choice;
 }
 
-int SkipsLanguage(int argc, char** argv, int i) {
-  const std::string_view arg = argv[i];
-  if (arg == kLanguageOption) return i + 1 < argc ? 2 : 1;
+std::vector<char*> WithoutLanguage(int argc, char** argv) {
   const size_t length = std::strlen(kLanguageOption);
-  if (arg.size() > length && arg.substr(0, length) == kLanguageOption && arg[length] == '=') return 1;
-  return 0;
+  std::vector<char*> rest;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (i > 0 && arg == kLanguageOption) {
+      ++i;  // and its value
+      continue;
+    }
+    if (i > 0 && arg.size() > length && arg.substr(0, length) == kLanguageOption && arg[length] == '=') continue;
+    rest.push_back(argv[i]);
+  }
+  rest.push_back(nullptr);
+  return rest;
 }
 
 std::string LanguageCodes() {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorlex {
 
@@ -27,14 +28,15 @@ struct LanguageChoice {
   std::string error;  // for people: --language without a value or with a code we lack
 };
 
-// Takes --language CODE or --language=CODE from anywhere in the arguments
-// (a command's parser skips them: SkipsLanguage), then the setting and the
-// system's list. Sets the language, also when the option is wrong (the
-// error is then shown in the language of the setting or the system).
+// Takes --language CODE or --language=CODE from anywhere in the arguments,
+// then the setting and the system's list. Sets the language, also when the
+// option is wrong (the error is then shown in the language of the setting
+// or the system).
 LanguageChoice SetCliLanguage(int argc, char** argv);
 
-// How many arguments at argv[i] are the language option (0, 1 or 2).
-int SkipsLanguage(int argc, char** argv, int i);
+// The arguments without the language option, for the commands' parsers;
+// ends with a null pointer, as argv does.
+std::vector<char*> WithoutLanguage(int argc, char** argv);
 
 // The codes --language takes, for the error naming them: "en, zh_CN, ...".
 std::string LanguageCodes();

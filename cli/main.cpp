@@ -137,11 +137,6 @@ std::optional<int> Parse(int argc, char** argv, Arguments* args) {
     return std::nullopt;
   };
   for (int i = 1; i < argc; ++i) {
-    // --language was taken before the first text (main).
-    if (const int skip = SkipsLanguage(argc, argv, i); skip > 0) {
-      i += skip - 1;
-      continue;
-    }
     const std::string arg = argv[i];
     auto is = [&](const std::string& name) {
       return arg == name || arg.compare(0, name.size() + 1, name + "=") == 0;
@@ -485,9 +480,13 @@ int Run(const Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The language first: every text after this is in it.
+  // The language first: every text after this is in it. The commands'
+  // parsers see the arguments without it.
   const quorlex::LanguageChoice language = quorlex::SetCliLanguage(argc, argv);
   if (!language.error.empty()) return UsageError(language.error);
+  std::vector<char*> rest = quorlex::WithoutLanguage(argc, argv);
+  argc = int(rest.size()) - 1;
+  argv = rest.data();
 #ifdef QUORLEX_WITH_WATCH
   if (argc > 1 && std::strcmp(argv[1], "watch") == 0) return quorlex::RunWatchCommand(argc, argv);
 #endif

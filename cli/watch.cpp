@@ -88,11 +88,6 @@ int RunWatchCommand(int argc, char** argv) {
   bool isAttempt = false;
   bool haveSeries = false;
   for (int i = 2; i < argc; ++i) {
-    // --language was taken before the first text (main).
-    if (const int skip = SkipsLanguage(argc, argv, i); skip > 0) {
-      i += skip - 1;
-      continue;
-    }
     const std::string arg = argv[i];
     std::string name = arg, value;
     bool hasValue = false;
