@@ -1,10 +1,16 @@
 // The command line's start on Windows: the arguments arrive as UTF-16
 // (wmain) and are handed to the shared main in UTF-8, so that a path with
-// letters outside the ANSI code page reaches the program whole; the
-// console is switched to UTF-8 output, and to VT sequences where it takes
-// them. The shared main is compiled under the name quorlex_cli_main.
+// letters outside the ANSI code page reaches the program whole. Every text
+// is written as UTF-8 bytes: a pipe or file gets them as they are, and the
+// console is switched to the UTF-8 code page for the run (so that Chinese
+// and Japanese texts show as themselves, not as the bytes read in the
+// console's own code page) and back to its own one at the end, since the
+// code page belongs to the console and outlives this program. VT sequences
+// are turned on where the console takes them. The shared main is compiled
+// under the name quorlex_cli_main.
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +19,12 @@
 int quorlex_cli_main(int argc, char** argv);
 
 namespace {
+
+UINT g_consoleCodePage = 0;  // the console's output code page before ours
+
+void RestoreCodePage() {
+  if (g_consoleCodePage != 0) SetConsoleOutputCP(g_consoleCodePage);
+}
 
 void PrepareConsole(DWORD which) {
   HANDLE h = GetStdHandle(which);
@@ -24,7 +36,11 @@ void PrepareConsole(DWORD which) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  SetConsoleOutputCP(CP_UTF8);
+  // GetConsoleOutputCP gives 0 without a console.
+  if (const UINT own = GetConsoleOutputCP(); own != 0 && own != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) {
+    g_consoleCodePage = own;
+    std::atexit(RestoreCodePage);
+  }
   PrepareConsole(STD_OUTPUT_HANDLE);
   PrepareConsole(STD_ERROR_HANDLE);
   std::vector<std::string> args;

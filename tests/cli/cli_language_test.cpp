@@ -130,8 +130,11 @@ class CliLanguageTest : public ::testing::Test {
 };
 
 TEST_F(CliLanguageTest, TheSystemsLanguageTheSettingAndTheOption) {
-  // The system's language (LANG, with LANGUAGE and LC_ALL unset).
-  CliResult r = InLocale("zh_CN.UTF-8", {"bogus"});
+  CliResult r;
+#ifndef _WIN32
+  // The system's language (LANG, with LANGUAGE and LC_ALL unset); on
+  // Windows the display language, which a test does not change.
+  r = InLocale("zh_CN.UTF-8", {"bogus"});
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("未知的命令 bogus"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("请参阅“quorlex-cli --help”。"), std::string::npos) << r.err;
@@ -142,6 +145,7 @@ TEST_F(CliLanguageTest, TheSystemsLanguageTheSettingAndTheOption) {
   r = InLocale("zh_TW.UTF-8", {"--simulate", "transform", "--all", "--series", "ZK37E"});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("1 台燒錄器中有 1 台成功。"), std::string::npos) << r.out;
+#endif
   // --language before or after the command, in both spellings.
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {"--language", "de", "transform"}, {"transform", "--language=de"}, {"transform", "--language", "de_DE.UTF-8"}}) {
@@ -153,12 +157,15 @@ TEST_F(CliLanguageTest, TheSystemsLanguageTheSettingAndTheOption) {
   EXPECT_EQ(r.out, "/dev/hidraw-sim1  0416:a316\n");
   r = Run({"--language", "de", "--simulate=absent", "list"});
   EXPECT_EQ(r.out, "Kein Programmiergerät gefunden.\n");
-  // The setting overrides the system; the option overrides the setting.
+#ifndef _WIN32
+  // (On Windows the setting lies in the roaming folder, which the image
+  // tests' settings cover.) The setting overrides the system; the option overrides the setting.
   SetLanguageSetting("ja");
   r = InLocale("zh_CN.UTF-8", {"images"});
   EXPECT_NE(r.out.find("ファームウェアフォルダー:"), std::string::npos) << r.out;
   r = InLocale("zh_CN.UTF-8", {"--language", "de", "images"});
   EXPECT_NE(r.out.find("Firmware-Ordner:"), std::string::npos) << r.out;
+#endif
   // watch's own parser, and its help.
   r = Run({"watch", "--language", "ja", "--series", "ZK99"});
   EXPECT_EQ(r.status, 2);
@@ -168,23 +175,33 @@ TEST_F(CliLanguageTest, TheSystemsLanguageTheSettingAndTheOption) {
 }
 
 TEST_F(CliLanguageTest, AnUnknownLanguageIsAUsageError) {
-  SetLanguageSetting("de");
+  // The error is in the language the run would have had without the
+  // option: the setting's (German here), or on Windows the system's.
   struct Case {
     std::vector<std::string> args;
-    std::string err;
+    std::string german, english;
   } cases[] = {
       {{"--language", "xx", "list"},
-       "quorlex-cli: unbekannte Sprache „xx“; verfügbar sind: en, zh_CN, zh_TW, ja, de\n"},
+       "quorlex-cli: unbekannte Sprache „xx“; verfügbar sind: en, zh_CN, zh_TW, ja, de\n",
+       "quorlex-cli: unknown language \"xx\"; the languages are: en, zh_CN, zh_TW, ja, de\n"},
       {{"list", "--language=klingon"},
-       "quorlex-cli: unbekannte Sprache „klingon“; verfügbar sind: en, zh_CN, zh_TW, ja, de\n"},
+       "quorlex-cli: unbekannte Sprache „klingon“; verfügbar sind: en, zh_CN, zh_TW, ja, de\n",
+       "quorlex-cli: unknown language \"klingon\"; the languages are: en, zh_CN, zh_TW, ja, de\n"},
       {{"watch", "--series", "ZK34A", "--language", ""},
-       "quorlex-cli: unbekannte Sprache „“; verfügbar sind: en, zh_CN, zh_TW, ja, de\n"},
-      {{"list", "--language"}, "quorlex-cli: --language braucht einen Wert\n"},
+       "quorlex-cli: unbekannte Sprache „“; verfügbar sind: en, zh_CN, zh_TW, ja, de\n",
+       "quorlex-cli: unknown language \"\"; the languages are: en, zh_CN, zh_TW, ja, de\n"},
+      {{"list", "--language"}, "quorlex-cli: --language braucht einen Wert\n", "quorlex-cli: --language needs a value\n"},
   };
+#ifndef _WIN32
+  SetLanguageSetting("de");
+  const bool german = true;
+#else
+  const bool german = false;
+#endif
   for (const Case& c : cases) {
     const CliResult r = Run(c.args);
     EXPECT_EQ(r.status, 2) << c.args.back();
-    EXPECT_EQ(r.err, c.err + "Siehe 'quorlex-cli --help'.\n");
+    EXPECT_EQ(r.err, german ? c.german + "Siehe 'quorlex-cli --help'.\n" : c.english + "Try 'quorlex-cli --help'.\n");
     EXPECT_EQ(r.out, "");
   }
 }
@@ -220,11 +237,13 @@ TEST_F(CliLanguageTest, WhatMachinesReadIsTheSameInEveryLanguage) {
       {"transform --all, pulled out", {"--simulate=count=2,unplug=41", "transform", "--all", "--series", "1", "--json"},
        false, false},
       {"images", {"images", "--json"}, false, false},
+#ifndef _WIN32  // quorlex-cli.exe watch's sessions are tried in tests/windows
       {"watch", {"watch", "--series", "ZK34A", "--simulate=count=1", "--count", "1", "--json", "--log", "LOG"},
        false, true},
       {"watch, pulled out", {"watch", "--series", "ZK34A", "--simulate=count=1,unplug=41", "--count", "1", "--json",
                              "--log", "LOG"},
        false, true},
+#endif
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -290,7 +309,9 @@ TEST_F(CliLanguageTest, EveryLineForPeopleGoesThroughTheCatalog) {
       {{"--simulate=count=2", "transform", "--all", "--series", "ZK37E"}, 0},
       {{"--simulate=count=2,unplug=41", "transform", "--all", "--series", "ZK37E"}, 1},
       {{"images"}, 0},
+#ifndef _WIN32
       {{"watch", "--series", "ZK34A", "--simulate=count=2", "--count", "2"}, 0},
+#endif
   };
   // Values alone: info's configuration words, the image table's rows and
   // watch's record line (whose words are in its pattern).
