@@ -13,23 +13,23 @@
     </message>
     <message>
         <source>no writer found (0416:a316): check the cable, and tie the update pin to ground before plugging the writer in</source>
-        <translation>書き込み器が見つかりません (0416:a316): ケーブルを確認し、書き込み器を差し込む前に更新ピンを GND に接続してください</translation>
+        <translation>ライターが見つかりません (0416:a316): ケーブルを確認し、ライターを差し込む前に更新ピンを GND に接続してください</translation>
     </message>
     <message>
         <source>writer %1 can be opened</source>
-        <translation>書き込み器 %1 を開けます</translation>
+        <translation>ライター %1 を開けます</translation>
     </message>
     <message>
         <source>writer %1 was found but cannot be opened: %2; close that program and try again</source>
-        <translation>書き込み器 %1 は見つかりましたが開けません: %2。そのプログラムを閉じてからもう一度お試しください</translation>
+        <translation>ライター %1 は見つかりましたが開けません: %2。そのプログラムを閉じてからもう一度お試しください</translation>
     </message>
     <message>
         <source>writer %1 was found but cannot be opened: permission denied; install %2 (see the user guide) and plug the writer in again</source>
-        <translation>書き込み器 %1 は見つかりましたが開けません: アクセス権がありません。%2 をインストールし (ユーザーガイドを参照)、書き込み器を差し直してください</translation>
+        <translation>ライター %1 は見つかりましたが開けません: アクセス権がありません。%2 をインストールし (ユーザーガイドを参照)、ライターを差し直してください</translation>
     </message>
     <message>
         <source>writer %1 was found but cannot be opened: %2; plug the writer in again</source>
-        <translation>書き込み器 %1 は見つかりましたが開けません: %2。書き込み器を差し直してください</translation>
+        <translation>ライター %1 は見つかりましたが開けません: %2。ライターを差し直してください</translation>
     </message>
     <message>
         <source>(unknown)</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>A stand-in is no firmware: it is never sent to a writer reached through the system's HID.</source>
-        <translation>代替イメージはファームウェアではありません: システムの HID 経由でつながる書き込み器には決して送られません。</translation>
+        <translation>代替イメージはファームウェアではありません: システムの HID 経由でつながるライターには決して送られません。</translation>
     </message>
     <message>
         <source>permission denied; %1</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>No writer found.</source>
-        <translation>書き込み器が見つかりません。</translation>
+        <translation>ライターが見つかりません。</translation>
     </message>
     <message>
         <source>Try 'quorlex-cli --help'.</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>images takes no writer options</source>
-        <translation>images には書き込み器のオプションを指定できません</translation>
+        <translation>images にはライターのオプションを指定できません</translation>
     </message>
     <message>
         <source>--all and --device exclude each other</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>--trace records one writer; it cannot be used with --all</source>
-        <translation>--trace が記録するのは 1 台の書き込み器だけなので、--all とは一緒に使えません</translation>
+        <translation>--trace が記録するのは 1 台のライターだけなので、--all とは一緒に使えません</translation>
     </message>
     <message>
         <source>a prepared image needs its SHA-256, and the SHA-256 its image</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>a prepared image is for one writer's process of transform --all</source>
-        <translation>準備済みイメージは transform --all の書き込み器ごとのプロセス用です</translation>
+        <translation>準備済みイメージは transform --all のライターごとのプロセス用です</translation>
     </message>
     <message>
         <source>the image of %1 could not be prepared: %2</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Writer:</source>
-        <translation>書き込み器:</translation>
+        <translation>ライター:</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>updates takes no writer options</source>
-        <translation>updates には書き込み器のオプションを指定できません</translation>
+        <translation>updates にはライターのオプションを指定できません</translation>
     </message>
     <message>
         <source>unknown series "%1"</source>
@@ -233,23 +233,23 @@
     </message>
     <message>
         <source>a trace records one writer; it cannot be used with --all</source>
-        <translation>トレースが記録するのは 1 台の書き込み器だけなので、--all とは一緒に使えません</translation>
+        <translation>トレースが記録するのは 1 台のライターだけなので、--all とは一緒に使えません</translation>
     </message>
     <message>
         <source>install the udev rules file 60-quorlex.rules (see the README) and plug the writer in again</source>
-        <translation>udev ルールファイル 60-quorlex.rules をインストールし (README を参照)、書き込み器を差し直してください</translation>
+        <translation>udev ルールファイル 60-quorlex.rules をインストールし (README を参照)、ライターを差し直してください</translation>
     </message>
     <message>
         <source>a writer was found but cannot be opened: access denied</source>
-        <translation>書き込み器は見つかりましたが開けません: アクセスが拒否されました</translation>
+        <translation>ライターは見つかりましたが開けません: アクセスが拒否されました</translation>
     </message>
     <message>
         <source>a writer was found but cannot be opened: permission denied; %1</source>
-        <translation>書き込み器は見つかりましたが開けません: アクセス権がありません。%1</translation>
+        <translation>ライターは見つかりましたが開けません: アクセス権がありません。%1</translation>
     </message>
     <message>
         <source>the writer's boot loader did not complete the handshake</source>
-        <translation>書き込み器のブートローダーがハンドシェイクを完了しませんでした</translation>
+        <translation>ライターのブートローダーがハンドシェイクを完了しませんでした</translation>
     </message>
     <message>
         <source>the transform was refused: %1</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>the download failed at %1%; the writer keeps its boot loader, try again</source>
-        <translation>ダウンロードが %1% で失敗しました。書き込み器のブートローダーは残っているので、もう一度お試しください</translation>
+        <translation>ダウンロードが %1% で失敗しました。ライターのブートローダーは残っているので、もう一度お試しください</translation>
     </message>
     <message>
         <source>%1 (the download failed at %2%)</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>WRITER</source>
-        <translation>書き込み器</translation>
+        <translation>ライター</translation>
     </message>
     <message>
         <source>TIME</source>
@@ -305,11 +305,11 @@
     </message>
     <message>
         <source>%1 of %2 writers succeeded.</source>
-        <translation>書き込み器 %2 台中 %1 台が成功しました。</translation>
+        <translation>ライター %2 台中 %1 台が成功しました。</translation>
     </message>
     <message>
         <source>cannot find this program's file to start the writers' processes</source>
-        <translation>書き込み器ごとのプロセスを起動するための、このプログラムのファイルが見つかりません</translation>
+        <translation>ライターごとのプロセスを起動するための、このプログラムのファイルが見つかりません</translation>
     </message>
     <message>
         <source>cannot start a process: %1</source>
@@ -357,11 +357,11 @@
     </message>
     <message>
         <source>given up on a second interrupt; re-flash this writer</source>
-        <translation>2 回目の中断で中止しました。この書き込み器を再書き込みしてください</translation>
+        <translation>2 回目の中断で中止しました。このライターを再書き込みしてください</translation>
     </message>
     <message>
         <source>the writer was pulled out during the transform</source>
-        <translation>変換中に書き込み器が抜かれました</translation>
+        <translation>変換中にライターが抜かれました</translation>
     </message>
     <message>
         <source>the record %1 starts with another header than this version's (an older record?); nothing is appended to it: name a new file</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>waiting for writers…</source>
-        <translation>書き込み器を待っています…</translation>
+        <translation>ライターを待っています…</translation>
     </message>
     <message>
         <source>%1 done, %2 failed, %3 running, %4</source>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>%1  %2  %3  image %4  writer %5  %6 %7</source>
-        <translation>%1  %2  %3  イメージ %4  書き込み器 %5  %6 %7</translation>
+        <translation>%1  %2  %3  イメージ %4  ライター %5  %6 %7</translation>
     </message>
     <message>
         <source>cannot wait for the session's events: %1</source>
@@ -516,27 +516,27 @@ sent (images: one of them is refused).
         <translation>使い方: quorlex-cli コマンド [オプション]
 
 コマンド:
-  list                     接続されている書き込み器 (パス、ベンダー:製品)
+  list                     接続されているライター (パス、ベンダー:製品)
   info                     接続して、ブートローダーのバージョンバイト、
                            デバイス ID、コンフィギュレーションワードを表示
-  transform --series NAME  シリーズのファームウェアイメージで書き込み器を
+  transform --series NAME  シリーズのファームウェアイメージでライターを
                            再書き込み: "ZK31A"、"ZK32A, ZK33A" (または ZK32A、
                            ZK33A)、"ZK34A"、"ZK36A"、"ZK37E"、または番号 0〜4
-  transform --all ...      接続されているすべての書き込み器を同時に再書き込み
+  transform --all ...      接続されているすべてのライターを同時に再書き込み
                            (1 台に 1 プロセス) し、まとめの表を表示
   images                   各シリーズのファームウェアイメージ: ソース、サイズ、
-                           チェックサム、SHA-256、状態 (代替、記載済み、署名済み、
-                           未検証、拒否とその理由)。何も送信しません
-  watch --series NAME ...  接続中の書き込み器と後から差し込まれた書き込み器を
+                           チェックサム、SHA-256、状態 (代替、記載済み、
+                           署名済み、未検証、拒否とその理由)。何も送信しません
+  watch --series NAME ...  接続中のライターと後から差し込まれたライターを
                            すべて再書き込み (1 台に 1 プロセス)、CSV の記録
                            付き (--log FILE)。'quorlex-cli watch --help' を参照
   updates                  メーカーのページでソフトウェアのバージョンを調べる
-  doctor                   書き込み器を開けない理由を調べる (デバイスノード、
+  doctor                   ライターを開けない理由を調べる (デバイスノード、
                            udev ルール、シートのセッション、ライブラリの版)
 
 オプション:
-  --device PATH            PATH の書き込み器だけを使う
-  --simulate[=OPTIONS]     シミュレートされた書き込み器を使う。OPTIONS は
+  --device PATH            PATH のライターだけを使う
+  --simulate[=OPTIONS]     シミュレートされたライターを使う。OPTIONS は
                            KEY=VALUE の組 (例: version=34,spoil=7,delay=2)
   --trace FILE             両方向のすべてのレポートを FILE に記録
                            (ファイル、またはプログラムが読むパイプ)
@@ -551,9 +551,9 @@ sent (images: one of them is refused).
                            FirmwareFolder 設定。送信の前に検査します
                            (SHA256SUMS とその署名: man quorlex-cli)
   --allow-stand-in-images  (transform) テストベンチ専用: 代替イメージを HID
-                           経由の書き込み器 (エミュレートされたもの) に送る
+                           経由のライター (エミュレートされたもの) に送る
                            ことを許す。既定では決して有効になりません。本物の
-                           書き込み器に代替イメージを送ると、動作する
+                           ライターに代替イメージを送ると、動作する
                            ファームウェアがなくなります
   --base-url URL           (updates) 設定の代わりに調べるサイト
   --language CODE          人が読む文章の言語: en、zh_CN、zh_TW、ja、de
@@ -563,8 +563,8 @@ sent (images: one of them is refused).
   --version                プログラムのバージョン
 
 終了コード: 0 成功、1 転送または検証の失敗、2 使い方の誤り、
-3 書き込み器が見つからない、4 シリーズのイメージが代替イメージで、書き込み器が
-HID 経由: 何も送信していません (doctor: 書き込み器は見つかったがどれも開けない)、
+3 ライターが見つからない、4 シリーズのイメージが代替イメージで、ライターが
+HID 経由: 何も送信していません (doctor: ライターは見つかったがどれも開けない)、
 5 ファームウェアフォルダーのイメージが拒否された: 何も送信していません
 (images: いずれかが拒否された)。
 </translation>
@@ -607,31 +607,31 @@ is a stand-in and the writers are reached through HID (nothing sent),
                           [--simulate[=OPTIONS]] [--firmware-dir DIR]
                           [--allow-stand-in-images]
 
-接続中のすべての書き込み器と、後から差し込まれる書き込み器を、シリーズの
+接続中のすべてのライターと、後から差し込まれるライターを、シリーズの
 イメージで何台も同時に再書き込みします。--count 回の試行が終わるか Ctrl-C が
 押されるまで続けます (実行中の試行は最後まで行います。もう一度押すと中止)。
-差したままの書き込み器は、差し直すまで再書き込みされません。
+差したままのライターは、差し直すまで再書き込みされません。
 
   --series NAME     シリーズ (transform と同じ)
-  --jobs K          同時に最大 K 回の試行 (既定: 接続中の書き込み器の数)
+  --jobs K          同時に最大 K 回の試行 (既定: 接続中のライターの数)
   --count N         N 回の試行で終了
   --log FILE        試行ごとに CSV を 1 行 FILE (通常のファイル) に追記。
                     見出し行がこのバージョンのものでない FILE (古い記録) には
                     追記せず、最初の試行の前にセッションを止めます
   --json            イベントごとに JSON オブジェクトを 1 つ標準出力に出す
-  --simulate[=...]  シミュレートされた書き込み器 (例: count=3,arrive=0:2:4)
+  --simulate[=...]  シミュレートされたライター (例: count=3,arrive=0:2:4)
   --firmware-dir D  D にあるメーカーのイメージ (なければ QUORLEX_FIRMWARE_DIR、
                     次に FirmwareFolder 設定)。イメージは最初の試行の前に
                     一度検査し、すべての試行で送ります
   --language CODE   人が読む文章の言語 (en、zh_CN、zh_TW、ja、de)。記録と
                     JSON イベントは変わりません
   --allow-stand-in-images
-                    テストベンチ専用: 代替イメージを HID 経由の書き込み器
+                    テストベンチ専用: 代替イメージを HID 経由のライター
                     (エミュレートされたもの) に送ることを許す。既定では無効
 
 終了コード: 0 すべての試行が成功、1 いずれかが失敗したか記録に書き込めない
 (または見出し行が違う)、2 使い方の誤り、4 シリーズのイメージが代替イメージで
-書き込み器が HID 経由 (何も送信せず)、5 ファームウェアフォルダーのイメージが
+ライターが HID 経由 (何も送信せず)、5 ファームウェアフォルダーのイメージが
 拒否された (何も送信せず)、130 中断。
 </translation>
     </message>
@@ -675,11 +675,11 @@ is a stand-in and the writers are reached through HID (nothing sent),
     </message>
     <message>
         <source>no writer</source>
-        <translation>書き込み器なし</translation>
+        <translation>ライターなし</translation>
     </message>
     <message>
         <source>no-writer</source>
-        <translation>書き込み器なし</translation>
+        <translation>ライターなし</translation>
     </message>
     <message>
         <source>verify-failed</source>

@@ -217,6 +217,16 @@ std::string Steady(std::string text) {
   return std::regex_replace(text, kCsvSeconds, ",S,");
 }
 
+// The JSON lines of a stream that also carries messages for people (the
+// boxes go to standard error beside the progress lines with --json).
+std::string JsonLines(const std::string& text) {
+  std::istringstream in(text);
+  std::string out;
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("{", 0) == 0) out += line + "\n";
+  return out;
+}
+
 TEST_F(CliLanguageTest, WhatMachinesReadIsTheSameInEveryLanguage) {
   struct Case {
     const char* name;
@@ -258,7 +268,7 @@ TEST_F(CliLanguageTest, WhatMachinesReadIsTheSameInEveryLanguage) {
       const CliResult r = Run(args);
       ASSERT_NE(r.status, -1) << "still running";
       std::string machine = "status " + std::to_string(r.status) + "\n" + Steady(r.out);
-      if (c.err) machine += Steady(r.err);
+      if (c.err) machine += Steady(JsonLines(r.err));
       if (c.log) machine += Steady(Slurp(log));
       if (english.empty()) {
         english = machine;
