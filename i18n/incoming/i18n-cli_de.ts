@@ -457,6 +457,125 @@
     </message>
 </context>
 <context>
+    <name>CliDoctor</name>
+    <message>
+        <source>run udevadm control --reload-rules &amp;&amp; udevadm trigger, then plug the writer in again</source>
+        <translation>udevadm control --reload-rules &amp;&amp; udevadm trigger ausführen, dann das Programmiergerät neu einstecken</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: %2</source>
+        <translation>%1 lässt sich nicht starten: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within 5 seconds</source>
+        <translation>%1 hat nicht innerhalb von 5 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>%1 ended by signal %2</source>
+        <translation>%1 durch Signal %2 beendet</translation>
+    </message>
+    <message>
+        <source>%1 failed (exit status %2)</source>
+        <translation>%1 fehlgeschlagen (Exit-Status %2)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>node %1: a simulated writer has no device node</source>
+        <translation>Knoten %1: ein simuliertes Programmiergerät hat keinen Geräteknoten</translation>
+    </message>
+    <message>
+        <source>node %1 cannot be examined: %2</source>
+        <translation>Knoten %1 lässt sich nicht untersuchen: %2</translation>
+    </message>
+    <message>
+        <source>node %1: owner %2, mode %3, ACL %4; %5 may read and write it</source>
+        <translation>Knoten %1: Eigentümer %2, Modus %3, ACL %4; %5 darf ihn lesen und schreiben</translation>
+    </message>
+    <message>
+        <source>node %1: owner %2, mode %3, ACL %4; %5 may not read and write it: install %6 so that udev gives the user at the desk access, and plug the writer in again</source>
+        <translation>Knoten %1: Eigentümer %2, Modus %3, ACL %4; %5 darf ihn nicht lesen und schreiben: %6 installieren, damit udev dem Benutzer am Platz Zugriff gibt, und das Programmiergerät neu einstecken</translation>
+    </message>
+    <message>
+        <source>%1 masks the rule (empty file or link to /dev/null): remove it, then %2</source>
+        <translation>%1 verdeckt die Regel (leere Datei oder Verweis auf /dev/null): entfernen, dann %2</translation>
+    </message>
+    <message>
+        <source>%1 is installed: %2</source>
+        <translation>%1 ist installiert: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not installed where udev reads it (%2): copy it to /etc/udev/rules.d/ (see the user guide), then %3</source>
+        <translation>%1 ist nicht dort installiert, wo udev liest (%2): nach /etc/udev/rules.d/ kopieren (siehe Benutzerhandbuch), dann %3</translation>
+    </message>
+    <message>
+        <source>uaccess tag: no writer node to ask udev about</source>
+        <translation>uaccess-Markierung: kein Knoten eines Programmiergeräts, nach dem udev zu fragen wäre</translation>
+    </message>
+    <message>
+        <source>uaccess tag of %1 not checked: %2</source>
+        <translation>uaccess-Markierung von %1 nicht geprüft: %2</translation>
+    </message>
+    <message>
+        <source>udev gave %1 the uaccess tag</source>
+        <translation>udev hat %1 die uaccess-Markierung gegeben</translation>
+    </message>
+    <message>
+        <source>udev did not give %1 the uaccess tag: install %2, then %3</source>
+        <translation>udev hat %1 keine uaccess-Markierung gegeben: %2 installieren, dann %3</translation>
+    </message>
+    <message>
+        <source>seat session not checked: %1</source>
+        <translation>Sitzung am Arbeitsplatz nicht geprüft: %1</translation>
+    </message>
+    <message>
+        <source>session %1 of %2 is active at %3</source>
+        <translation>Sitzung %1 von %2 ist an %3 aktiv</translation>
+    </message>
+    <message>
+        <source>the sessions of %1 at a seat are not in the foreground: switch to it (uaccess gives the writer to the active session only)</source>
+        <translation>die Sitzungen von %1 am Arbeitsplatz sind nicht im Vordergrund: zu ihr wechseln (uaccess gibt das Programmiergerät nur der aktiven Sitzung)</translation>
+    </message>
+    <message>
+        <source>%1 has no session at a seat (a remote login does not count): log in at the machine itself, where uaccess gives the writer to the user at the desk</source>
+        <translation>%1 hat keine Sitzung am Arbeitsplatz (eine entfernte Anmeldung zählt nicht): an der Maschine selbst anmelden, wo uaccess dem Benutzer am Platz das Programmiergerät gibt</translation>
+    </message>
+    <message>
+        <source>interface %1: may be read and written</source>
+        <translation>Schnittstelle %1: darf gelesen und geschrieben werden</translation>
+    </message>
+    <message>
+        <source>interface %1: another program holds the writer; close it (another Quorlex, say)</source>
+        <translation>Schnittstelle %1: ein anderes Programm hält das Programmiergerät; es schließen (etwa ein anderes Quorlex)</translation>
+    </message>
+    <message>
+        <source>interface %1: access denied; another program may hold the writer exclusively, or a security product blocks HID access: close it and plug the writer in again</source>
+        <translation>Schnittstelle %1: Zugriff verweigert; ein anderes Programm hält das Programmiergerät womöglich exklusiv, oder ein Sicherheitsprodukt sperrt den HID-Zugriff: es schließen und das Programmiergerät neu einstecken</translation>
+    </message>
+    <message>
+        <source>interface %1: gone; plug the writer in again</source>
+        <translation>Schnittstelle %1: verschwunden; das Programmiergerät neu einstecken</translation>
+    </message>
+    <message>
+        <source>interface %1: cannot be opened: %2</source>
+        <translation>Schnittstelle %1: lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>interface %1: a simulated writer has no device</source>
+        <translation>Schnittstelle %1: ein simuliertes Programmiergerät hat kein Gerät</translation>
+    </message>
+    <message>
+        <source>Windows gives HID access to every user: no driver, rule or administrator right is needed</source>
+        <translation>Windows gibt jedem Benutzer HID-Zugriff: weder Treiber noch Regel noch Administratorrechte sind nötig</translation>
+    </message>
+</context>
+<context>
     <name>CliHelp</name>
     <message>
         <source>Usage: quorlex-cli COMMAND [OPTIONS]

@@ -457,6 +457,125 @@
     </message>
 </context>
 <context>
+    <name>CliDoctor</name>
+    <message>
+        <source>run udevadm control --reload-rules &amp;&amp; udevadm trigger, then plug the writer in again</source>
+        <translation>udevadm control --reload-rules &amp;&amp; udevadm trigger を実行してから、ライターを差し直してください</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 がインストールされていません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: %2</source>
+        <translation>%1 を起動できません: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within 5 seconds</source>
+        <translation>%1 が 5 秒以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>%1 ended by signal %2</source>
+        <translation>%1 がシグナル %2 で終了しました</translation>
+    </message>
+    <message>
+        <source>%1 failed (exit status %2)</source>
+        <translation>%1 が失敗しました (終了ステータス %2)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>node %1: a simulated writer has no device node</source>
+        <translation>ノード %1: シミュレートされたライターにはデバイスノードがありません</translation>
+    </message>
+    <message>
+        <source>node %1 cannot be examined: %2</source>
+        <translation>ノード %1 を調べられません: %2</translation>
+    </message>
+    <message>
+        <source>node %1: owner %2, mode %3, ACL %4; %5 may read and write it</source>
+        <translation>ノード %1: 所有者 %2、モード %3、ACL %4。%5 は読み書きできます</translation>
+    </message>
+    <message>
+        <source>node %1: owner %2, mode %3, ACL %4; %5 may not read and write it: install %6 so that udev gives the user at the desk access, and plug the writer in again</source>
+        <translation>ノード %1: 所有者 %2、モード %3、ACL %4。%5 は読み書きできません: %6 をインストールして udev が端末の前の利用者にアクセス権を与えるようにし、ライターを差し直してください</translation>
+    </message>
+    <message>
+        <source>%1 masks the rule (empty file or link to /dev/null): remove it, then %2</source>
+        <translation>%1 がルールを無効にしています (空のファイルか /dev/null へのリンク): 削除してから、%2</translation>
+    </message>
+    <message>
+        <source>%1 is installed: %2</source>
+        <translation>%1 はインストール済みです: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not installed where udev reads it (%2): copy it to /etc/udev/rules.d/ (see the user guide), then %3</source>
+        <translation>%1 が udev の読む場所 (%2) にインストールされていません: /etc/udev/rules.d/ にコピーしてから (ユーザーガイドを参照)、%3</translation>
+    </message>
+    <message>
+        <source>uaccess tag: no writer node to ask udev about</source>
+        <translation>uaccess タグ: udev に問い合わせるライターのノードがありません</translation>
+    </message>
+    <message>
+        <source>uaccess tag of %1 not checked: %2</source>
+        <translation>%1 の uaccess タグは確認していません: %2</translation>
+    </message>
+    <message>
+        <source>udev gave %1 the uaccess tag</source>
+        <translation>udev は %1 に uaccess タグを付けています</translation>
+    </message>
+    <message>
+        <source>udev did not give %1 the uaccess tag: install %2, then %3</source>
+        <translation>udev は %1 に uaccess タグを付けていません: %2 をインストールしてから、%3</translation>
+    </message>
+    <message>
+        <source>seat session not checked: %1</source>
+        <translation>シートのセッションは確認していません: %1</translation>
+    </message>
+    <message>
+        <source>session %1 of %2 is active at %3</source>
+        <translation>%2 のセッション %1 は %3 でアクティブです</translation>
+    </message>
+    <message>
+        <source>the sessions of %1 at a seat are not in the foreground: switch to it (uaccess gives the writer to the active session only)</source>
+        <translation>%1 のシート上のセッションが前面にありません: そのセッションに切り替えてください (uaccess はアクティブなセッションにだけライターを渡します)</translation>
+    </message>
+    <message>
+        <source>%1 has no session at a seat (a remote login does not count): log in at the machine itself, where uaccess gives the writer to the user at the desk</source>
+        <translation>%1 にはシート上のセッションがありません (リモートログインは数えません): そのマシンの前でログインしてください。uaccess は端末の前の利用者にライターを渡します</translation>
+    </message>
+    <message>
+        <source>interface %1: may be read and written</source>
+        <translation>インターフェース %1: 読み書きできます</translation>
+    </message>
+    <message>
+        <source>interface %1: another program holds the writer; close it (another Quorlex, say)</source>
+        <translation>インターフェース %1: 別のプログラムがライターを使っています。それを閉じてください (たとえば別の Quorlex)</translation>
+    </message>
+    <message>
+        <source>interface %1: access denied; another program may hold the writer exclusively, or a security product blocks HID access: close it and plug the writer in again</source>
+        <translation>インターフェース %1: アクセスが拒否されました。別のプログラムがライターを占有しているか、セキュリティ製品が HID へのアクセスを妨げています: それを閉じて、ライターを差し直してください</translation>
+    </message>
+    <message>
+        <source>interface %1: gone; plug the writer in again</source>
+        <translation>インターフェース %1: なくなりました。ライターを差し直してください</translation>
+    </message>
+    <message>
+        <source>interface %1: cannot be opened: %2</source>
+        <translation>インターフェース %1: 開けません: %2</translation>
+    </message>
+    <message>
+        <source>interface %1: a simulated writer has no device</source>
+        <translation>インターフェース %1: シミュレートされたライターにはデバイスがありません</translation>
+    </message>
+    <message>
+        <source>Windows gives HID access to every user: no driver, rule or administrator right is needed</source>
+        <translation>Windows はすべてのユーザーに HID へのアクセスを許しています: ドライバー、ルール、管理者権限は不要です</translation>
+    </message>
+</context>
+<context>
     <name>CliHelp</name>
     <message>
         <source>Usage: quorlex-cli COMMAND [OPTIONS]

@@ -457,6 +457,125 @@
     </message>
 </context>
 <context>
+    <name>CliDoctor</name>
+    <message>
+        <source>run udevadm control --reload-rules &amp;&amp; udevadm trigger, then plug the writer in again</source>
+        <translation>运行 udevadm control --reload-rules &amp;&amp; udevadm trigger，然后重新插入烧录器</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 未安装</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: %2</source>
+        <translation>%1 无法启动：%2</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within 5 seconds</source>
+        <translation>%1 在 5 秒内没有响应</translation>
+    </message>
+    <message>
+        <source>%1 ended by signal %2</source>
+        <translation>%1 被信号 %2 终止</translation>
+    </message>
+    <message>
+        <source>%1 failed (exit status %2)</source>
+        <translation>%1 失败（退出状态 %2）</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>node %1: a simulated writer has no device node</source>
+        <translation>节点 %1：模拟烧录器没有设备节点</translation>
+    </message>
+    <message>
+        <source>node %1 cannot be examined: %2</source>
+        <translation>无法检查节点 %1：%2</translation>
+    </message>
+    <message>
+        <source>node %1: owner %2, mode %3, ACL %4; %5 may read and write it</source>
+        <translation>节点 %1：所有者 %2，权限 %3，ACL %4；%5 可以读写它</translation>
+    </message>
+    <message>
+        <source>node %1: owner %2, mode %3, ACL %4; %5 may not read and write it: install %6 so that udev gives the user at the desk access, and plug the writer in again</source>
+        <translation>节点 %1：所有者 %2，权限 %3，ACL %4；%5 不能读写它：请安装 %6，让 udev 把访问权交给坐在电脑前的用户，然后重新插入烧录器</translation>
+    </message>
+    <message>
+        <source>%1 masks the rule (empty file or link to /dev/null): remove it, then %2</source>
+        <translation>%1 屏蔽了该规则（空文件或指向 /dev/null 的链接）：请删除它，再%2</translation>
+    </message>
+    <message>
+        <source>%1 is installed: %2</source>
+        <translation>%1 已安装：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not installed where udev reads it (%2): copy it to /etc/udev/rules.d/ (see the user guide), then %3</source>
+        <translation>%1 没有安装在 udev 读取的位置（%2）：请把它复制到 /etc/udev/rules.d/（见用户指南），再%3</translation>
+    </message>
+    <message>
+        <source>uaccess tag: no writer node to ask udev about</source>
+        <translation>uaccess 标签：没有可向 udev 查询的烧录器节点</translation>
+    </message>
+    <message>
+        <source>uaccess tag of %1 not checked: %2</source>
+        <translation>未检查 %1 的 uaccess 标签：%2</translation>
+    </message>
+    <message>
+        <source>udev gave %1 the uaccess tag</source>
+        <translation>udev 已给 %1 加上 uaccess 标签</translation>
+    </message>
+    <message>
+        <source>udev did not give %1 the uaccess tag: install %2, then %3</source>
+        <translation>udev 没有给 %1 加上 uaccess 标签：请安装 %2，再%3</translation>
+    </message>
+    <message>
+        <source>seat session not checked: %1</source>
+        <translation>未检查座席会话：%1</translation>
+    </message>
+    <message>
+        <source>session %1 of %2 is active at %3</source>
+        <translation>%2 的会话 %1 在 %3 上处于活动状态</translation>
+    </message>
+    <message>
+        <source>the sessions of %1 at a seat are not in the foreground: switch to it (uaccess gives the writer to the active session only)</source>
+        <translation>%1 在座席上的会话不在前台：请切换过去（uaccess 只把烧录器交给活动会话）</translation>
+    </message>
+    <message>
+        <source>%1 has no session at a seat (a remote login does not count): log in at the machine itself, where uaccess gives the writer to the user at the desk</source>
+        <translation>%1 在座席上没有会话（远程登录不算）：请在这台计算机前登录，uaccess 会把烧录器交给坐在电脑前的用户</translation>
+    </message>
+    <message>
+        <source>interface %1: may be read and written</source>
+        <translation>接口 %1：可以读写</translation>
+    </message>
+    <message>
+        <source>interface %1: another program holds the writer; close it (another Quorlex, say)</source>
+        <translation>接口 %1：另一个程序占用着烧录器；请关闭它（例如另一个 Quorlex）</translation>
+    </message>
+    <message>
+        <source>interface %1: access denied; another program may hold the writer exclusively, or a security product blocks HID access: close it and plug the writer in again</source>
+        <translation>接口 %1：访问被拒绝；可能有另一个程序独占了烧录器，或安全软件阻止了 HID 访问：请关闭它，然后重新插入烧录器</translation>
+    </message>
+    <message>
+        <source>interface %1: gone; plug the writer in again</source>
+        <translation>接口 %1：已消失；请重新插入烧录器</translation>
+    </message>
+    <message>
+        <source>interface %1: cannot be opened: %2</source>
+        <translation>接口 %1：无法打开：%2</translation>
+    </message>
+    <message>
+        <source>interface %1: a simulated writer has no device</source>
+        <translation>接口 %1：模拟烧录器没有设备</translation>
+    </message>
+    <message>
+        <source>Windows gives HID access to every user: no driver, rule or administrator right is needed</source>
+        <translation>Windows 允许所有用户访问 HID：不需要驱动程序、规则或管理员权限</translation>
+    </message>
+</context>
+<context>
     <name>CliHelp</name>
     <message>
         <source>Usage: quorlex-cli COMMAND [OPTIONS]

@@ -457,6 +457,125 @@
     </message>
 </context>
 <context>
+    <name>CliDoctor</name>
+    <message>
+        <source>run udevadm control --reload-rules &amp;&amp; udevadm trigger, then plug the writer in again</source>
+        <translation>執行 udevadm control --reload-rules &amp;&amp; udevadm trigger，然後重新插入燒錄器</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 未安裝</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: %2</source>
+        <translation>%1 無法啟動：%2</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within 5 seconds</source>
+        <translation>%1 在 5 秒內沒有回應</translation>
+    </message>
+    <message>
+        <source>%1 ended by signal %2</source>
+        <translation>%1 被訊號 %2 終止</translation>
+    </message>
+    <message>
+        <source>%1 failed (exit status %2)</source>
+        <translation>%1 失敗（結束狀態 %2）</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>node %1: a simulated writer has no device node</source>
+        <translation>節點 %1：模擬燒錄器沒有裝置節點</translation>
+    </message>
+    <message>
+        <source>node %1 cannot be examined: %2</source>
+        <translation>無法檢查節點 %1：%2</translation>
+    </message>
+    <message>
+        <source>node %1: owner %2, mode %3, ACL %4; %5 may read and write it</source>
+        <translation>節點 %1：擁有者 %2，權限 %3，ACL %4；%5 可以讀寫它</translation>
+    </message>
+    <message>
+        <source>node %1: owner %2, mode %3, ACL %4; %5 may not read and write it: install %6 so that udev gives the user at the desk access, and plug the writer in again</source>
+        <translation>節點 %1：擁有者 %2，權限 %3，ACL %4；%5 無法讀寫它：請安裝 %6，讓 udev 將存取權交給坐在電腦前的使用者，然後重新插入燒錄器</translation>
+    </message>
+    <message>
+        <source>%1 masks the rule (empty file or link to /dev/null): remove it, then %2</source>
+        <translation>%1 遮蔽了該規則（空檔案或指向 /dev/null 的連結）：請刪除它，再%2</translation>
+    </message>
+    <message>
+        <source>%1 is installed: %2</source>
+        <translation>%1 已安裝：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not installed where udev reads it (%2): copy it to /etc/udev/rules.d/ (see the user guide), then %3</source>
+        <translation>%1 沒有安裝在 udev 讀取的位置（%2）：請將它複製到 /etc/udev/rules.d/（參見使用者指南），再%3</translation>
+    </message>
+    <message>
+        <source>uaccess tag: no writer node to ask udev about</source>
+        <translation>uaccess 標籤：沒有可向 udev 查詢的燒錄器節點</translation>
+    </message>
+    <message>
+        <source>uaccess tag of %1 not checked: %2</source>
+        <translation>未檢查 %1 的 uaccess 標籤：%2</translation>
+    </message>
+    <message>
+        <source>udev gave %1 the uaccess tag</source>
+        <translation>udev 已為 %1 加上 uaccess 標籤</translation>
+    </message>
+    <message>
+        <source>udev did not give %1 the uaccess tag: install %2, then %3</source>
+        <translation>udev 沒有為 %1 加上 uaccess 標籤：請安裝 %2，再%3</translation>
+    </message>
+    <message>
+        <source>seat session not checked: %1</source>
+        <translation>未檢查座位工作階段：%1</translation>
+    </message>
+    <message>
+        <source>session %1 of %2 is active at %3</source>
+        <translation>%2 的工作階段 %1 在 %3 上為作用中</translation>
+    </message>
+    <message>
+        <source>the sessions of %1 at a seat are not in the foreground: switch to it (uaccess gives the writer to the active session only)</source>
+        <translation>%1 在座位上的工作階段不在前景：請切換過去（uaccess 只將燒錄器交給作用中的工作階段）</translation>
+    </message>
+    <message>
+        <source>%1 has no session at a seat (a remote login does not count): log in at the machine itself, where uaccess gives the writer to the user at the desk</source>
+        <translation>%1 在座位上沒有工作階段（遠端登入不算）：請在這台電腦前登入，uaccess 會將燒錄器交給坐在電腦前的使用者</translation>
+    </message>
+    <message>
+        <source>interface %1: may be read and written</source>
+        <translation>介面 %1：可以讀寫</translation>
+    </message>
+    <message>
+        <source>interface %1: another program holds the writer; close it (another Quorlex, say)</source>
+        <translation>介面 %1：另一個程式占用著燒錄器；請關閉它（例如另一個 Quorlex）</translation>
+    </message>
+    <message>
+        <source>interface %1: access denied; another program may hold the writer exclusively, or a security product blocks HID access: close it and plug the writer in again</source>
+        <translation>介面 %1：存取遭拒；可能有另一個程式獨占了燒錄器，或安全性軟體封鎖了 HID 存取：請關閉它，然後重新插入燒錄器</translation>
+    </message>
+    <message>
+        <source>interface %1: gone; plug the writer in again</source>
+        <translation>介面 %1：已消失；請重新插入燒錄器</translation>
+    </message>
+    <message>
+        <source>interface %1: cannot be opened: %2</source>
+        <translation>介面 %1：無法開啟：%2</translation>
+    </message>
+    <message>
+        <source>interface %1: a simulated writer has no device</source>
+        <translation>介面 %1：模擬燒錄器沒有裝置</translation>
+    </message>
+    <message>
+        <source>Windows gives HID access to every user: no driver, rule or administrator right is needed</source>
+        <translation>Windows 允許所有使用者存取 HID：不需要驅動程式、規則或系統管理員權限</translation>
+    </message>
+</context>
+<context>
     <name>CliHelp</name>
     <message>
         <source>Usage: quorlex-cli COMMAND [OPTIONS]

@@ -319,13 +319,15 @@ TEST_F(CliLanguageTest, EveryLineForPeopleGoesThroughTheCatalog) {
       {{"--simulate=count=2", "transform", "--all", "--series", "ZK37E"}, 0},
       {{"--simulate=count=2,unplug=41", "transform", "--all", "--series", "ZK37E"}, 1},
       {{"images"}, 0},
+      {{"doctor", "--simulate"}, 0},
 #ifndef _WIN32
       {{"watch", "--series", "ZK34A", "--simulate=count=2", "--count", "2"}, 0},
 #endif
   };
-  // Values alone: info's configuration words, the image table's rows and
-  // watch's record line (whose words are in its pattern).
-  const std::regex data(R"(^Config[01]:|^ZK3)");
+  // Values alone: info's configuration words, the image table's rows,
+  // doctor's library version and watch's record line (whose words are in
+  // its pattern).
+  const std::regex data(R"(^Config[01]:|^ZK3|^INFO  hidapi )");
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
     args.insert(args.begin(), "--language=qps");
