@@ -1,19 +1,21 @@
 // The command line's start on Windows: the arguments arrive as UTF-16
 // (wmain) and are handed to the shared main in UTF-8, so that a path with
 // letters outside the ANSI code page reaches the program whole. Every text
-// is written as UTF-8 bytes: a pipe or file gets them as they are, and the
-// console is switched to the UTF-8 code page for the run (so that Chinese
-// and Japanese texts show as themselves, not as the bytes read in the
-// console's own code page) and back to its own one at the end, since the
-// code page belongs to the console and outlives this program. VT sequences
-// are turned on where the console takes them. The shared main is compiled
-// under the name quorlex_cli_main.
+// is written as UTF-8: a pipe or file gets the bytes as they are, and a
+// console gets the characters themselves as UTF-16 (console.h), so that
+// Chinese and Japanese show right whatever the console's code page. Should
+// that relay fail, the console is switched to the UTF-8 code page for the
+// run and back to its own one at the end (the code page belongs to the
+// console and outlives this program). VT sequences are turned on where the
+// console takes them. The shared main is compiled under the name
+// quorlex_cli_main.
 #include <windows.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "quorlex/console.h"
 #include "quorlex/wide_text.h"
 
 int quorlex_cli_main(int argc, char** argv);
@@ -36,13 +38,17 @@ void PrepareConsole(DWORD which) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  // GetConsoleOutputCP gives 0 without a console.
-  if (const UINT own = GetConsoleOutputCP(); own != 0 && own != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) {
-    g_consoleCodePage = own;
-    std::atexit(RestoreCodePage);
-  }
   PrepareConsole(STD_OUTPUT_HANDLE);
   PrepareConsole(STD_ERROR_HANDLE);
+  // Else the bytes go to the console as they are, in its UTF-8 code page
+  // for this run.
+  if (!quorlex::WriteConsoleInUtf16()) {
+    const UINT own = GetConsoleOutputCP();
+    if (own != CP_UTF8 && SetConsoleOutputCP(CP_UTF8) && own != 0) {
+      g_consoleCodePage = own;
+      std::atexit(RestoreCodePage);
+    }
+  }
   std::vector<std::string> args;
   args.reserve(size_t(argc));
   for (int i = 0; i < argc; ++i) args.push_back(quorlex::NarrowText(argv[i]));
