@@ -5,7 +5,8 @@
 //   INFO  a fact worth having in a report (library versions).
 // The writers are checked here; the system's own reasons (device node,
 // rules, session) come from the platform's access checks. Whatever the
-// system or other programs say is escaped before it is printed.
+// system or other programs say is escaped before it goes into a line; the
+// lines themselves are in the run's language and printed as they are.
 #include "doctor.h"
 
 #include <hidapi/hidapi.h>
@@ -45,7 +46,7 @@ class Report {
   }
 
  private:
-  void Line(const char* mark, const std::string& text) { out_ << mark << "  " << EscapeForTerminal(text) << "\n"; }
+  void Line(const char* mark, const std::string& text) { out_ << mark << "  " << text << "\n"; }
   std::ostream& out_;
 };
 
@@ -72,30 +73,33 @@ int RunDoctor(IHidBackend& backend, bool simulated, std::ostream& out) {
                          "plugging the writer in"));
   }
   for (const Writer& writer : writers) {
+    const std::string path = EscapeForTerminal(writer.path);
     if (writer.openError == 0) {
       anyOpens = true;
-      report.Ok(Fill(Tr("Cli", "writer %1 can be opened"), {writer.path}));
+      report.Ok(Fill(Tr("Cli", "writer %1 can be opened"), {path}));
 #ifdef _WIN32
     } else if (writer.openError == EBUSY) {
       report.Fix(Fill(Tr("Cli", "writer %1 was found but cannot be opened: %2; close that program and try again"),
-                      {writer.path, OpenErrorReason(writer.openError)}));
+                      {path, EscapeForTerminal(OpenErrorReason(writer.openError))}));
 #else
     } else if (writer.openError == EACCES || writer.openError == EPERM) {
       report.Fix(Fill(Tr("Cli", "writer %1 was found but cannot be opened: permission denied; install %2 (see the "
                               "user guide) and plug the writer in again"),
-                      {writer.path, kRulesFileName}));
+                      {path, kRulesFileName}));
 #endif
     } else {
       report.Fix(Fill(Tr("Cli", "writer %1 was found but cannot be opened: %2; plug the writer in again"),
-                      {writer.path, OpenErrorReason(writer.openError)}));
+                      {path, EscapeForTerminal(OpenErrorReason(writer.openError))}));
     }
   }
   std::vector<std::string> paths;
   for (const Writer& writer : writers) paths.push_back(writer.path);
-  for (const AccessFinding& finding : CheckWriterAccess(paths, simulated)) report.Add(finding);
+  for (const AccessFinding& finding :
+       CheckWriterAccess(paths, simulated, [](std::string_view text) { return EscapeForTerminal(text); }))
+    report.Add(finding);
 
   const char* hidapi = hid_version_str();
-  report.Info(std::string("hidapi ") + (hidapi != nullptr ? hidapi : Tr("Cli", "(unknown)")));
+  report.Info(hidapi != nullptr ? "hidapi " + EscapeForTerminal(hidapi) : "hidapi " + Tr("Cli", "(unknown)"));
 #ifdef QUORLEX_DOCTOR_QT
   report.Info(Fill(Tr("Cli", "Qt %1 (the window's toolkit)"), {qVersion()}));
 #else

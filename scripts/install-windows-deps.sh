@@ -5,7 +5,8 @@
 # the build compiles (GoogleTest from libgtest-dev; hidapi's and libsodium's
 # source packages are fetched by the build itself, libsodium's configure
 # script made with autoconf, automake and libtool), python3 for the
-# stand-in images' generator, and minisign for the tests' signed folders.
+# stand-in images' generator, minisign for the tests' signed folders, and
+# tmux for a console that the command line's test writes to.
 set -euo pipefail
 
 packages=(
@@ -16,6 +17,7 @@ packages=(
   libgtest-dev nlohmann-json3-dev
   autoconf automake libtool python3 minisign libsodium-dev
   xvfb xauth xdotool
+  tmux
 )
 
 missing=()

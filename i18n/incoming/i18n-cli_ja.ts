@@ -504,7 +504,7 @@
     </message>
     <message>
         <source>%1 masks the rule (empty file or link to /dev/null): remove it, then %2</source>
-        <translation>%1 がルールを無効にしています (空のファイルか /dev/null へのリンク): 削除してから、%2</translation>
+        <translation>%1 がルールを無効にしています (空のファイルか /dev/null へのリンク): 削除し、%2</translation>
     </message>
     <message>
         <source>%1 is installed: %2</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>%1 is not installed where udev reads it (%2): copy it to /etc/udev/rules.d/ (see the user guide), then %3</source>
-        <translation>%1 が udev の読む場所 (%2) にインストールされていません: /etc/udev/rules.d/ にコピーしてから (ユーザーガイドを参照)、%3</translation>
+        <translation>%1 が udev の読む場所 (%2) にインストールされていません: /etc/udev/rules.d/ にコピーし (ユーザーガイドを参照)、%3</translation>
     </message>
     <message>
         <source>uaccess tag: no writer node to ask udev about</source>
@@ -528,7 +528,7 @@
     </message>
     <message>
         <source>udev did not give %1 the uaccess tag: install %2, then %3</source>
-        <translation>udev は %1 に uaccess タグを付けていません: %2 をインストールしてから、%3</translation>
+        <translation>udev は %1 に uaccess タグを付けていません: %2 をインストールし、%3</translation>
     </message>
     <message>
         <source>seat session not checked: %1</source>

@@ -51,9 +51,10 @@ std::vector<std::string> RulesDirectories() {
 }
 
 // Why a command gave no usable answer, for a SKIP line; empty when it did.
-std::string CommandProblem(const std::string& name, const CapturedRun& r) {
+std::string CommandProblem(const std::string& name, const CapturedRun& r, const OutsideText& outside) {
   if (r.startError == ENOENT) return Fill(Tr("CliDoctor", "%1 is not installed"), {name});
-  if (r.startError != 0) return Fill(Tr("CliDoctor", "%1 cannot be started: %2"), {name, std::strerror(r.startError)});
+  if (r.startError != 0)
+    return Fill(Tr("CliDoctor", "%1 cannot be started: %2"), {name, outside(std::strerror(r.startError))});
   if (r.timedOut) return Fill(Tr("CliDoctor", "%1 did not answer within 5 seconds"), {name});
   if (!r.exit.exited) return Fill(Tr("CliDoctor", "%1 ended by signal %2"), {name, std::to_string(r.exit.signal)});
   if (r.exit.code != 0) return Fill(Tr("CliDoctor", "%1 failed (exit status %2)"), {name, std::to_string(r.exit.code)});
@@ -120,30 +121,32 @@ class Report {
   std::vector<AccessFinding> findings_;
 };
 
-void CheckNode(Report& report, const std::string& path, bool simulated) {
+void CheckNode(Report& report, const std::string& node, bool simulated, const OutsideText& outside) {
+  const std::string path = outside(node);
   if (simulated) {
     report.Skip(Fill(Tr("CliDoctor", "node %1: a simulated writer has no device node"), {path}));
     return;
   }
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0) {
-    report.Skip(Fill(Tr("CliDoctor", "node %1 cannot be examined: %2"), {path, std::strerror(errno)}));
+  if (stat(node.c_str(), &st) != 0) {
+    report.Skip(Fill(Tr("CliDoctor", "node %1 cannot be examined: %2"), {path, outside(std::strerror(errno))}));
     return;
   }
   char mode[8];
   std::snprintf(mode, sizeof mode, "%04o", unsigned(st.st_mode & 07777));
-  const std::string owner = UserName(st.st_uid) + ":" + GroupName(st.st_gid), acl = AclEntries(path);
-  if (access(path.c_str(), R_OK | W_OK) == 0) {
+  const std::string owner = outside(UserName(st.st_uid) + ":" + GroupName(st.st_gid)),
+                    acl = outside(AclEntries(node)), user = outside(UserName(geteuid()));
+  if (access(node.c_str(), R_OK | W_OK) == 0) {
     report.Ok(Fill(Tr("CliDoctor", "node %1: owner %2, mode %3, ACL %4; %5 may read and write it"),
-                   {path, owner, mode, acl, UserName(geteuid())}));
+                   {path, owner, mode, acl, user}));
   } else {
     report.Fix(Fill(Tr("CliDoctor", "node %1: owner %2, mode %3, ACL %4; %5 may not read and write it: install %6 "
                                     "so that udev gives the user at the desk access, and plug the writer in again"),
-                    {path, owner, mode, acl, UserName(geteuid()), kRulesFileName}));
+                    {path, owner, mode, acl, user, kRulesFileName}));
   }
 }
 
-void CheckRulesFile(Report& report) {
+void CheckRulesFile(Report& report, const OutsideText& outside) {
   for (const std::string& dir : RulesDirectories()) {
     const std::string path = dir + "/" + kRulesFileName;
     struct stat st {};
@@ -152,28 +155,28 @@ void CheckRulesFile(Report& report) {
     // the rule.
     if (!S_ISREG(st.st_mode) || st.st_size == 0) {
       report.Fix(Fill(Tr("CliDoctor", "%1 masks the rule (empty file or link to /dev/null): remove it, then %2"),
-                      {path, ReloadHint()}));
+                      {outside(path), ReloadHint()}));
       return;
     }
-    report.Ok(Fill(Tr("CliDoctor", "%1 is installed: %2"), {kRulesFileName, path}));
+    report.Ok(Fill(Tr("CliDoctor", "%1 is installed: %2"), {kRulesFileName, outside(path)}));
     return;
   }
   std::string where;
   for (const std::string& dir : RulesDirectories()) where += (where.empty() ? "" : ", ") + dir;
   report.Fix(Fill(Tr("CliDoctor", "%1 is not installed where udev reads it (%2): copy it to /etc/udev/rules.d/ (see "
                                   "the user guide), then %3"),
-                  {kRulesFileName, where, ReloadHint()}));
+                  {kRulesFileName, outside(where), ReloadHint()}));
 }
 
-void CheckUaccessTag(Report& report, const std::vector<std::string>& writers) {
+void CheckUaccessTag(Report& report, const std::vector<std::string>& writers, const OutsideText& outside) {
   if (writers.empty()) {
     report.Skip(Tr("CliDoctor", "uaccess tag: no writer node to ask udev about"));
     return;
   }
   for (const std::string& path : writers) {
     const CapturedRun r = RunCommand({"udevadm", "info", "--query=property", "--name=" + path});
-    if (const std::string problem = CommandProblem("udevadm", r); !problem.empty()) {
-      report.Skip(Fill(Tr("CliDoctor", "uaccess tag of %1 not checked: %2"), {path, problem}));
+    if (const std::string problem = CommandProblem("udevadm", r, outside); !problem.empty()) {
+      report.Skip(Fill(Tr("CliDoctor", "uaccess tag of %1 not checked: %2"), {outside(path), problem}));
       continue;
     }
     bool tagged = false;
@@ -183,21 +186,21 @@ void CheckUaccessTag(Report& report, const std::vector<std::string>& writers) {
       }
     }
     if (tagged) {
-      report.Ok(Fill(Tr("CliDoctor", "udev gave %1 the uaccess tag"), {path}));
+      report.Ok(Fill(Tr("CliDoctor", "udev gave %1 the uaccess tag"), {outside(path)}));
     } else {
       report.Fix(Fill(Tr("CliDoctor", "udev did not give %1 the uaccess tag: install %2, then %3"),
-                      {path, kRulesFileName, ReloadHint()}));
+                      {outside(path), kRulesFileName, ReloadHint()}));
     }
   }
 }
 
-void CheckSeatSession(Report& report) {
+void CheckSeatSession(Report& report, const OutsideText& outside) {
   const CapturedRun list = RunCommand({"loginctl", "list-sessions", "--no-legend", "--no-pager"});
-  if (const std::string problem = CommandProblem("loginctl", list); !problem.empty()) {
+  if (const std::string problem = CommandProblem("loginctl", list, outside); !problem.empty()) {
     report.Skip(Fill(Tr("CliDoctor", "seat session not checked: %1"), {problem}));
     return;
   }
-  const std::string uid = std::to_string(getuid());
+  const std::string uid = std::to_string(getuid()), user = outside(UserName(getuid()));
   std::vector<std::string> seated;
   for (const std::string& line : Lines(list.out)) {
     // SESSION UID USER SEAT TTY; the seat column is empty for remote logins.
@@ -205,8 +208,8 @@ void CheckSeatSession(Report& report) {
     if (w.size() < 4 || w[1] != uid || w[3].rfind("seat", 0) != 0) continue;
     const CapturedRun show =
         RunCommand({"loginctl", "show-session", "--property=Active", "--value", "--no-pager", "--", w[0]});
-    if (CommandProblem("loginctl", show).empty() && Words(show.out) == std::vector<std::string>{"yes"}) {
-      report.Ok(Fill(Tr("CliDoctor", "session %1 of %2 is active at %3"), {w[0], UserName(getuid()), w[3]}));
+    if (CommandProblem("loginctl", show, outside).empty() && Words(show.out) == std::vector<std::string>{"yes"}) {
+      report.Ok(Fill(Tr("CliDoctor", "session %1 of %2 is active at %3"), {outside(w[0]), user, outside(w[3])}));
       return;
     }
     seated.push_back(w[0]);
@@ -214,22 +217,23 @@ void CheckSeatSession(Report& report) {
   if (!seated.empty()) {
     report.Fix(Fill(Tr("CliDoctor", "the sessions of %1 at a seat are not in the foreground: switch to it (uaccess "
                                     "gives the writer to the active session only)"),
-                    {UserName(getuid())}));
+                    {user}));
   } else {
     report.Fix(Fill(Tr("CliDoctor", "%1 has no session at a seat (a remote login does not count): log in at the "
                                     "machine itself, where uaccess gives the writer to the user at the desk"),
-                    {UserName(getuid())}));
+                    {user}));
   }
 }
 
 }  // namespace
 
-std::vector<AccessFinding> CheckWriterAccess(const std::vector<std::string>& writerPaths, bool simulated) {
+std::vector<AccessFinding> CheckWriterAccess(const std::vector<std::string>& writerPaths, bool simulated,
+                                             const OutsideText& outside) {
   Report report;
-  for (const std::string& path : writerPaths) CheckNode(report, path, simulated);
-  CheckRulesFile(report);
-  CheckUaccessTag(report, writerPaths);
-  CheckSeatSession(report);
+  for (const std::string& path : writerPaths) CheckNode(report, path, simulated, outside);
+  CheckRulesFile(report, outside);
+  CheckUaccessTag(report, writerPaths, outside);
+  CheckSeatSession(report, outside);
   return report.Take();
 }
 

@@ -16,8 +16,9 @@ namespace {
 using i18n::Fill;
 using i18n::Tr;
 
-AccessFinding CheckInterface(const std::string& path) {
-  HANDLE h = CreateFileW(WideText(path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+AccessFinding CheckInterface(const std::string& interface, const OutsideText& outside) {
+  const std::string path = outside(interface);
+  HANDLE h = CreateFileW(WideText(interface).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                          nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
   if (h != INVALID_HANDLE_VALUE) {
     CloseHandle(h);
@@ -39,20 +40,21 @@ AccessFinding CheckInterface(const std::string& path) {
       return {AccessFinding::Kind::kFix, Fill(Tr("CliDoctor", "interface %1: gone; plug the writer in again"), {path})};
     default:
       return {AccessFinding::Kind::kFix,
-              Fill(Tr("CliDoctor", "interface %1: cannot be opened: %2"), {path, SystemMessage(error)})};
+              Fill(Tr("CliDoctor", "interface %1: cannot be opened: %2"), {path, outside(SystemMessage(error))})};
   }
 }
 
 }  // namespace
 
-std::vector<AccessFinding> CheckWriterAccess(const std::vector<std::string>& writerPaths, bool simulated) {
+std::vector<AccessFinding> CheckWriterAccess(const std::vector<std::string>& writerPaths, bool simulated,
+                                             const OutsideText& outside) {
   std::vector<AccessFinding> findings;
   for (const std::string& path : writerPaths) {
     if (simulated) {
       findings.push_back(
-          {AccessFinding::Kind::kSkip, Fill(Tr("CliDoctor", "interface %1: a simulated writer has no device"), {path})});
+          {AccessFinding::Kind::kSkip, Fill(Tr("CliDoctor", "interface %1: a simulated writer has no device"), {outside(path)})});
     } else {
-      findings.push_back(CheckInterface(path));
+      findings.push_back(CheckInterface(path, outside));
     }
   }
   findings.push_back({AccessFinding::Kind::kInfo, Tr("CliDoctor", "Windows gives HID access to every user: no driver, "

@@ -116,6 +116,8 @@ bool IsTerminal(std::FILE* stream) {
 
 void IgnoreBrokenPipes() {}
 
+bool ConsoleRelayed() { return g_relay.relayed[1] || g_relay.relayed[2]; }
+
 bool WriteConsoleInUtf16() {
   const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE), err = GetStdHandle(STD_ERROR_HANDLE);
   const bool toConsole[3] = {false, IsConsole(out), IsConsole(err)};

@@ -19,6 +19,9 @@ void IgnoreBrokenPipes();
 // (written to the console as UTF-16), whatever the console's code page;
 // they still count as a terminal. False when that could not be set up.
 bool WriteConsoleInUtf16();
+// Whether that relay carries the output to a console, which then shows
+// every character.
+bool ConsoleRelayed();
 #endif
 
 }  // namespace quorlex
