@@ -16,9 +16,9 @@ namespace {
 using i18n::Fill;
 using i18n::Tr;
 
-AccessFinding CheckInterface(const std::string& interface, const OutsideText& outside) {
-  const std::string path = outside(interface);
-  HANDLE h = CreateFileW(WideText(interface).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+AccessFinding CheckInterface(const std::string& device, const OutsideText& outside) {
+  const std::string path = outside(device);
+  HANDLE h = CreateFileW(WideText(device).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                          nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
   if (h != INVALID_HANDLE_VALUE) {
     CloseHandle(h);
