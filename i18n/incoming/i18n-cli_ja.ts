@@ -257,11 +257,11 @@
     </message>
     <message>
         <source>the download failed at %1%; the writer keeps its boot loader, try again</source>
-        <translation>ダウンロードが %1% で失敗しました。ライターのブートローダーは残っているので、もう一度お試しください</translation>
+        <translation>書き込みが %1% で失敗しました。ライターのブートローダーは残っているので、もう一度お試しください</translation>
     </message>
     <message>
         <source>%1 (the download failed at %2%)</source>
-        <translation>%1 (ダウンロードは %2% で失敗)</translation>
+        <translation>%1 (書き込みは %2% で失敗)</translation>
     </message>
     <message>
         <source>cannot find a temporary folder for the session's image: %1</source>
