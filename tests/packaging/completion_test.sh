@@ -50,7 +50,7 @@ check "quorlex-cli images --" "--firmware-dir --help --json --language --version
 check "quorlex-cli watch --al" "--allow-stand-in-images"
 check "quorlex-cli transform --progress=" "json"
 check "quorlex-cli watch --co" "--count"
-check "quorlex-cli watch --series ZK34A --l" "--log"
+check "quorlex-cli watch --series ZK34A --l" "--language --log"
 check "quorlex-cli updates --" "--base-url --help --json --language --version"
 check "quorlex-cli --language z" "zh_CN zh_TW"
 check "quorlex-cli watch --series ZK34A --language " "de en ja zh_CN zh_TW"
