@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "cli_language.h"
+
 namespace quorlex {
 
 namespace {
@@ -15,6 +17,7 @@ using json = nlohmann::ordered_json;
 enum class Format {
   kRaw,      // as it is; a JSON string (times, which hold no quote or comma)
   kText,     // CsvText; a JSON string
+  kMessage,  // as kText, a message for people written in English (EnglishOf)
   kResult,   // as it is; a JSON string that must be one of the results
   kHex,      // HexField, empty when unknown; a JSON integer, null when unknown
   kCount,    // decimal; a JSON integer
@@ -68,7 +71,7 @@ const Column kColumns[] = {
     Number("writer_checksum", "writer_checksum", true, F::kHex, 4, &R::writerChecksum),
     Text("result", "result", true, F::kResult, &R::result),
     Real("seconds", "seconds", F::kSeconds, &R::seconds),
-    Text("error", "error", true, F::kText, &R::error),
+    Text("error", "error", true, F::kMessage, &R::error),
     Text("image_sha256", "image_sha256", true, F::kDigest, &R::imageSha256),
 };
 
@@ -83,6 +86,8 @@ std::string CsvField(const Column& c, const AttemptRecord& r) {
   switch (c.format) {
     case F::kText:
       return CsvText(r.*c.text);
+    case F::kMessage:
+      return CsvText(EnglishOf(r.*c.text));
     case F::kRaw:
     case F::kResult:
     case F::kDigest:
@@ -106,6 +111,8 @@ json JsonField(const Column& c, const AttemptRecord& r) {
     case F::kText:
     case F::kResult:
       return r.*c.text;
+    case F::kMessage:
+      return EnglishOf(r.*c.text);
     case F::kDigest:
       return (r.*c.text).empty() ? json(nullptr) : json(r.*c.text);
     case F::kHex:
@@ -124,6 +131,7 @@ bool ReadField(const Column& c, const nlohmann::json& value, AttemptRecord* r) {
   switch (c.format) {
     case F::kRaw:
     case F::kText:
+    case F::kMessage:
     case F::kResult:
       if (!value.is_string()) return false;
       r->*c.text = value.get<std::string>();

@@ -5,7 +5,8 @@
 //   INFO  a fact worth having in a report (library versions).
 // The writers are checked here; the system's own reasons (device node,
 // rules, session) come from the platform's access checks. Whatever the
-// system or other programs say is escaped before it is printed.
+// system or other programs say is escaped before it goes into a line; the
+// lines themselves are in the run's language and printed as they are.
 #include "doctor.h"
 
 #include <hidapi/hidapi.h>
@@ -22,11 +23,15 @@
 #include "quorlex/access_checks.h"
 #include "quorlex/open_failure_text.h"
 #include "quorlex/terminal_text.h"
+#include "quorlex/tr.h"
 #include "quorlex/writer_core.h"
 #include "writer_filter.h"
 
 namespace quorlex {
 namespace {
+
+using i18n::Fill;
+using i18n::Tr;
 
 class Report {
  public:
@@ -41,7 +46,7 @@ class Report {
   }
 
  private:
-  void Line(const char* mark, const std::string& text) { out_ << mark << "  " << EscapeForTerminal(text) << "\n"; }
+  void Line(const char* mark, const std::string& text) { out_ << mark << "  " << text << "\n"; }
   std::ostream& out_;
 };
 
@@ -64,37 +69,41 @@ int RunDoctor(IHidBackend& backend, bool simulated, std::ostream& out) {
   }
   bool anyOpens = false;
   if (writers.empty()) {
-    report.Fix("no writer found (0416:a316): check the cable, and tie the update pin to ground before plugging "
-               "the writer in");
+    report.Fix(Tr("Cli", "no writer found (0416:a316): check the cable, and tie the update pin to ground before "
+                         "plugging the writer in"));
   }
   for (const Writer& writer : writers) {
+    const std::string path = EscapeForTerminal(writer.path);
     if (writer.openError == 0) {
       anyOpens = true;
-      report.Ok("writer " + writer.path + " can be opened");
+      report.Ok(Fill(Tr("Cli", "writer %1 can be opened"), {path}));
 #ifdef _WIN32
     } else if (writer.openError == EBUSY) {
-      report.Fix("writer " + writer.path + " was found but cannot be opened: " + OpenErrorReason(writer.openError) +
-                 "; close that program and try again");
+      report.Fix(Fill(Tr("Cli", "writer %1 was found but cannot be opened: %2; close that program and try again"),
+                      {path, EscapeForTerminal(OpenErrorReason(writer.openError))}));
 #else
     } else if (writer.openError == EACCES || writer.openError == EPERM) {
-      report.Fix("writer " + writer.path + " was found but cannot be opened: permission denied; install " +
-                 kRulesFileName + " (see the user guide) and plug the writer in again");
+      report.Fix(Fill(Tr("Cli", "writer %1 was found but cannot be opened: permission denied; install %2 (see the "
+                              "user guide) and plug the writer in again"),
+                      {path, kRulesFileName}));
 #endif
     } else {
-      report.Fix("writer " + writer.path + " was found but cannot be opened: " + OpenErrorReason(writer.openError) +
-                 "; plug the writer in again");
+      report.Fix(Fill(Tr("Cli", "writer %1 was found but cannot be opened: %2; plug the writer in again"),
+                      {path, EscapeForTerminal(OpenErrorReason(writer.openError))}));
     }
   }
   std::vector<std::string> paths;
   for (const Writer& writer : writers) paths.push_back(writer.path);
-  for (const AccessFinding& finding : CheckWriterAccess(paths, simulated)) report.Add(finding);
+  for (const AccessFinding& finding :
+       CheckWriterAccess(paths, simulated, [](std::string_view text) { return EscapeForTerminal(text); }))
+    report.Add(finding);
 
   const char* hidapi = hid_version_str();
-  report.Info(std::string("hidapi ") + (hidapi != nullptr ? hidapi : "(unknown)"));
+  report.Info(hidapi != nullptr ? "hidapi " + EscapeForTerminal(hidapi) : "hidapi " + Tr("Cli", "(unknown)"));
 #ifdef QUORLEX_DOCTOR_QT
-  report.Info(std::string("Qt ") + qVersion() + " (the window's toolkit)");
+  report.Info(Fill(Tr("Cli", "Qt %1 (the window's toolkit)"), {qVersion()}));
 #else
-  report.Info("Qt not used: built without the window");
+  report.Info(Tr("Cli", "Qt not used: built without the window"));
 #endif
   out.flush();
   if (anyOpens) return kDoctorWriterOpens;

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "cli_language.h"
 #include "quorlex/messages.h"
 
 namespace quorlex {
@@ -41,7 +42,8 @@ json TransformJson(const TransformReport& r) {
       {"image_sha256", r.imageSha256.empty() ? json(nullptr) : json(r.imageSha256)},
       {"progress", r.progress},
       {"seconds", double(int64_t(r.seconds * 1000 + 0.5)) / 1000},
-      {"error", r.error.empty() ? json(nullptr) : json(r.error)},
+      // A message for people, kept in English in every language.
+      {"error", r.error.empty() ? json(nullptr) : json(EnglishOf(r.error))},
   };
   return value;
 }

@@ -15,6 +15,7 @@
 #include "quorlex/hid_backend.h"
 #include "quorlex/open_failure_text.h"
 #include "quorlex/terminal_text.h"
+#include "quorlex/tr.h"
 #include "session.h"
 #include "writer_filter.h"
 
@@ -27,7 +28,7 @@ inline std::string CannotOpenText(int error) {
 #ifdef _WIN32
   if (error == EACCES || error == EPERM || error == EBUSY) return OpenErrorReason(error);
 #else
-  if (error == EACCES) return std::string("permission denied; ") + kRulesHint;
+  if (error == EACCES) return i18n::Fill(i18n::Tr("Cli", "permission denied; %1"), {RulesHint()});
 #endif
   return std::strerror(error);
 }
@@ -39,11 +40,12 @@ inline int ListWriters(IHidBackend& backend, std::FILE* out) {
     int error = 0;
     std::unique_ptr<IHidDevice> device = backend.Open(info.path, &error);
     std::fprintf(out, "%s  %04x:%04x", EscapePathForTerminal(info.path).c_str(), info.vendorId, info.productId);
-    if (!device) std::fprintf(out, "  (found but cannot open: %s)", CannotOpenText(error).c_str());
+    if (!device)
+      std::fprintf(out, "  %s", i18n::Fill(i18n::Tr("Cli", "(found but cannot open: %1)"), {CannotOpenText(error)}).c_str());
     std::fprintf(out, "\n");
   }
   if (writers == 0) {
-    std::fprintf(out, "No writer found.\n");
+    std::fprintf(out, "%s\n", i18n::Tr("Cli", "No writer found.").c_str());
     return kExitNoWriter;
   }
   return kExitOk;

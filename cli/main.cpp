@@ -7,6 +7,7 @@
 // failed, 2 usage error, 3 no writer found, 4 the series' image is a
 // stand-in and the writer is reached through HID (doctor: a writer found
 // but none can be opened), 5 an image from the firmware folder was refused.
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -18,14 +19,18 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "cli_language.h"
+#include "display_width.h"
 #include "json_output.h"
 #include "images_command.h"
 #include "list_writers.h"
 #include "quorlex/hidapi_backend.h"
 #include "quorlex/messages.h"
 #include "quorlex/simulated_writer.h"
+#include "quorlex/tr.h"
 #include "quorlex/updates_command.h"
 #include "quorlex/utf8_path.h"
 #include "quorlex/writer_core.h"
@@ -43,8 +48,11 @@
 namespace {
 
 using namespace quorlex;
+using i18n::Fill;
+using i18n::Tr;
 
-const char* kUsage =
+const i18n::Text kUsage = QLX_TEXT(
+    "CliHelp",
     "Usage: quorlex-cli COMMAND [OPTIONS]\n"
     "\n"
     "Commands:\n"
@@ -87,6 +95,9 @@ const char* kUsage =
     "                           emulated one). Never a default; a real writer given\n"
     "                           a stand-in is left without working firmware\n"
     "  --base-url URL           (updates) the site to scan instead of the setting\n"
+    "  --language CODE          the language of the texts for people: en, zh_CN,\n"
+    "                           zh_TW, ja, de (else the Language setting, else the\n"
+    "                           system's); what machines read stays as it is\n"
     "  --help                   this text\n"
     "  --version                the program's version\n"
     "\n"
@@ -94,7 +105,7 @@ const char* kUsage =
     "3 no writer found, 4 the series' image is a stand-in and the writer is\n"
     "reached through HID: nothing was sent (doctor: a writer found but none can\n"
     "be opened), 5 an image from the firmware folder was refused: nothing was\n"
-    "sent (images: one of them is refused).\n";
+    "sent (images: one of them is refused).\n");
 
 struct Arguments {
   std::string command;
@@ -113,7 +124,7 @@ struct Arguments {
 };
 
 int UsageError(const std::string& message) {
-  std::fprintf(stderr, "quorlex-cli: %s\nTry 'quorlex-cli --help'.\n", message.c_str());
+  std::fprintf(stderr, "quorlex-cli: %s\n%s\n", message.c_str(), Tr("Cli", "Try 'quorlex-cli --help'.").c_str());
   return kExitUsage;
 }
 
@@ -131,7 +142,7 @@ std::optional<int> Parse(int argc, char** argv, Arguments* args) {
       return arg == name || arg.compare(0, name.size() + 1, name + "=") == 0;
     };
     if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
+      std::fputs(Tr(kUsage).c_str(), stdout);
       return kExitOk;
     }
     if (arg == "--version") {
@@ -149,13 +160,13 @@ std::optional<int> Parse(int argc, char** argv, Arguments* args) {
     } else if (arg == kAllowStandInOption) {
       args->allowStandIns = true;
     } else if (is("--progress")) {
-      if (arg != "--progress=json") return UsageError("--progress takes =json");
+      if (arg != "--progress=json") return UsageError(Tr("Cli", "--progress takes =json"));
       args->progressJson = true;
     } else if (is("--series") || is("--device") || is("--trace") || is("--base-url") || is("--firmware-dir") ||
                is(kPreparedImageOption) || is(kPreparedSha256Option)) {
       const std::string name = arg.substr(0, arg.find('='));
       std::optional<std::string> v = value(i, arg, name);
-      if (!v) return UsageError(name + " needs a value");
+      if (!v) return UsageError(Fill(Tr("Cli", "%1 needs a value"), {name}));
       if (name == "--series") args->series = v;
       if (name == "--device") args->device = v;
       if (name == "--trace") args->trace = v;
@@ -163,41 +174,41 @@ std::optional<int> Parse(int argc, char** argv, Arguments* args) {
       if (name == kPreparedImageOption) args->preparedImage = v;
       if (name == kPreparedSha256Option) args->preparedSha256 = v;
       if (name == "--firmware-dir") {
-        if (v->empty()) return UsageError("--firmware-dir needs a folder");
+        if (v->empty()) return UsageError(Tr("Cli", "--firmware-dir needs a folder"));
         args->firmwareDir = v;
       }
     } else if (!arg.empty() && arg[0] == '-') {
-      return UsageError("unknown option " + arg);
+      return UsageError(Fill(Tr("Cli", "unknown option %1"), {arg}));
     } else if (args->command.empty()) {
       args->command = arg;
     } else {
-      return UsageError("unexpected argument " + arg);
+      return UsageError(Fill(Tr("Cli", "unexpected argument %1"), {arg}));
     }
   }
-  if (args->command.empty()) return UsageError("no command given");
+  if (args->command.empty()) return UsageError(Tr("Cli", "no command given"));
   if (args->command != "list" && args->command != "info" && args->command != "transform" &&
       args->command != "images" && args->command != "updates" && args->command != "doctor")
-    return UsageError("unknown command " + args->command);
-  if (args->command == "transform" && !args->series) return UsageError("transform needs --series NAME");
-  if (args->command != "transform" && args->series) return UsageError("--series belongs to transform");
-  if (args->command != "updates" && args->baseUrl) return UsageError("--base-url belongs to updates");
-  if (args->command == "doctor" && args->json) return UsageError("--json belongs to list, info, transform and updates");
+    return UsageError(Fill(Tr("Cli", "unknown command %1"), {args->command}));
+  if (args->command == "transform" && !args->series) return UsageError(Tr("Cli", "transform needs --series NAME"));
+  if (args->command != "transform" && args->series) return UsageError(Tr("Cli", "--series belongs to transform"));
+  if (args->command != "updates" && args->baseUrl) return UsageError(Tr("Cli", "--base-url belongs to updates"));
+  if (args->command == "doctor" && args->json) return UsageError(Tr("Cli", "--json belongs to list, info, transform and updates"));
   if (args->command != "transform") {
-    if (args->progressJson) return UsageError("--progress belongs to transform");
+    if (args->progressJson) return UsageError(Tr("Cli", "--progress belongs to transform"));
     if (args->firmwareDir && args->command != "images")
-      return UsageError("--firmware-dir belongs to transform and images");
-    if (args->all) return UsageError("--all belongs to transform");
-    if (args->allowStandIns) return UsageError("--allow-stand-in-images belongs to transform and watch");
-    if (args->preparedImage || args->preparedSha256) return UsageError("a prepared image belongs to transform");
+      return UsageError(Tr("Cli", "--firmware-dir belongs to transform and images"));
+    if (args->all) return UsageError(Tr("Cli", "--all belongs to transform"));
+    if (args->allowStandIns) return UsageError(Tr("Cli", "--allow-stand-in-images belongs to transform and watch"));
+    if (args->preparedImage || args->preparedSha256) return UsageError(Tr("Cli", "a prepared image belongs to transform"));
   }
   if (args->command == "images" && (args->simulate || args->device || args->trace))
-    return UsageError("images takes no writer options");
-  if (args->all && args->device) return UsageError("--all and --device exclude each other");
-  if (args->all && args->trace) return UsageError("--trace records one writer; it cannot be used with --all");
+    return UsageError(Tr("Cli", "images takes no writer options"));
+  if (args->all && args->device) return UsageError(Tr("Cli", "--all and --device exclude each other"));
+  if (args->all && args->trace) return UsageError(Tr("Cli", "--trace records one writer; it cannot be used with --all"));
   if (args->preparedImage.has_value() != args->preparedSha256.has_value())
-    return UsageError("a prepared image needs its SHA-256, and the SHA-256 its image");
+    return UsageError(Tr("Cli", "a prepared image needs its SHA-256, and the SHA-256 its image"));
   if (args->preparedImage && (args->all || args->firmwareDir || !args->device))
-    return UsageError("a prepared image is for one writer's process of transform --all");
+    return UsageError(Tr("Cli", "a prepared image is for one writer's process of transform --all"));
   return std::nullopt;
 }
 
@@ -340,16 +351,40 @@ int TransformAll(const Arguments& args, IHidBackend& backend, const FirmwareCata
     std::string error;
     const std::optional<std::span<const uint8_t>> bytes = catalog.Find(image.resourceId);
     if (!bytes || !prepared.Create(*bytes, &error)) {
-      std::fprintf(stderr, "quorlex-cli: the image of %s could not be prepared: %s\n", image.series.c_str(),
-                   bytes ? error.c_str() : "the catalog has no bytes for it");
+      std::fprintf(stderr, "quorlex-cli: %s\n",
+                   Fill(Tr("Cli", "the image of %1 could not be prepared: %2"),
+                        {image.series, bytes ? error : Tr("Cli", "the catalog has no bytes for it")})
+                       .c_str());
       return kExitFailed;
     }
   }
+  // Each writer's process speaks the language of this one.
   options.childArgs = {"transform", "--series", *args.series, kPreparedImageOption, prepared.Path(),
-                       kPreparedSha256Option, image.sha256};
+                       kPreparedSha256Option, image.sha256, kLanguageOption, i18n::CurrentLanguage()};
   if (args.simulate) options.childArgs.push_back("--simulate=" + *args.simulate);
   if (args.allowStandIns) options.childArgs.push_back(kAllowStandInOption);
   return RunTransformAll(options);
+}
+
+// info: what the boot loader reported, its labels in one column.
+void PrintInfo(CWriterCore& core) {
+  char version[32], id[16], config0[16], config1[16];
+  std::snprintf(version, sizeof version, "0x%02X (%u)", unsigned(core.m_byFwVersion.load()),
+                unsigned(core.m_byFwVersion.load()));
+  std::snprintf(id, sizeof id, "0x%08X", unsigned(core.m_dwDeviceId.load()));
+  std::snprintf(config0, sizeof config0, "0x%08X", unsigned(core.m_dwConfig0.load()));
+  std::snprintf(config1, sizeof config1, "0x%08X", unsigned(core.m_dwConfig1.load()));
+  const std::pair<std::string, std::string> rows[] = {
+      {Tr("Cli", "Writer:"), EscapePathForTerminal(core.DevicePath())},
+      {Tr("Cli", "Version:"), version},
+      {Tr("Cli", "Device id:"), id},
+      // The configuration words' names, as the boot loader's documents have them.
+      {"Config0:", config0},
+      {"Config1:", config1},
+  };
+  size_t width = 0;
+  for (const auto& row : rows) width = std::max(width, DisplayWidth(row.first));
+  for (const auto& row : rows) std::printf("%s%s\n", PadRight(row.first, width + 3).c_str(), row.second.c_str());
 }
 
 // list, doctor, info and transform on the backend made for them, with the
@@ -381,11 +416,7 @@ int RunWithBackend(const Arguments& args, const std::shared_ptr<IHidBackend>& ba
   if (args.command == "info") {
     CWriterCore& core = session.Core();
     if (args.json) return InfoAsJson(core);
-    std::printf("Writer:      %s\n", EscapePathForTerminal(core.DevicePath()).c_str());
-    std::printf("Version:     0x%02X (%u)\n", unsigned(core.m_byFwVersion.load()), unsigned(core.m_byFwVersion.load()));
-    std::printf("Device id:   0x%08X\n", unsigned(core.m_dwDeviceId.load()));
-    std::printf("Config0:     0x%08X\n", unsigned(core.m_dwConfig0.load()));
-    std::printf("Config1:     0x%08X\n", unsigned(core.m_dwConfig1.load()));
+    PrintInfo(core);
     return kExitOk;
   }
   return session.Transform(*series);
@@ -395,7 +426,7 @@ int Run(const Arguments& args) {
   if (args.command == "images") return RunImagesCommand(args.firmwareDir, args.json);
   if (args.command == "updates") {
     if (args.simulate || args.device || args.trace)
-      return UsageError("updates takes no writer options");
+      return UsageError(Tr("Cli", "updates takes no writer options"));
     UpdatesCommandOptions options;
     options.baseUrl = args.baseUrl;
     options.json = args.json;
@@ -404,7 +435,7 @@ int Run(const Arguments& args) {
   std::optional<int> series;
   if (args.series) {
     series = SeriesIndex(*args.series);
-    if (!series) return UsageError("unknown series \"" + *args.series + "\"");
+    if (!series) return UsageError(Fill(Tr("Cli", "unknown series \"%1\""), {*args.series}));
   }
   // The image is checked before any writer is opened: from the catalog,
   // or (a child of --all) the parent's prepared file.
@@ -431,7 +462,7 @@ int Run(const Arguments& args) {
     SimOptions sim;
     std::string error;
     if (ParseSimOptions(*args.simulate, &sim, &error) && !sim.traceFile.empty())
-      return UsageError("a trace records one writer; it cannot be used with --all");
+      return UsageError(Tr("Cli", "a trace records one writer; it cannot be used with --all"));
   }
   Backend backend = MakeBackend(args);
   if (!backend.backend) {
@@ -449,6 +480,13 @@ int Run(const Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The language first: every text after this is in it. The commands'
+  // parsers see the arguments without it.
+  const quorlex::LanguageChoice language = quorlex::SetCliLanguage(argc, argv);
+  if (!language.error.empty()) return UsageError(language.error);
+  std::vector<char*> rest = quorlex::WithoutLanguage(argc, argv);
+  argc = int(rest.size()) - 1;
+  argv = rest.data();
 #ifdef QUORLEX_WITH_WATCH
   if (argc > 1 && std::strcmp(argv[1], "watch") == 0) return quorlex::RunWatchCommand(argc, argv);
 #endif

@@ -8,11 +8,13 @@
 
 #include "json_output.h"
 #include "quorlex/same_no_case.h"
+#include "quorlex/tr.h"
 
 namespace quorlex {
 
-const char* const kRulesHint =
-    "install the udev rules file 60-quorlex.rules (see the README) and plug the writer in again";
+std::string RulesHint() {
+  return i18n::Tr("Cli", "install the udev rules file 60-quorlex.rules (see the README) and plug the writer in again");
+}
 
 std::optional<int> SeriesIndex(const std::string& name) {
   const auto& table = SeriesTable();
@@ -61,13 +63,14 @@ int Session::Connect() {
     case Outcome::Success: break;
     case Outcome::NoPermission:
 #ifdef _WIN32
-      Error("a writer was found but cannot be opened: access denied");
+      Error(i18n::Tr("Cli", "a writer was found but cannot be opened: access denied"));
 #else
-      Error(std::string("a writer was found but cannot be opened: permission denied; ") + kRulesHint);
+      Error(i18n::Fill(i18n::Tr("Cli", "a writer was found but cannot be opened: permission denied; %1"),
+                       {RulesHint()}));
 #endif
       break;
     case Outcome::NoWriter: m_lastError = end.text; break;
-    default: Error("the writer's boot loader did not complete the handshake"); break;
+    default: Error(i18n::Tr("Cli", "the writer's boot loader did not complete the handshake")); break;
   }
   return ExitCodeFor(end.outcome);
 }
@@ -86,8 +89,8 @@ int Session::Transform(int series) {
       Error(info->reason);
       return ExitCodeFor(Outcome::ImageRefused);
     }
-    Error(std::string("the image of ") + SeriesTable()[size_t(series)].name +
-          " could not be prepared: " + m_core->ImageError());
+    Error(i18n::Fill(i18n::Tr("Cli", "the image of %1 could not be prepared: %2"),
+                     {SeriesTable()[size_t(series)].name, m_core->ImageError()}));
     return ExitCodeFor(Outcome::NoImage);
   }
   {
@@ -97,7 +100,8 @@ int Session::Transform(int series) {
   const uint64_t ended = m_core->CommandsEnded();
   const Outcome handed = m_core->OnBnClickedTransform();
   if (handed != Outcome::Running) {
-    Error(std::string("the transform was refused: ") + OutcomeName(handed));
+    // The outcome's name is the stable token the documents use.
+    Error(i18n::Fill(i18n::Tr("Cli", "the transform was refused: %1"), {OutcomeName(handed)}));
     return ExitCodeFor(handed);
   }
   WaitForEnd(ended);
@@ -120,9 +124,11 @@ int Session::Transform(int series) {
       break;
     }
     default: {
-      const std::string where = "the download failed at " + std::to_string(m_core->LastProgress()) + "%";
-      Error(where + "; the writer keeps its boot loader, try again");
-      if (!end.text.empty()) m_lastError = end.text + " (" + where + ")";
+      const std::string percent = std::to_string(m_core->LastProgress());
+      Error(i18n::Fill(i18n::Tr("Cli", "the download failed at %1%; the writer keeps its boot loader, try again"),
+                       {percent}));
+      if (!end.text.empty())
+        m_lastError = i18n::Fill(i18n::Tr("Cli", "%1 (the download failed at %2%)"), {end.text, percent});
       break;
     }
   }

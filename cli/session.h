@@ -15,7 +15,8 @@
 
 namespace quorlex {
 
-extern const char* const kRulesHint;
+// What to do when the system refuses a writer (Linux: the rules file).
+std::string RulesHint();
 
 // The combo position of a series named on the command line: its name in any
 // letter case, ZK32A or ZK33A for their shared entry, or the position 0 to

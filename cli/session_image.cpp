@@ -14,6 +14,7 @@
 #include "quorlex/image_store.h"
 #include "quorlex/messages.h"
 #include "quorlex/private_folder.h"
+#include "quorlex/tr.h"
 #include "quorlex/update_settings.h"
 #include "quorlex/utf8_path.h"
 
@@ -78,13 +79,14 @@ bool PreparedImageFile::Create(std::span<const uint8_t> bytes, std::string* erro
   std::error_code failure;
   const std::filesystem::path temp = std::filesystem::temp_directory_path(failure);
   if (failure) {
-    *error = "cannot find a temporary folder for the session's image: " + failure.message();
+    *error = i18n::Fill(i18n::Tr("Cli", "cannot find a temporary folder for the session's image: %1"),
+                        {failure.message()});
     return false;
   }
   std::string reason;
   const std::filesystem::path folder = MakePrivateFolder(temp, "quorlex-image-", &reason);
   if (folder.empty()) {
-    *error = "cannot make a private folder in " + Utf8Of(temp) + ": " + reason;
+    *error = i18n::Fill(i18n::Tr("Cli", "cannot make a private folder in %1: %2"), {Utf8Of(temp), reason});
     return false;
   }
   m_folder = Utf8Of(folder);
@@ -106,7 +108,8 @@ bool LoadPreparedImage(const std::string& path, const std::string& sha256, int s
   NoWorkerContext context;
   ImageStore store(EmbeddedResources(), 0, context);
   if (!store.LoadPrepared(std::move(bytes), info)) {
-    *error = "the session's image " + path + " is not the one that was checked (its SHA-256 differs)";
+    *error = i18n::Fill(i18n::Tr("Cli", "the session's image %1 is not the one that was checked (its SHA-256 differs)"),
+                        {path});
     return false;
   }
   return true;

@@ -14,18 +14,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli_language.h"
+#include "display_width.h"
 #include "json_output.h"
 #include "progress_bar.h"
 #include "quorlex/child_process.h"
 #include "quorlex/console.h"
 #include "quorlex/open_failure_text.h"
 #include "quorlex/terminal_text.h"
+#include "quorlex/tr.h"
 #include "exit_codes.h"
 
 namespace quorlex {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using i18n::Fill;
+using i18n::Tr;
 
 struct Child {
   std::string path;
@@ -74,7 +79,7 @@ std::string ProgressText(const Child& c) {
   constexpr int kWidth = 30;
   const int p = c.percent < 0 ? 0 : c.percent > 100 ? 100 : c.percent;
   std::string line = EscapeForTerminal(c.path) + "  " + ProgressBarText(p, kWidth);
-  if (c.done) line += "  " + c.report.result;
+  if (c.done) line += "  " + ResultText(c.report.result);
   return line;
 }
 
@@ -101,11 +106,12 @@ void Finish(Child& c, const ChildExit& exit) {
   } else {
     report.exitCode = kExitFailed;
     report.result = "failed";
-    report.error = "ended by signal " + std::to_string(exit.signal);
+    report.error = i18n::Fill(i18n::Tr("Cli", "ended by signal %1"), {std::to_string(exit.signal)});
   }
   if (report.exitCode == 0 && report.result != "success") report.exitCode = kExitFailed;
   if (report.exitCode != 0 && report.result == "success") report.result = "failed";
-  if (report.exitCode != 0 && report.error.empty()) report.error = c.lastErrLine;
+  // The document's message is English: shown in this run's language.
+  report.error = report.error.empty() && report.exitCode != 0 ? c.lastErrLine : ShownOf(report.error);
   report.seconds = std::chrono::duration<double>(c.end - c.start).count();
   c.report = std::move(report);
 }
@@ -118,22 +124,33 @@ std::string Hex(int checksum) {
 }
 
 void PrintTable(const std::vector<Child>& children) {
-  size_t width = 4;
-  for (const Child& c : children) width = std::max(width, EscapeForTerminal(c.path).size());
-  std::printf("%-*s  %-9s  %-6s  %-6s  %7s  %s\n", int(width), "PATH", "RESULT", "IMAGE", "WRITER", "TIME",
-              "DETAIL");
+  // The headings and results in the run's language; each column as wide
+  // as its widest text on the terminal (at least as wide as in English).
+  const std::string heads[] = {Tr("Cli", "PATH"),   Tr("Cli", "RESULT"), Tr("Cli", "IMAGE"),
+                               Tr("Cli", "WRITER"), Tr("Cli", "TIME"),   Tr("Cli", "DETAIL")};
+  size_t width[5] = {4, 9, 6, 6, 7};
+  for (size_t k = 0; k < 5; ++k) width[k] = std::max(width[k], DisplayWidth(heads[k]));
+  for (const Child& c : children) {
+    width[0] = std::max(width[0], DisplayWidth(EscapeForTerminal(c.path)));
+    width[1] = std::max(width[1], DisplayWidth(ResultText(c.report.result)));
+  }
+  std::printf("%s  %s  %s  %s  %s  %s\n", PadRight(heads[0], width[0]).c_str(), PadRight(heads[1], width[1]).c_str(),
+              PadRight(heads[2], width[2]).c_str(), PadRight(heads[3], width[3]).c_str(),
+              PadLeft(heads[4], width[4]).c_str(), heads[5].c_str());
   int ok = 0;
   for (const Child& c : children) {
     const TransformReport& r = c.report;
     ok += r.exitCode == 0;
     char time[16];
     std::snprintf(time, sizeof time, "%.1f s", r.seconds);
-    std::printf("%-*s  %-9s  %-6s  %-6s  %7s", int(width), EscapeForTerminal(r.path).c_str(), r.result.c_str(),
-                Hex(r.imageChecksum).c_str(), Hex(r.deviceChecksum).c_str(), time);
+    std::printf("%s  %s  %s  %s  %s", PadRight(EscapeForTerminal(r.path), width[0]).c_str(),
+                PadRight(ResultText(r.result), width[1]).c_str(), PadRight(Hex(r.imageChecksum), width[2]).c_str(),
+                PadRight(Hex(r.deviceChecksum), width[3]).c_str(), PadLeft(time, width[4]).c_str());
     if (!r.error.empty()) std::printf("  %s", EscapeForTerminal(r.error).c_str());
     std::printf("\n");
   }
-  std::printf("%d of %zu writers succeeded.\n", ok, children.size());
+  std::printf("%s\n", Fill(Tr("Cli", "%1 of %2 writers succeeded."), {std::to_string(ok), std::to_string(children.size())})
+                          .c_str());
 }
 
 }  // namespace
@@ -149,7 +166,8 @@ int RunTransformAll(const TransformAllOptions& options) {
   }
   const std::string self = CurrentProgramPath();
   if (self.empty()) {
-    std::fprintf(stderr, "quorlex-cli: cannot find this program's file to start the writers' processes\n");
+    std::fprintf(stderr, "quorlex-cli: %s\n",
+                 Tr("Cli", "cannot find this program's file to start the writers' processes").c_str());
     return kExitFailed;
   }
   // A child's pipe may close under us; that is no reason to end.
@@ -166,7 +184,7 @@ int RunTransformAll(const TransformAllOptions& options) {
       c.report.path = c.path;
       c.report.result = "error";
       c.report.exitCode = kExitFailed;
-      c.report.error = std::string("cannot start a process: ") + std::strerror(error);
+      c.report.error = Fill(Tr("Cli", "cannot start a process: %1"), {std::strerror(error)});
       c.done = true;
       c.end = c.start;
     }

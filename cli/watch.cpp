@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "cli_language.h"
 #include "exit_codes.h"
+#include "quorlex/tr.h"
 #include "quorlex/writer_core.h"
 #include "session.h"
 #include "session_image.h"
@@ -18,7 +20,7 @@ namespace quorlex {
 namespace watcher {
 
 int Usage(const std::string& message) {
-  std::fprintf(stderr, "quorlex-cli: %s\nTry 'quorlex-cli watch --help'.\n", message.c_str());
+  std::fprintf(stderr, "quorlex-cli: %s\n%s\n", message.c_str(), i18n::Tr("Cli", "Try 'quorlex-cli watch --help'.").c_str());
   return kExitUsage;
 }
 
@@ -26,10 +28,13 @@ int Usage(const std::string& message) {
 
 namespace {
 
+using i18n::Fill;
+using i18n::Tr;
 using watcher::Usage;
 using watcher::WatchOptions;
 
-const char* kWatchUsage =
+const i18n::Text kWatchUsage = QLX_TEXT(
+    "CliHelp",
     "Usage: quorlex-cli watch --series NAME [--jobs K] [--count N] [--log FILE] [--json]\n"
     "                         [--simulate[=OPTIONS]] [--firmware-dir DIR]\n"
     "                         [--allow-stand-in-images]\n"
@@ -51,6 +56,8 @@ const char* kWatchUsage =
     "  --firmware-dir D  the maker's images from D (else QUORLEX_FIRMWARE_DIR, else\n"
     "                    the FirmwareFolder setting); the image is checked once,\n"
     "                    before the first attempt, and every attempt sends it\n"
+    "  --language CODE   the language of the texts for people (en, zh_CN, zh_TW,\n"
+    "                    ja, de); the record and the JSON events stay as they are\n"
     "  --allow-stand-in-images\n"
     "                    FOR TEST BENCHES ONLY: lets a stand-in image go to writers\n"
     "                    reached through HID (emulated ones); never a default\n"
@@ -59,7 +66,7 @@ const char* kWatchUsage =
     "be written (or holds another header), 2 usage error, 4 the series' image\n"
     "is a stand-in and the writers are reached through HID (nothing sent),\n"
     "5 the image from the firmware folder was refused (nothing sent),\n"
-    "130 interrupted.\n";
+    "130 interrupted.\n");
 
 bool PositiveNumber(const std::string& text, int* out) {
   if (text.empty() || text.size() > 6) return false;
@@ -96,7 +103,7 @@ int RunWatchCommand(int argc, char** argv) {
       return true;
     };
     if (arg == "--help" || arg == "-h") {
-      std::fputs(kWatchUsage, stdout);
+      std::fputs(Tr(kWatchUsage).c_str(), stdout);
       return kExitOk;
     } else if (arg == "--json") {
       options.json = true;
@@ -109,22 +116,22 @@ int RunWatchCommand(int argc, char** argv) {
     } else if (name == "--series" || name == "--jobs" || name == "--count" || name == "--log" ||
                name == "--firmware-dir" || name == "--device" || name == "--sim-fd" || name == kPreparedImageOption ||
                name == kPreparedSha256Option) {
-      if (!take()) return Usage(name + " needs a value");
+      if (!take()) return Usage(Fill(Tr("Cli", "%1 needs a value"), {name}));
       if (name == "--series") {
         std::optional<int> index = SeriesIndex(value);
-        if (!index) return Usage("unknown series \"" + value + "\"");
+        if (!index) return Usage(Fill(Tr("Cli", "unknown series \"%1\""), {value}));
         options.series = *index;
         options.seriesName = SeriesTable()[size_t(*index)].name;
         haveSeries = true;
       } else if (name == "--jobs") {
-        if (!PositiveNumber(value, &options.jobs)) return Usage("--jobs takes a number from 1");
+        if (!PositiveNumber(value, &options.jobs)) return Usage(Tr("Cli", "--jobs takes a number from 1"));
       } else if (name == "--count") {
-        if (!PositiveNumber(value, &options.count)) return Usage("--count takes a number from 1");
+        if (!PositiveNumber(value, &options.count)) return Usage(Tr("Cli", "--count takes a number from 1"));
       } else if (name == "--log") {
-        if (value.empty()) return Usage("--log needs a file");
+        if (value.empty()) return Usage(Tr("Cli", "--log needs a file"));
         options.log = value;
       } else if (name == "--firmware-dir") {
-        if (value.empty()) return Usage("--firmware-dir needs a folder");
+        if (value.empty()) return Usage(Tr("Cli", "--firmware-dir needs a folder"));
         options.firmwareDir = value;
       } else if (name == "--device") {
         attempt.device = value;
@@ -134,25 +141,25 @@ int RunWatchCommand(int argc, char** argv) {
         attempt.preparedSha256 = value;
       } else {
         int fd = -1;
-        if (value == "0" || !PositiveNumber(value, &fd)) return Usage("--sim-fd takes a descriptor");
+        if (value == "0" || !PositiveNumber(value, &fd)) return Usage(Tr("Cli", "--sim-fd takes a descriptor"));
         attempt.simFd = fd;
       }
     } else {
-      return Usage("unknown option " + arg + " for watch");
+      return Usage(Fill(Tr("Cli", "unknown option %1 for watch"), {arg}));
     }
   }
-  if (!haveSeries) return Usage("watch needs --series NAME");
+  if (!haveSeries) return Usage(Tr("Cli", "watch needs --series NAME"));
   if (isAttempt) {
-    if (attempt.device.empty()) return Usage("an attempt needs --device PATH");
+    if (attempt.device.empty()) return Usage(Tr("Cli", "an attempt needs --device PATH"));
     if (attempt.preparedImage.empty() || attempt.preparedSha256.empty())
-      return Usage("an attempt needs its session's prepared image and SHA-256");
+      return Usage(Tr("Cli", "an attempt needs its session's prepared image and SHA-256"));
     attempt.series = options.series;
     attempt.allowStandIns = options.allowStandIns;
     return RunAttempt(attempt);
   }
   if (!attempt.device.empty() || attempt.simFd >= 0 || !attempt.preparedImage.empty() ||
       !attempt.preparedSha256.empty())
-    return Usage("--device, --sim-fd and a prepared image belong to an attempt");
+    return Usage(Tr("Cli", "--device, --sim-fd and a prepared image belong to an attempt"));
 
   // The session's image, checked once here and handed to every attempt.
   std::unique_ptr<FirmwareCatalog> catalog = MakeSessionCatalog(
@@ -172,8 +179,10 @@ int RunWatchCommand(int argc, char** argv) {
     std::string error;
     const std::optional<std::span<const uint8_t>> bytes = catalog->Find(image.resourceId);
     if (!bytes || !prepared.Create(*bytes, &error)) {
-      std::fprintf(stderr, "quorlex-cli: the image of %s could not be prepared: %s\n", image.series.c_str(),
-                   bytes ? error.c_str() : "the catalog has no bytes for it");
+      std::fprintf(stderr, "quorlex-cli: %s\n",
+                   Fill(Tr("Cli", "the image of %1 could not be prepared: %2"),
+                        {image.series, bytes ? error : Tr("Cli", "the catalog has no bytes for it")})
+                       .c_str());
       return kExitFailed;
     }
   }

@@ -12,6 +12,7 @@
 #include "quorlex/interrupts.h"
 #include "quorlex/isp.h"
 #include "quorlex/outcome.h"
+#include "quorlex/tr.h"
 #include "session.h"
 #include "session_image.h"
 #include "terminal_port.h"
@@ -111,7 +112,7 @@ int RunAttempt(const AttemptOptions& options) {
       outcome.result = Gone(*bus, options.device) ? kResultUnplugged : kResultNoWriter;
     } else if (gaveUp.load()) {
       outcome.result = kResultTransferFailed;
-      outcome.error = "given up on a second interrupt; re-flash this writer";
+      outcome.error = i18n::Tr("Cli", "given up on a second interrupt; re-flash this writer");
     } else if (ended == Outcome::StandInImage) {
       outcome.result = kResultStandIn;
     } else if (ended == Outcome::ImageRefused) {
@@ -120,7 +121,7 @@ int RunAttempt(const AttemptOptions& options) {
       outcome.result = kResultVerifyFailed;
     } else if (Gone(*bus, options.device)) {
       outcome.result = kResultUnplugged;
-      outcome.error = "the writer was pulled out during the transform";
+      outcome.error = i18n::Tr("Cli", "the writer was pulled out during the transform");
     } else {
       outcome.result = kResultTransferFailed;
     }

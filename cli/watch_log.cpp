@@ -5,6 +5,7 @@
 #include "watch_log.h"
 
 #include "quorlex/display_path.h"
+#include "quorlex/tr.h"
 #include "quorlex/locked_append.h"
 
 #include <cerrno>
@@ -64,9 +65,9 @@ std::string IsoTime(double unixSeconds) {
 bool AttemptLog::SameHeader(long long size, std::string* error) {
   const std::string header = Header();
   if (size >= (long long)header.size() && m_file.ReadStart(header.size()) == header) return true;
-  *error = "the record " + DisplayPath(m_path) +
-           " starts with another header than this version's (an older record?); nothing is appended to it: name "
-           "a new file";
+  *error = i18n::Fill(i18n::Tr("Cli", "the record %1 starts with another header than this version's (an older "
+                                      "record?); nothing is appended to it: name a new file"),
+                      {DisplayPath(m_path)});
   return false;
 }
 
@@ -85,7 +86,7 @@ bool AttemptLog::OpenRecord(const std::string& path, std::string* error) {
   m_path = path;
   std::string reason;
   if (!m_file.Open(path, &reason)) {
-    *error = "cannot write the log " + DisplayPath(path) + ": " + reason;
+    *error = i18n::Fill(i18n::Tr("Cli", "cannot write the log %1: %2"), {DisplayPath(path), reason});
     return false;
   }
   return true;
@@ -94,7 +95,7 @@ bool AttemptLog::OpenRecord(const std::string& path, std::string* error) {
 bool AttemptLog::StillTheRecord(std::string* error) const {
   std::string reason;
   if (m_file.StillAtPath(&reason)) return true;
-  *error = "cannot write the log " + DisplayPath(m_path) + ": " + reason;
+  *error = i18n::Fill(i18n::Tr("Cli", "cannot write the log %1: %2"), {DisplayPath(m_path), reason});
   return false;
 }
 
@@ -104,7 +105,7 @@ bool AttemptLog::Open(const std::string& path, std::string* error) {
   if (!OpenRecord(path, error)) return false;
   // The header is read while the first write holds the lock.
   if (!m_file.BeginReading()) {
-    *error = "cannot read the log " + DisplayPath(path) + " to check its header";
+    *error = i18n::Fill(i18n::Tr("Cli", "cannot read the log %1 to check its header"), {DisplayPath(path)});
     return false;
   }
   m_checkHeader = true;
@@ -130,7 +131,7 @@ bool AttemptLog::WriteLocked(const std::string& row, bool headerIfEmpty, std::st
       },
       &step, &reason);
   if (end == LockedAppendFile::End::kFailed) {
-    *error = "cannot write the log " + DisplayPath(m_path) + " (" + step + "): " + reason;
+    *error = i18n::Fill(i18n::Tr("Cli", "cannot write the log %1 (%2): %3"), {DisplayPath(m_path), step, reason});
     return false;
   }
   return end == LockedAppendFile::End::kDone;

@@ -11,6 +11,7 @@
 #include "json_output.h"
 #include "quorlex/child_process.h"
 #include "quorlex/console.h"
+#include "quorlex/tr.h"
 #include "session_image.h"
 
 namespace quorlex::watcher {
@@ -45,7 +46,7 @@ void Watch::Start(const std::string& path) {
           {"image_sha256", m_options.preparedSha256}});
   if (!Spawn(a)) {
     const std::string reason = std::strerror(errno);
-    a.lastErrLine = "cannot start a process: " + reason;
+    a.lastErrLine = i18n::Fill(i18n::Tr("Cli", "cannot start a process: %1"), {reason});
     Finish(a, nullptr);
     m_running.pop_back();
   }
@@ -139,7 +140,8 @@ void Watch::EndAttempts() {
 int Watch::Run() {
   m_self = CurrentProgramPath();
   if (m_self.empty()) {
-    std::fprintf(stderr, "quorlex-cli: cannot find this program's file to start the attempts' processes\n");
+    std::fprintf(stderr, "quorlex-cli: %s\n",
+                 i18n::Tr("Cli", "cannot find this program's file to start the attempts' processes").c_str());
     return kExitFailed;
   }
   if (!m_options.log.empty()) {
@@ -204,8 +206,13 @@ int Watch::Run() {
 
   if (m_live) std::printf("\r\x1b[K");
   if (!m_options.json) {
-    std::printf("%d attempts: %d succeeded, %d failed%s.\n", m_ended, m_ended - m_failed, m_failed,
-                m_interrupts > 0 ? " (interrupted)" : "");
+    const std::string ended = std::to_string(m_ended), succeeded = std::to_string(m_ended - m_failed),
+                      failed = std::to_string(m_failed);
+    const std::string summary =
+        m_interrupts > 0
+            ? i18n::Fill(i18n::Tr("Cli", "%1 attempts: %2 succeeded, %3 failed (interrupted)."), {ended, succeeded, failed})
+            : i18n::Fill(i18n::Tr("Cli", "%1 attempts: %2 succeeded, %3 failed."), {ended, succeeded, failed});
+    std::printf("%s\n", summary.c_str());
   } else {
     Emit({{"event", "summary"},
           {"attempts", m_ended},

@@ -6,13 +6,19 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cli_language.h"
+#include "display_width.h"
 #include "json_output.h"
 #include "quorlex/terminal_text.h"
+#include "quorlex/tr.h"
 #include "watch_attempt.h"
 
 namespace quorlex::watcher {
 
 namespace {
+
+using i18n::Fill;
+using i18n::Tr;
 
 // A checksum in the table's lines: "-" when unknown.
 std::string ChecksumText(long long value) {
@@ -36,21 +42,23 @@ void Watch::PrintLine(const std::string& line) {
 
 void Watch::DrawStatus() {
   if (!m_live) return;
-  std::string status = std::to_string(m_ended - m_failed) + " done, " + std::to_string(m_failed) + " failed, " +
-                       std::to_string(m_running.size()) + " running, ";
+  std::string state;
   if (m_logFailed) {
-    status += "stopped: the log cannot be written";
+    state = Tr("Cli", "stopped: the log cannot be written");
   } else if (m_traceFailed) {
-    status += "stopped: the trace cannot be written";
+    state = Tr("Cli", "stopped: the trace cannot be written");
   } else if (m_interrupts == 1) {
-    status += "finishing (Ctrl-C again gives them up)…";
+    state = Tr("Cli", "finishing (Ctrl-C again gives them up)…");
   } else if (m_interrupts > 1) {
-    status += "giving up…";
+    state = Tr("Cli", "giving up…");
   } else if (m_options.count > 0 && m_started >= m_options.count) {
-    status += "finishing the last attempts…";
+    state = Tr("Cli", "finishing the last attempts…");
   } else {
-    status += "waiting for writers…";
+    state = Tr("Cli", "waiting for writers…");
   }
+  const std::string status = Fill(Tr("Cli", "%1 done, %2 failed, %3 running, %4"),
+                                  {std::to_string(m_ended - m_failed), std::to_string(m_failed),
+                                   std::to_string(m_running.size()), state});
   std::printf("\r\x1b[K%s", status.c_str());
   std::fflush(stdout);
 }
@@ -67,9 +75,10 @@ void Watch::WriteRow(const AttemptRecord& record) {
   std::fflush(stdout);
   if (!m_logFailed) {
     m_logFailed = true;
-    std::fprintf(stderr, "quorlex-cli: %s; no new attempt starts; not recorded: %s\n", error.c_str(), row.c_str());
+    std::fprintf(stderr, "quorlex-cli: %s\n",
+                 Fill(Tr("Cli", "%1; no new attempt starts; not recorded: %2"), {error, row}).c_str());
   } else {
-    std::fprintf(stderr, "quorlex-cli: not recorded: %s\n", row.c_str());
+    std::fprintf(stderr, "quorlex-cli: %s\n", Fill(Tr("Cli", "not recorded: %1"), {row}).c_str());
   }
   DrawStatus();
 }
@@ -81,7 +90,7 @@ void Watch::CheckTrace() {
   m_traceFailed = true;
   if (m_live) std::printf("\r\x1b[K");
   std::fflush(stdout);
-  std::fprintf(stderr, "quorlex-cli: %s; no new attempt starts\n", error.c_str());
+  std::fprintf(stderr, "quorlex-cli: %s\n", Fill(Tr("Cli", "%1; no new attempt starts"), {error}).c_str());
   DrawStatus();
 }
 
@@ -108,12 +117,17 @@ void Watch::Finish(Attempt& a, const ChildEnd* end) {
     record = AttemptRecord();
     record.result = a.removed ? kResultUnplugged : kResultTransferFailed;
     if (a.stillborn)
-      record.error = "the attempt's process did not start";
+      record.error = Tr("Cli", "the attempt's process did not start");
     else if (end != nullptr && !end->abnormal.empty())
       record.error = end->abnormal;
     else
-      record.error = a.lastErrLine.empty() ? "the attempt's process ended without a report" : a.lastErrLine;
-  } else if (a.removed && record.result == kResultTransferFailed) {
+      record.error = a.lastErrLine.empty() ? Tr("Cli", "the attempt's process ended without a report") : a.lastErrLine;
+  } else {
+    // The report's message is English: in this run's language from here
+    // on (the record writes it in English again).
+    record.error = ShownOf(record.error);
+  }
+  if (parsed && a.removed && record.result == kResultTransferFailed) {
     // This process saw the removal even if the child could not tell.
     record.result = kResultUnplugged;
   }
@@ -142,12 +156,17 @@ void Watch::Finish(Attempt& a, const ChildEnd* end) {
     event.update(EndEventFields(record));
     Emit(event);
   } else {
-    char line[512];
-    std::snprintf(line, sizeof line, "%s  %-10s  %s  image %-6s  writer %-6s  %-15s %6.1f s", record.end.substr(11, 8).c_str(),
-                  EscapePathForTerminal(record.place.empty() ? a.path : record.place).c_str(), EscapeForTerminal(record.series).c_str(),
-                  ChecksumText(record.imageChecksum).c_str(), ChecksumText(record.writerChecksum).c_str(), record.result.c_str(),
-                  seconds);
-    std::string text = line;
+    char time[16];
+    std::snprintf(time, sizeof time, "%6.1f s", seconds);
+    // One line per attempt: the words before the checksums and the result
+    // in the run's language, each column padded by its width on the
+    // terminal.
+    std::string text = Fill(Tr("Cli", "%1  %2  %3  image %4  writer %5  %6 %7"),
+                            {record.end.substr(11, 8),
+                             PadRight(EscapePathForTerminal(record.place.empty() ? a.path : record.place), 10),
+                             EscapeForTerminal(record.series), PadRight(ChecksumText(record.imageChecksum), 6),
+                             PadRight(ChecksumText(record.writerChecksum), 6), PadRight(ResultText(record.result), 15),
+                             time});
     if (!record.error.empty()) text += "  " + EscapeForTerminal(record.error);
     PrintLine(text);
   }

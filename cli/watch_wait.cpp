@@ -19,8 +19,10 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "cli_language.h"
 #include "quorlex/byte_channel.h"
 #include "quorlex/interrupts.h"
+#include "quorlex/tr.h"
 #include "watch_parent.h"
 #include "watch_sim_bus.h"
 
@@ -51,7 +53,8 @@ bool Watch::WaitOnce() {
   const std::intptr_t handles[2] = {InterruptWaitHandle(), m_source->WaitHandle()};
   ChildWaitResult woke = WaitAny(children, handles, std::chrono::milliseconds(1000));
   if (!woke.error.empty()) {
-    std::fprintf(stderr, "quorlex-cli: cannot wait for the session's events: %s\n", woke.error.c_str());
+    std::fprintf(stderr, "quorlex-cli: %s\n",
+                 i18n::Fill(i18n::Tr("Cli", "cannot wait for the session's events: %1"), {woke.error}).c_str());
     return false;
   }
   // Whichever woke the loop, everything that is ready is taken; the
@@ -90,8 +93,10 @@ void Watch::EndLingering(Attempt& a) {
   a.child->Kill();
   if (m_live) std::printf("\r\x1b[K");
   std::fflush(stdout);
-  std::fprintf(stderr, "quorlex-cli: the attempt on %s had not ended %lld s after its report; it was ended\n",
-               a.path.c_str(), static_cast<long long>(kEndLimit.count()));
+  std::fprintf(stderr, "quorlex-cli: %s\n",
+               i18n::Fill(i18n::Tr("Cli", "the attempt on %1 had not ended %2 s after its report; it was ended"),
+                          {a.path, std::to_string(static_cast<long long>(kEndLimit.count()))})
+                   .c_str());
   DrawStatus();
 }
 
@@ -120,7 +125,7 @@ ChildEnd Watch::Reap(Attempt& a) {
   if (!ended) {
     end.code = 1;
   } else if (const std::string abnormal = AbnormalEnd(exit); !abnormal.empty()) {
-    end.abnormal = "the attempt's process " + abnormal;
+    end.abnormal = i18n::Fill(i18n::Tr("Cli", "the attempt's process %1"), {abnormal});
   } else {
     end.code = exit.code;
   }
@@ -139,7 +144,9 @@ bool Watch::Spawn(Attempt& a) {
     return false;
   }
   ChildCommand command;
-  command.argv = {m_self, "watch", "--attempt", "--device", a.path, "--series", std::to_string(m_options.series)};
+  // Each attempt's process speaks the language of this one.
+  command.argv = {m_self, "watch", "--attempt", "--device", a.path, "--series", std::to_string(m_options.series),
+                  kLanguageOption, i18n::CurrentLanguage()};
   if (m_sim) command.argv.insert(command.argv.end(), {"--sim-fd", std::to_string(ChildChannelNumber(there))});
   for (const std::string& arg : AttemptImageArgs()) command.argv.push_back(arg);
   command.detached = true;

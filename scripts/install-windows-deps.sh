@@ -7,7 +7,8 @@
 # script made with autoconf, automake and libtool), python3 for the
 # stand-in images' generator, minisign for the tests' signed folders, and
 # the fonts with Chinese and Japanese glyphs the window's language tests
-# put into their Wine prefixes.
+# put into their Wine prefixes, and tmux for a console that the command
+# line's test writes to.
 set -euo pipefail
 # The tests run the programs in each shipped language: Wine takes the
 # display language from the locale (LANG), which must exist, so the UTF-8
@@ -23,6 +24,7 @@ packages=(
   autoconf automake libtool python3 minisign libsodium-dev
   xvfb xauth xdotool
   fonts-wqy-microhei fonts-droid-fallback
+  tmux
 )
 
 missing=()

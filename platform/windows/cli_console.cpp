@@ -1,18 +1,32 @@
 // The command line's start on Windows: the arguments arrive as UTF-16
 // (wmain) and are handed to the shared main in UTF-8, so that a path with
-// letters outside the ANSI code page reaches the program whole; the
-// console is switched to UTF-8 output, and to VT sequences where it takes
-// them. The shared main is compiled under the name quorlex_cli_main.
+// letters outside the ANSI code page reaches the program whole. Every text
+// is written as UTF-8: a pipe or file gets the bytes as they are, and a
+// console gets the characters themselves as UTF-16 (console.h), so that
+// Chinese and Japanese show right whatever the console's code page. Should
+// that relay fail, the console is switched to the UTF-8 code page for the
+// run and back to its own one at the end (the code page belongs to the
+// console and outlives this program). VT sequences are turned on where the
+// console takes them. The shared main is compiled under the name
+// quorlex_cli_main.
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "quorlex/console.h"
 #include "quorlex/wide_text.h"
 
 int quorlex_cli_main(int argc, char** argv);
 
 namespace {
+
+UINT g_consoleCodePage = 0;  // the console's output code page before ours
+
+void RestoreCodePage() {
+  if (g_consoleCodePage != 0) SetConsoleOutputCP(g_consoleCodePage);
+}
 
 void PrepareConsole(DWORD which) {
   HANDLE h = GetStdHandle(which);
@@ -24,9 +38,17 @@ void PrepareConsole(DWORD which) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  SetConsoleOutputCP(CP_UTF8);
   PrepareConsole(STD_OUTPUT_HANDLE);
   PrepareConsole(STD_ERROR_HANDLE);
+  // Else the bytes go to the console as they are, in its UTF-8 code page
+  // for this run.
+  if (!quorlex::WriteConsoleInUtf16()) {
+    const UINT own = GetConsoleOutputCP();
+    if (own != CP_UTF8 && SetConsoleOutputCP(CP_UTF8) && own != 0) {
+      g_consoleCodePage = own;
+      std::atexit(RestoreCodePage);
+    }
+  }
   std::vector<std::string> args;
   args.reserve(size_t(argc));
   for (int i = 0; i < argc; ++i) args.push_back(quorlex::NarrowText(argv[i]));

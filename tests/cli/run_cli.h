@@ -19,8 +19,10 @@ struct CliResult {
   std::string out, err;
 };
 
-// Runs `program` with `args`. XDG_DATA_HOME is `dir`/data; `env` pairs are
-// added to the environment in order (an empty value removes the variable);
+// Runs `program` with `args`. XDG_DATA_HOME is `dir`/data; the child speaks
+// English (LANG=C.UTF-8, no LANGUAGE, LC_ALL or LC_MESSAGES) unless `env`
+// says otherwise; `env` pairs are added to the environment in order (an
+// empty value removes the variable);
 // with `chdirToDir` the child starts in `dir`. A child still running after
 // `limit` is killed.
 inline CliResult RunCli(const std::string& program, std::vector<std::string> args, const std::filesystem::path& dir,
@@ -28,7 +30,11 @@ inline CliResult RunCli(const std::string& program, std::vector<std::string> arg
                         std::chrono::seconds limit = std::chrono::seconds(120)) {
   args.insert(args.begin(), program);
   const std::filesystem::path out = dir / "out.txt", err = dir / "err.txt";
-  EnvChanges changes{{"XDG_DATA_HOME", (dir / "data").string()}};
+  EnvChanges changes{{"XDG_DATA_HOME", (dir / "data").string()},
+                     {"LANGUAGE", ""},
+                     {"LC_ALL", ""},
+                     {"LC_MESSAGES", ""},
+                     {"LANG", "C.UTF-8"}};
   changes.insert(changes.end(), env.begin(), env.end());
   // A run that outlives the limit is killed and fails with status -1.
   const int status = RunProgram(args, changes, chdirToDir ? std::optional(dir) : std::nullopt, out, err, limit);

@@ -4,7 +4,9 @@
 // session). Each finding is one line of the report.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorlex {
@@ -20,9 +22,16 @@ struct AccessFinding {
   std::string text;
 };
 
+// Makes a piece of outside text (a path, a user name, what the system or
+// another program said) safe to print.
+using OutsideText = std::function<std::string(std::string_view)>;
+
 // `writerPaths`: the writers found; `simulated`: they are the simulated
-// writer's, which has no device node. Texts may hold whatever the system
-// or other programs said: the caller escapes them before printing.
-std::vector<AccessFinding> CheckWriterAccess(const std::vector<std::string>& writerPaths, bool simulated);
+// writer's, which has no device node. A finding's text is in the current
+// language, and every piece of it that the system or other programs said
+// has gone through `outside` (the caller's escaping for its terminal), so
+// the text is printed as it is.
+std::vector<AccessFinding> CheckWriterAccess(const std::vector<std::string>& writerPaths, bool simulated,
+                                             const OutsideText& outside);
 
 }  // namespace quorlex

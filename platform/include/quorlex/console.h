@@ -13,4 +13,15 @@ bool IsTerminal(std::FILE* stream);
 // ending the program.
 void IgnoreBrokenPipes();
 
+#ifdef _WIN32
+// The command line's start on Windows: its standard output and error that
+// reach a console show the program's UTF-8 as the characters themselves
+// (written to the console as UTF-16), whatever the console's code page;
+// they still count as a terminal. False when that could not be set up.
+bool WriteConsoleInUtf16();
+// Whether that relay carries the output to a console, which then shows
+// every character.
+bool ConsoleRelayed();
+#endif
+
 }  // namespace quorlex
