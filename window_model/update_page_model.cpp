@@ -25,13 +25,6 @@ constexpr std::array<UpdatePageRow, 6> kRows = {{
 constexpr std::array<int, 6> kLinkIds = {IDC_LINK_ZK37E_WRITER, IDC_LINK_ZK31_IDE, IDC_LINK_ZK32_IDE,
                                          IDC_LINK_ZK33_IDE,     IDC_LINK_ZK34_IDE, IDC_LINK_ZK37E_IDE};
 
-std::string_view Trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace
 
 std::span<const UpdatePageRow> UpdatePageRows() { return kRows; }
@@ -41,16 +34,6 @@ std::span<const int> UpdatePageLinkIds() { return kLinkIds; }
 const UpdatePageRow* UpdatePageRowOfLink(int linkId) {
   const auto it = std::find_if(kRows.begin(), kRows.end(), [linkId](const UpdatePageRow& r) { return r.linkId == linkId; });
   return it == kRows.end() ? nullptr : &*it;
-}
-
-std::string UpdatePageLinkName(std::string_view caption, std::string_view rowName) {
-  std::string name(caption);
-  const std::string_view row = Trimmed(rowName);
-  if (!row.empty()) {
-    name += ' ';
-    name += row;
-  }
-  return name;
 }
 
 std::string ChooseUpdatePageBaseUrl(const std::string& requested,

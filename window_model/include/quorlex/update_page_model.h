@@ -37,9 +37,7 @@ std::span<const UpdatePageRow> UpdatePageRows();
 std::span<const int> UpdatePageLinkIds();
 // The row of the link `linkId`; null for any other id.
 const UpdatePageRow* UpdatePageRowOfLink(int linkId);
-// A link's name for assistive tools: its caption and its row's name
-// without the blanks around it ("Download ZK37E Writer Software").
-std::string UpdatePageLinkName(std::string_view caption, std::string_view rowName);
+// A link's name for assistive tools is DownloadLinkName (window_texts.h).
 
 // The base address the page scans: `requested` (with its "/") when it is
 // an http or https address, the UpdateSiteBaseUrl setting when it is
