@@ -1537,7 +1537,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Unknown Error (%1) occurred.</source>
-        <translation>发生未知错误 (%1)。</translation>
+        <translation>发生未知错误（%1）。</translation>
     </message>
     <message>
         <source>Unable to open hyperlink:
