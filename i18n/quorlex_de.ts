@@ -170,7 +170,7 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>STATE</source>
-        <translation>ZUSTAND</translation>
+        <translation>STATUS</translation>
     </message>
     <message>
         <source>SOURCE</source>
@@ -723,7 +723,7 @@ Befehle:
   transform --all ...      alle vorhandenen Programmiergeräte zugleich neu
                            beschreiben, je ein Prozess, mit einer Übersicht
   images                   das Abbild jeder Baureihe: Quelle, Größe, Prüfsumme,
-                           SHA-256 und Zustand (Platzhalter, gelistet,
+                           SHA-256 und Status (Platzhalter, gelistet,
                            signiert, ungeprüft, abgelehnt und warum); es wird
                            nichts gesendet
   watch --series NAME ...  alle vorhandenen und später eingesteckten
@@ -1200,7 +1200,7 @@ drücken.
 
   --simulate[=OPTIONEN] das simulierte Programmiergerät statt USB verwenden;
                         F8 oder das Fenstermenü zieht es ab und steckt es
-                        wieder an. OPTIONEN sind durch Kommas getrennte
+                        wieder ein. OPTIONEN sind durch Kommas getrennte
                         SCHLÜSSEL=WERT-Angaben: version, devid, config0,
                         config1, delay (ms je Antwort), spoil, short,
                         stale, silent, unplug (Paketnummern), writer,
