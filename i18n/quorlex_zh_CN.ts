@@ -747,7 +747,7 @@ sent (images: one of them is refused).
                            FirmwareFolder 设置。发送前先检查
                            （SHA256SUMS 及其签名：man quorlex-cli）
   --allow-stand-in-images  （transform）仅限测试台：允许把占位映像发送给
-                           通过 HID 连接的烧录器（模拟的烧录器）。
+                           通过 HID 连接的烧录器（仿真的烧录器）。
                            绝不是默认值；真实烧录器收到占位映像后
                            将没有可用的固件
   --base-url URL           （updates）要查找的网站，代替设置中的网站
@@ -820,7 +820,7 @@ is a stand-in and the writers are reached through HID (nothing sent),
                     记录和 JSON 事件保持不变
   --allow-stand-in-images
                     仅限测试台：允许把占位映像发送给通过 HID 连接的
-                    烧录器（模拟的烧录器）；绝不是默认值
+                    烧录器（仿真的烧录器）；绝不是默认值
 
 退出码：0 每次尝试都成功，1 有尝试失败或无法写入记录（或记录的表头不同），
 2 用法错误，4 该系列的映像是占位映像且烧录器通过 HID 连接（未发送），

@@ -747,7 +747,7 @@ sent (images: one of them is refused).
                            FirmwareFolder 設定。傳送前會先檢查
                            （SHA256SUMS 及其簽章：man quorlex-cli）
   --allow-stand-in-images  （transform）僅限測試台：允許將佔位映像檔傳送給
-                           透過 HID 連線的燒錄器（模擬的燒錄器）。
+                           透過 HID 連線的燒錄器（由模擬器提供的燒錄器）。
                            絕非預設值；真正的燒錄器收到佔位映像檔後
                            將沒有可用的韌體
   --base-url URL           （updates）要搜尋的網站，取代設定中的網站
@@ -820,7 +820,7 @@ is a stand-in and the writers are reached through HID (nothing sent),
                     紀錄與 JSON 事件維持不變
   --allow-stand-in-images
                     僅限測試台：允許將佔位映像檔傳送給透過 HID 連線的
-                    燒錄器（模擬的燒錄器）；絕非預設值
+                    燒錄器（由模擬器提供的燒錄器）；絕非預設值
 
 結束代碼：0 每次嘗試都成功，1 有嘗試失敗或無法寫入紀錄（或紀錄的標頭不同），
 2 用法錯誤，4 該系列的映像檔是佔位映像檔且燒錄器透過 HID 連線（未傳送），
