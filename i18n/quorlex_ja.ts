@@ -414,7 +414,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>unknown option %1 for watch</source>
-        <translation>watch に不明なオプション %1</translation>
+        <translation>watch の不明なオプション %1</translation>
     </message>
     <message>
         <source>watch needs --series NAME</source>
@@ -964,7 +964,7 @@ is a stand-in and the writers are reached through HID (nothing sent),
     </message>
     <message>
         <source>%1 does not verify: %2</source>
-        <translation>%1 を検証できません：%2</translation>
+        <translation>%1 の検証に失敗しました：%2</translation>
     </message>
     <message>
         <source>%1 and its signature are missing: this build takes only signed image folders</source>
