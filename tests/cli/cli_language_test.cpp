@@ -399,6 +399,11 @@ class CliErrorLanguageTest : public CliLanguageTest {
     fs::create_symlink(dir / "image.bin", dir / "fw-link" / "zk37e.bin");
 #endif
   }
+  void TearDown() override {
+    // (Windows deletes no read-only file.)
+    fs::permissions(dir / "read-only.trace", fs::perms::owner_write, fs::perm_options::add);
+    CliLanguageTest::TearDown();
+  }
   // The placeholders of a case's arguments and texts, as the program is given and names them.
   std::string Place(std::string text) const {
     const std::pair<std::string, std::string> places[] = {
