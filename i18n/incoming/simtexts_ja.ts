@@ -12,7 +12,7 @@
     <name>DevicePlaces</name>
     <message>
         <source>cannot reach the device manager (udev)</source>
-        <translation>デバイス マネージャー (udev) に接続できません</translation>
+        <translation>デバイスマネージャー（udev）に接続できません</translation>
     </message>
 </context>
 <context>
@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>%1 is a symbolic link</source>
-        <translation>%1 はシンボリック リンクです</translation>
+        <translation>%1 はシンボリックリンクです</translation>
     </message>
     <message>
         <source>%1 belongs to another user</source>
@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>it is a block device, not a regular file</source>
-        <translation>ブロック デバイスであり、通常のファイルではありません</translation>
+        <translation>ブロックデバイスであり、通常のファイルではありません</translation>
     </message>
     <message>
         <source>it is a socket, not a regular file</source>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>it is a block device</source>
-        <translation>ブロック デバイスです</translation>
+        <translation>ブロックデバイスです</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>it cannot be found again: %1</source>
-        <translation>再び見つけられません: %1</translation>
+        <translation>再び見つけられません：%1</translation>
     </message>
     <message>
         <source>it was moved away or replaced by another file while watch ran</source>
@@ -106,11 +106,11 @@
     </message>
     <message>
         <source>cannot write the trace %1: %2</source>
-        <translation>トレース %1 に書き込めません: %2</translation>
+        <translation>トレース %1 に書き込めません：%2</translation>
     </message>
     <message>
         <source>cannot write the trace %1: %2; the trace is incomplete</source>
-        <translation>トレース %1 に書き込めません: %2。トレースは不完全です</translation>
+        <translation>トレース %1 に書き込めません：%2。トレースは不完全です</translation>
     </message>
     <message>
         <source>not open</source>
@@ -137,31 +137,31 @@
     <name>Simulator</name>
     <message>
         <source>empty item in simulator options &quot;%1&quot;</source>
-        <translation>シミュレーター オプション「%1」に空の項目があります</translation>
+        <translation>シミュレーターオプション「%1」に空の項目があります</translation>
     </message>
     <message>
         <source>bad value &quot;%1&quot; for simulator option &quot;%2&quot;</source>
-        <translation>シミュレーター オプション「%2」の値「%1」が正しくありません</translation>
+        <translation>シミュレーターオプション「%2」の値「%1」が正しくありません</translation>
     </message>
     <message>
         <source>unknown simulator option &quot;%1&quot;</source>
-        <translation>不明なシミュレーター オプション「%1」</translation>
+        <translation>不明なシミュレーターオプション「%1」</translation>
     </message>
     <message>
         <source>simulator option &quot;arrive&quot; gives %1 times for count=%2 writers</source>
-        <translation>シミュレーター オプション「arrive」の時刻は %1 個ですが、ライターは count=%2 台です</translation>
+        <translation>シミュレーターオプション「arrive」の時刻は %1 個ですが、ライターは count=%2 台です</translation>
     </message>
     <message>
         <source>simulator option &quot;%1=%2&quot; names no writer (count=%3)</source>
-        <translation>シミュレーター オプション「%1=%2」に該当するライターがありません (count=%3)</translation>
+        <translation>シミュレーターオプション「%1=%2」に該当するライターがありません（count=%3）</translation>
     </message>
     <message>
         <source>simulator option &quot;%1=0&quot; can never fire: packet numbers start at 1</source>
-        <translation>シミュレーター オプション「%1=0」は決して発動しません: パケット番号は 1 から始まります</translation>
+        <translation>シミュレーターオプション「%1=0」は決して発動しません：パケット番号は 1 から始まります</translation>
     </message>
     <message>
         <source>simulator option &quot;%1=%2&quot; can never fire: the tool&apos;s packets carry odd numbers (even ones only after the first sync timed out, as with silent=1)</source>
-        <translation>シミュレーター オプション「%1=%2」は決して発動しません: このツールのパケット番号は奇数です (偶数になるのは最初の同期がタイムアウトした後だけです。silent=1 の場合など)</translation>
+        <translation>シミュレーターオプション「%1=%2」は決して発動しません：このツールのパケット番号は奇数です（偶数になるのは最初の同期がタイムアウトした後だけです。silent=1 の場合など）</translation>
     </message>
 </context>
 </TS>

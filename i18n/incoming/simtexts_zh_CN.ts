@@ -106,11 +106,11 @@
     </message>
     <message>
         <source>cannot write the trace %1: %2</source>
-        <translation>无法写入跟踪文件 %1：%2</translation>
+        <translation>无法写入跟踪 %1：%2</translation>
     </message>
     <message>
         <source>cannot write the trace %1: %2; the trace is incomplete</source>
-        <translation>无法写入跟踪文件 %1：%2；跟踪不完整</translation>
+        <translation>无法写入跟踪 %1：%2；跟踪不完整</translation>
     </message>
     <message>
         <source>not open</source>

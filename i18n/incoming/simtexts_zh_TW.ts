@@ -106,11 +106,11 @@
     </message>
     <message>
         <source>cannot write the trace %1: %2</source>
-        <translation>無法寫入追蹤檔 %1：%2</translation>
+        <translation>無法寫入追蹤 %1：%2</translation>
     </message>
     <message>
         <source>cannot write the trace %1: %2; the trace is incomplete</source>
-        <translation>無法寫入追蹤檔 %1：%2；追蹤不完整</translation>
+        <translation>無法寫入追蹤 %1：%2；追蹤不完整</translation>
     </message>
     <message>
         <source>not open</source>
