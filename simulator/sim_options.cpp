@@ -1,6 +1,7 @@
 // Parsing of the simulated writer's option text ("version=34,spoil=7,...")
 // as given on the command line or by a test. Every item is checked; the
-// first bad one ends the parse with a one-line reason.
+// first bad one ends the parse with a one-line reason, for people, in the
+// run's language (the option names and values in it are data).
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -8,9 +9,13 @@
 
 #include "quorlex/isp.h"
 #include "quorlex/simulated_writer.h"
+#include "quorlex/tr.h"
 
 namespace quorlex {
 namespace {
+
+using i18n::Fill;
+using i18n::Tr;
 
 // Decimal or 0x hexadecimal, no sign, no blanks, at most `max`.
 bool ParseNumber(const std::string& text, uint64_t max, uint64_t* out) {
@@ -85,13 +90,15 @@ bool ParseSimOptions(const std::string& text, SimOptions* out, std::string* erro
     if (comma == std::string::npos) comma = text.size();
     std::string item = text.substr(start, comma - start);
     start = comma + 1;
-    if (item.empty()) return fail("empty item in simulator options \"" + text + "\"");
+    if (item.empty()) return fail(Fill(Tr("Simulator", "empty item in simulator options \"%1\""), {text}));
 
     size_t eq = item.find('=');
     std::string key = item.substr(0, eq);
     bool hasValue = eq != std::string::npos;
     std::string value = hasValue ? item.substr(eq + 1) : std::string();
-    auto bad = [&]() { return fail("bad value \"" + value + "\" for simulator option \"" + key + "\""); };
+    auto bad = [&]() {
+      return fail(Fill(Tr("Simulator", "bad value \"%1\" for simulator option \"%2\""), {value, key}));
+    };
     uint64_t n = 0;
     auto number = [&](uint64_t max) { return hasValue && ParseNumber(value, max, &n); };
 
@@ -159,22 +166,23 @@ bool ParseSimOptions(const std::string& text, SimOptions* out, std::string* erro
       if (value.empty()) return bad();
       options.traceFile = value;
     } else {
-      return fail("unknown simulator option \"" + key + "\"");
+      return fail(Fill(Tr("Simulator", "unknown simulator option \"%1\""), {key}));
     }
   }
   if (!options.arrive.empty()) {
     if (!countGiven) options.count = int(options.arrive.size());
     if (size_t(options.count) != options.arrive.size())
-      return fail("simulator option \"arrive\" gives " + std::to_string(options.arrive.size()) +
-                  " times for count=" + std::to_string(options.count) + " writers");
+      return fail(Fill(Tr("Simulator", "simulator option \"arrive\" gives %1 times for count=%2 writers"),
+                       {std::to_string(options.arrive.size()), std::to_string(options.count)}));
   }
+  // The option's name and number are data in the pattern ("leave=3").
+  const auto namesNoWriter = [&](const char* key, int k) {
+    return fail(Fill(Tr("Simulator", "simulator option \"%1=%2\" names no writer (count=%3)"),
+                     {key, std::to_string(k), std::to_string(options.count)}));
+  };
   for (int k : options.leave)
-    if (k > options.count)
-      return fail("simulator option \"leave=" + std::to_string(k) + "\" names no writer (count=" +
-                  std::to_string(options.count) + ")");
-  if (options.faultWriter > options.count)
-    return fail("simulator option \"writer=" + std::to_string(options.faultWriter) + "\" names no writer (count=" +
-                std::to_string(options.count) + ")");
+    if (k > options.count) return namesNoWriter("leave", k);
+  if (options.faultWriter > options.count) return namesNoWriter("writer", options.faultWriter);
   // Faults are matched against packet numbers. The tool's packets carry
   // odd numbers (1, 3, 5, ...), since every answer taken advances the
   // counter by one more; only a time-out of the first sync, which is then
@@ -188,12 +196,12 @@ bool ParseSimOptions(const std::string& text, SimOptions* out, std::string* erro
   for (const auto& [key, list] : faults) {
     for (int number : *list) {
       if (number == 0)
-        return fail(std::string("simulator option \"") + key +
-                    "=0\" can never fire: packet numbers start at 1");
+        return fail(Fill(Tr("Simulator", "simulator option \"%1=0\" can never fire: packet numbers start at 1"), {key}));
       if (number % 2 == 0 && !evenReachable)
-        return fail(std::string("simulator option \"") + key + "=" + std::to_string(number) +
-                    "\" can never fire: the tool's packets carry odd numbers (even ones only after "
-                    "the first sync timed out, as with silent=1)");
+        return fail(Fill(Tr("Simulator",
+                            "simulator option \"%1=%2\" can never fire: the tool's packets carry odd numbers "
+                            "(even ones only after the first sync timed out, as with silent=1)"),
+                         {key, std::to_string(number)}));
     }
   }
   *out = options;

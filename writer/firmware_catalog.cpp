@@ -122,9 +122,9 @@ FirmwareCatalog::FirmwareCatalog(std::string folder, std::string trustedPublicKe
       folderRefusal = Say(QLX_TEXT("Images", "the firmware folder %1 is not a folder that can be read"), {m_folder});
     } else if (Present(listPath)) {
       std::vector<uint8_t> list;
-      std::string reason;
+      SaidText reason;
       if (!ReadWholeFile(listPath, kListLimit, FileTrust::NoLink, &list, &reason)) {
-        folderRefusal = SaidAsIs(reason);
+        folderRefusal = reason;
       } else if (SaidText problem = ParseChecksumList(list, listPath, &listed); !problem.empty()) {
         folderRefusal = problem;
       } else {
@@ -135,7 +135,7 @@ FirmwareCatalog::FirmwareCatalog(std::string folder, std::string trustedPublicKe
             folderRefusal =
                 Say(QLX_TEXT("Images", "%1 is missing: this build takes only signed image folders"), {signaturePath});
           } else if (!ReadWholeFile(signaturePath, kListLimit, FileTrust::NoLink, &signature, &reason)) {
-            folderRefusal = SaidAsIs(reason);
+            folderRefusal = reason;
           } else if (SaidText why = VerifyMinisignSaid(list, std::string(signature.begin(), signature.end()),
                                                        trustedPublicKey, &keyId);
                      !why.empty()) {
@@ -171,7 +171,7 @@ FirmwareCatalog::FirmwareCatalog(std::string folder, std::string trustedPublicKe
     info.builtIn = false;
     info.path = path;
     std::vector<uint8_t> bytes;
-    std::string reason;
+    SaidText reason;
     if (!folderReadable) {
       info.state = ImageState::Refused;
       SetRefusal(&info, Say(QLX_TEXT("Images", "%1 is refused: %2"), {path, folderRefusal}));
@@ -180,7 +180,7 @@ FirmwareCatalog::FirmwareCatalog(std::string folder, std::string trustedPublicKe
     }
     if (!ReadWholeFile(path, IMAGE_BUFFER_SIZE, FileTrust::NoLink, &bytes, &reason)) {
       info.state = ImageState::Refused;
-      SetRefusal(&info, SaidAsIs(reason));
+      SetRefusal(&info, reason);
       m_infos.push_back(std::move(info));
       continue;
     }

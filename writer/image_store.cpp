@@ -70,9 +70,9 @@ int ImageStore::Extract(const IResourceTable& module, int resourceId, const std:
         Say(QLX_TEXT("Images", "the image with resource id %1 cannot be loaded"), {std::to_string(resourceId)}));
     return 0;
   }
-  std::string error;
+  SaidText error;
   if (!WriteWholeFile(path, *resource, &error)) {
-    SetImageError(SaidAsIs(error));
+    SetImageError(error);
     return 0;
   }
   return 1;
@@ -102,17 +102,17 @@ void ImageStore::Select(const std::string& folder, int selection) {
   const std::string path = PathInFolder(folder, "temp.bin");
   const int resourceId = entry.resourceId;
 
-  std::string error;
+  SaidText error;
   std::unique_ptr<FolderLock> lock = LockFolder(folder, m_nLockTimeoutMs, &error);
   if (!lock) {
-    SetImageError(SaidAsIs(error));
+    SetImageError(error);
     m_context.ShowSaidBox(Say(QLX_TEXT("Boxes", "The image could not be prepared: %1."), {error}), "", MB_OK);
     return noImage();
   }
   if (!Extract(m_resources, resourceId, path)) return noImage();
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(path, IMAGE_BUFFER_SIZE, FileTrust::OwnedNoLink, &bytes, &error)) {
-    SetImageError(SaidAsIs(error));
+    SetImageError(error);
     return noImage();
   }
   const std::optional<std::span<const uint8_t>> resource = m_resources.Find(resourceId);

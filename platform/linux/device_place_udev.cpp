@@ -3,6 +3,7 @@
 #include <libudev.h>
 
 #include "quorlex/device_place.h"
+#include "quorlex/tr.h"
 
 namespace quorlex {
 namespace {
@@ -35,7 +36,7 @@ class UdevPlaces final : public IDevicePlaces {
 std::unique_ptr<IDevicePlaces> OpenDevicePlaces(std::string* error) {
   udev* u = udev_new();
   if (!u) {
-    *error = "cannot reach the device manager (udev)";
+    *error = i18n::Tr("DevicePlaces", "cannot reach the device manager (udev)");
     return nullptr;
   }
   return std::make_unique<UdevPlaces>(u);

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <thread>
 
+#include "quorlex/tr.h"
+
 extern char** environ;
 
 namespace quorlex {
@@ -176,7 +178,7 @@ std::intptr_t ChildChannelNumber(ByteChannel) { return kChildChannelFd; }
 
 std::string AbnormalEnd(const ChildExit& exit) {
   if (exit.signal == 0) return {};
-  return "ended by signal " + std::to_string(exit.signal);
+  return i18n::Fill(i18n::Tr("ChildProcess", "ended by signal %1"), {std::to_string(exit.signal)});
 }
 
 bool ChildProcess::WaitExit(std::chrono::milliseconds limit) {

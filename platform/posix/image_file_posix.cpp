@@ -1,7 +1,9 @@
 // The image store's file operations on POSIX systems: the XDG data folder,
 // a folder lock with flock() taken in short slices up to a limit, and whole
 // file writes and reads that never wait on a FIFO or a device node and never
-// follow a link planted where temp.bin belongs.
+// follow a link planted where temp.bin belongs. Each refusal is said in the
+// run's language and in English (for the records); the system's own words
+// (strerror) stay as they are.
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -16,6 +18,7 @@
 #include <thread>
 
 #include "quorlex/image_file.h"
+#include "quorlex/said_text.h"
 
 namespace quorlex {
 namespace {
@@ -32,22 +35,33 @@ bool MakeFolder(const std::string& path) {
   return mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-bool Fail(std::string* error, const std::string& reason) {
-  if (error) *error = reason;
+bool Fail(SaidText* error, SaidText reason) {
+  if (error) *error = std::move(reason);
   return false;
 }
 
-std::string Reason(int err) {
-  if (err == ELOOP) return "is a symbolic link";
-  if (err == ENXIO) return "is not a regular file";
-  return std::strerror(err);
+// The path and the system's words for an error, as they are.
+SaidText SystemSays(const std::string& path, const char* separator, int err) {
+  return SaidAsIs(path + separator + std::strerror(err));
+}
+
+SaidText NotRegular(const std::string& path) {
+  return Say(QLX_TEXT("ImageFile", "%1 is not a regular file"), {path});
+}
+
+// Why open(2) failed.
+SaidText Reason(const std::string& path, int err) {
+  if (err == ELOOP) return Say(QLX_TEXT("ImageFile", "%1 is a symbolic link"), {path});
+  if (err == ENXIO) return NotRegular(path);
+  return SystemSays(path, " ", err);
 }
 
 // Checks what an open descriptor refers to; empty when it may be used.
-std::string Refusal(int fd, FileTrust trust, struct stat* st) {
-  if (fstat(fd, st) != 0) return std::strerror(errno);
-  if (!S_ISREG(st->st_mode)) return "is not a regular file";
-  if (trust == FileTrust::OwnedNoLink && st->st_uid != geteuid()) return "belongs to another user";
+SaidText Refusal(int fd, const std::string& path, FileTrust trust, struct stat* st) {
+  if (fstat(fd, st) != 0) return SystemSays(path, " ", errno);
+  if (!S_ISREG(st->st_mode)) return NotRegular(path);
+  if (trust == FileTrust::OwnedNoLink && st->st_uid != geteuid())
+    return Say(QLX_TEXT("ImageFile", "%1 belongs to another user"), {path});
   return {};
 }
 
@@ -87,10 +101,10 @@ std::string AppDataFolder() {
   return MakeFolder(folder) ? folder : std::string();
 }
 
-std::unique_ptr<FolderLock> LockFolder(const std::string& folder, int timeoutMs, std::string* error) {
+std::unique_ptr<FolderLock> LockFolder(const std::string& folder, int timeoutMs, SaidText* error) {
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
-    Fail(error, folder + ": " + std::strerror(errno));
+    Fail(error, SystemSays(folder, ": ", errno));
     return nullptr;
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -99,7 +113,7 @@ std::unique_ptr<FolderLock> LockFolder(const std::string& folder, int timeoutMs,
     const int err = errno;
     if (err != EWOULDBLOCK && err != EINTR) {
       close(fd);
-      Fail(error, folder + ": " + std::strerror(err));
+      Fail(error, SystemSays(folder, ": ", err));
       return nullptr;
     }
     if (std::chrono::steady_clock::now() >= deadline) break;
@@ -107,24 +121,26 @@ std::unique_ptr<FolderLock> LockFolder(const std::string& folder, int timeoutMs,
   }
   close(fd);
   char waited[32];
-  std::snprintf(waited, sizeof waited, "%.1f s", timeoutMs / 1000.0);
-  Fail(error, "another program has kept " + folder + " locked for " + waited + "; close it or try again");
+  std::snprintf(waited, sizeof waited, "%.1f", timeoutMs / 1000.0);
+  Fail(error, Say(QLX_TEXT("ImageFile", "another program has kept %1 locked for %2 s; close it or try again"),
+                  {folder, waited}));
   return nullptr;
 }
 
-bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
+bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, SaidText* error) {
   // Opened without truncating: nothing is changed before the file is known
   // to be the user's own regular, writable file.
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-  if (fd < 0) return Fail(error, path + " " + Reason(errno));
+  if (fd < 0) return Fail(error, Reason(path, errno));
   struct stat st;
-  std::string refusal = Refusal(fd, FileTrust::OwnedNoLink, &st);
+  SaidText refusal = Refusal(fd, path, FileTrust::OwnedNoLink, &st);
   // A read-only temp.bin stays as it is, as it should whoever runs the
   // program (root included).
-  if (refusal.empty() && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) refusal = "is read-only";
+  if (refusal.empty() && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+    refusal = Say(QLX_TEXT("ImageFile", "%1 is read-only"), {path});
   if (!refusal.empty()) {
     close(fd);
-    return Fail(error, path + " " + refusal);
+    return Fail(error, std::move(refusal));
   }
   MakeBlocking(fd);
   int err = ftruncate(fd, 0) == 0 ? 0 : errno;
@@ -142,25 +158,25 @@ bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std
   }
   if (fsync(fd) != 0 && err == 0) err = errno;
   if (close(fd) != 0 && err == 0) err = errno;
-  if (err != 0) return Fail(error, path + ": " + std::strerror(err));
+  if (err != 0) return Fail(error, SystemSays(path, ": ", err));
   return true;
 }
 
 bool ReadWholeFile(const std::string& path, size_t limit, FileTrust trust, std::vector<uint8_t>* bytes,
-                   std::string* error) {
+                   SaidText* error) {
   const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (trust != FileTrust::Any ? O_NOFOLLOW : 0);
   const int fd = open(path.c_str(), flags);
-  if (fd < 0) return Fail(error, path + " " + Reason(errno));
+  if (fd < 0) return Fail(error, Reason(path, errno));
   struct stat st;
-  const std::string refusal = Refusal(fd, trust, &st);
+  SaidText refusal = Refusal(fd, path, trust, &st);
   if (!refusal.empty()) {
     close(fd);
-    return Fail(error, path + " " + refusal);
+    return Fail(error, std::move(refusal));
   }
   if (st.st_size < 0 || uint64_t(st.st_size) > limit) {
     close(fd);
-    return Fail(error, path + " holds " + std::to_string(st.st_size) + " bytes, more than the " +
-                           std::to_string(limit) + " an image may have");
+    return Fail(error, Say(QLX_TEXT("ImageFile", "%1 holds %2 bytes, more than the %3 an image may have"),
+                           {path, std::to_string(st.st_size), std::to_string(limit)}));
   }
   MakeBlocking(fd);
   // Read until the end, whatever fstat said, and check the size again: a
@@ -173,13 +189,13 @@ bool ReadWholeFile(const std::string& path, size_t limit, FileTrust trust, std::
     if (n < 0) {
       const int err = errno;
       close(fd);
-      return Fail(error, path + ": " + std::strerror(err));
+      return Fail(error, SystemSays(path, ": ", err));
     }
     if (n == 0) break;
     done += size_t(n);
   }
   close(fd);
-  if (done != size_t(st.st_size)) return Fail(error, path + " changed while it was read");
+  if (done != size_t(st.st_size)) return Fail(error, Say(QLX_TEXT("ImageFile", "%1 changed while it was read"), {path}));
   content.resize(done);
   *bytes = std::move(content);
   return true;

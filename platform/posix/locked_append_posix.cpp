@@ -1,5 +1,6 @@
 // The locked, flushed append on POSIX systems: flock, one write, fdatasync;
-// ftruncate undoes a short write.
+// ftruncate undoes a short write. The step that failed is named for people,
+// in the run's language; the reason is the system's (strerror).
 #include "quorlex/locked_append.h"
 
 #include <fcntl.h>
@@ -9,6 +10,8 @@
 
 #include <cerrno>
 #include <cstring>
+
+#include "quorlex/tr.h"
 
 namespace quorlex {
 
@@ -46,24 +49,24 @@ std::string LockedAppendFile::ReadStart(size_t size) {
 
 LockedAppendFile::End LockedAppendFile::Append(const std::function<bool(long long, std::string*)>& compose,
                                                std::string* step, std::string* reason) {
-  auto fail = [&](const char* what) {
-    *step = what;
+  auto fail = [&](const i18n::Text& what) {
+    *step = i18n::Tr(what);
     *reason = std::strerror(errno);
     return End::kFailed;
   };
   if (m_file < 0) {
     errno = EBADF;
-    return fail("not open");
+    return fail(QLX_TEXT("OutputFile", "not open"));
   }
   while (flock(m_file, LOCK_EX) != 0) {
-    if (errno != EINTR) return fail("lock");
+    if (errno != EINTR) return fail(QLX_TEXT("OutputFile", "lock"));
   }
   struct stat info;
   if (fstat(m_file, &info) != 0) {
     const int saved = errno;
     flock(m_file, LOCK_UN);
     errno = saved;
-    return fail("size");
+    return fail(QLX_TEXT("OutputFile", "size"));
   }
   std::string text;
   if (!compose(info.st_size, &text)) {
@@ -79,10 +82,10 @@ LockedAppendFile::End LockedAppendFile::Append(const std::function<bool(long lon
       if (n > 0 && ftruncate(m_file, info.st_size) != 0) {
       }
       errno = saved;
-      end = fail("write");
+      end = fail(QLX_TEXT("OutputFile", "write"));
     } else if (fdatasync(m_file) != 0 && errno != EINVAL) {
       // EINVAL: a pipe or a terminal, which holds nothing to flush.
-      end = fail("flush to disk");
+      end = fail(QLX_TEXT("OutputFile", "flush to disk"));
     }
   }
   flock(m_file, LOCK_UN);

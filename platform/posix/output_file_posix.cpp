@@ -2,7 +2,8 @@
 // FIFO with no reader fails with ENXIO at once, then fstat(2) for what the
 // file is and its mode bits; the descriptor is made blocking again for the
 // writes, so a slow reader (gzip) is waited for rather than failed. The
-// record's identity is its device and inode.
+// record's identity is its device and inode. The reasons are ours in the
+// run's language, or the system's own words (strerror), which stay.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,29 +12,40 @@
 #include <cstring>
 
 #include "quorlex/output_file.h"
+#include "quorlex/tr.h"
 
 namespace quorlex {
 namespace {
 
-const char* KindOf(mode_t mode) {
-  if (S_ISFIFO(mode)) return "a pipe";
-  if (S_ISCHR(mode)) return "a device";
-  if (S_ISBLK(mode)) return "a block device";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISDIR(mode)) return "a folder";
-  return "not a regular file";
+using i18n::Tr;
+
+// Why a file that is not a regular one is refused, as one sentence each
+// (no translation built from pieces): the record must be a regular file; a
+// trace may also be a pipe, a device or a socket.
+std::string NotRegular(mode_t mode, OutputKind kind) {
+  if (kind == OutputKind::kRecord) {
+    if (S_ISFIFO(mode)) return Tr("OutputFile", "it is a pipe, not a regular file");
+    if (S_ISCHR(mode)) return Tr("OutputFile", "it is a device, not a regular file");
+    if (S_ISBLK(mode)) return Tr("OutputFile", "it is a block device, not a regular file");
+    if (S_ISSOCK(mode)) return Tr("OutputFile", "it is a socket, not a regular file");
+    if (S_ISDIR(mode)) return Tr("OutputFile", "it is a folder, not a regular file");
+  } else {
+    if (S_ISBLK(mode)) return Tr("OutputFile", "it is a block device");
+    if (S_ISDIR(mode)) return Tr("OutputFile", "it is a folder");
+  }
+  return Tr("OutputFile", "it is not a regular file");
 }
 
 // Why open(2) failed, in words that name the case.
 std::string OpenFailure(const std::string& path, OutputKind kind, int error) {
   struct stat info;
   const bool named = stat(path.c_str(), &info) == 0;
-  if (error == EISDIR || (named && S_ISDIR(info.st_mode))) return "it is a folder";
+  if (error == EISDIR || (named && S_ISDIR(info.st_mode))) return Tr("OutputFile", "it is a folder");
   if (error == EACCES && named && S_ISREG(info.st_mode) && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-    return "it is read-only";
+    return Tr("OutputFile", "it is read-only");
   if (error == ENXIO && named && S_ISFIFO(info.st_mode))
-    return kind == OutputKind::kRecord ? "it is a pipe, not a regular file"
-                                       : "it is a pipe that no program reads";
+    return kind == OutputKind::kRecord ? Tr("OutputFile", "it is a pipe, not a regular file")
+                                       : Tr("OutputFile", "it is a pipe that no program reads");
   return std::strerror(error);
 }
 
@@ -57,14 +69,13 @@ NativeFile OpenOutputFile(const std::string& path, OutputKind kind, std::string*
   struct stat info;
   if (fstat(fd, &info) != 0) return refuse(std::strerror(errno));
   const bool regular = S_ISREG(info.st_mode);
-  if (kind == OutputKind::kRecord && !regular)
-    return refuse(std::string("it is ") + KindOf(info.st_mode) + ", not a regular file");
+  if (kind == OutputKind::kRecord && !regular) return refuse(NotRegular(info.st_mode, kind));
   if (kind == OutputKind::kStream && !regular && !S_ISFIFO(info.st_mode) && !S_ISCHR(info.st_mode) &&
       !S_ISSOCK(info.st_mode))
-    return refuse(std::string("it is ") + KindOf(info.st_mode));
+    return refuse(NotRegular(info.st_mode, kind));
   // Root may write a file whose mode forbids it; the mode says it is not
   // to be written.
-  if (regular && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return refuse("it is read-only");
+  if (regular && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return refuse(Tr("OutputFile", "it is read-only"));
   if (kind == OutputKind::kStream && regular && ftruncate(fd, 0) != 0) return refuse(std::strerror(errno));
   const int status = fcntl(fd, F_GETFL);
   if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) return refuse(std::strerror(errno));
@@ -97,12 +108,13 @@ bool StillAtPath(NativeFile file, const std::string& path, std::string* reason) 
     return false;
   }
   if (stat(path.c_str(), &named) != 0) {
-    *reason = errno == ENOENT || errno == ENOTDIR ? "it was deleted or moved away while watch ran"
-                                                  : std::string("it cannot be found again: ") + std::strerror(errno);
+    *reason = errno == ENOENT || errno == ENOTDIR
+                  ? Tr("OutputFile", "it was deleted or moved away while watch ran")
+                  : i18n::Fill(Tr("OutputFile", "it cannot be found again: %1"), {std::strerror(errno)});
     return false;
   }
   if (open.st_dev != named.st_dev || open.st_ino != named.st_ino) {
-    *reason = "it was moved away or replaced by another file while watch ran";
+    *reason = Tr("OutputFile", "it was moved away or replaced by another file while watch ran");
     return false;
   }
   return true;

@@ -9,6 +9,9 @@
 // second opener, in this process or another, is refused until the first
 // closes it, and the system closes it when its process ends. It is deleted
 // when closed.
+//
+// Each refusal is said in the run's language and in English (for the
+// records); the system's own words (FormatMessage) stay as they are.
 #include <windows.h>
 #include <aclapi.h>
 
@@ -19,6 +22,7 @@
 #include "known_folder.h"
 #include "quorlex/display_path.h"
 #include "quorlex/image_file.h"
+#include "quorlex/said_text.h"
 #include "quorlex/wide_text.h"
 
 namespace quorlex {
@@ -26,9 +30,22 @@ namespace {
 
 constexpr int kLockSliceMs = 10;
 
-bool Fail(std::string* error, const std::string& reason) {
-  if (error) *error = reason;
+bool Fail(SaidText* error, SaidText reason) {
+  if (error) *error = std::move(reason);
   return false;
+}
+
+// The path and the system's words for an error, as they are.
+SaidText SystemSays(const std::string& path, const char* separator, DWORD code) {
+  return SaidAsIs(DisplayPath(path) + separator + SystemMessage(code));
+}
+
+SaidText NotRegular(const std::string& path) {
+  return Say(QLX_TEXT("ImageFile", "%1 is not a regular file"), {DisplayPath(path)});
+}
+
+SaidText ReadOnly(const std::string& path) {
+  return Say(QLX_TEXT("ImageFile", "%1 is read-only"), {DisplayPath(path)});
 }
 
 class FileHandle {
@@ -80,29 +97,27 @@ bool OwnedByThisUser(HANDLE file) {
 }
 
 // Checks what an open handle refers to; empty when it may be used.
-std::string Refusal(HANDLE file, FileTrust trust) {
-  if (GetFileType(file) != FILE_TYPE_DISK) return "is not a regular file";
+SaidText Refusal(HANDLE file, const std::string& path, FileTrust trust) {
+  if (GetFileType(file) != FILE_TYPE_DISK) return NotRegular(path);
   FILE_ATTRIBUTE_TAG_INFO tag{};
   if (!GetFileInformationByHandleEx(file, FileAttributeTagInfo, &tag, sizeof tag)) {
-    return SystemMessage(GetLastError());
+    return SystemSays(path, " ", GetLastError());
   }
-  if (tag.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) return "is not a regular file";
-  if (trust != FileTrust::Any && (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) return "is a symbolic link";
-  if (trust == FileTrust::OwnedNoLink && !OwnedByThisUser(file)) return "belongs to another user";
+  if (tag.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) return NotRegular(path);
+  if (trust != FileTrust::Any && (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    return Say(QLX_TEXT("ImageFile", "%1 is a symbolic link"), {DisplayPath(path)});
+  if (trust == FileTrust::OwnedNoLink && !OwnedByThisUser(file))
+    return Say(QLX_TEXT("ImageFile", "%1 belongs to another user"), {DisplayPath(path)});
   return {};
 }
 
-std::string OpenFailure(const std::string& path, DWORD code) {
+SaidText OpenFailure(const std::string& path, DWORD code) {
   if (code == ERROR_ACCESS_DENIED) {
     const DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
-      return DisplayPath(path) + " is read-only";
-    }
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-      return DisplayPath(path) + " is not a regular file";
-    }
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return ReadOnly(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return NotRegular(path);
   }
-  return DisplayPath(path) + ": " + SystemMessage(code);
+  return SystemSays(path, ": ", code);
 }
 
 class FileFolderLock final : public FolderLock {
@@ -117,7 +132,7 @@ class FileFolderLock final : public FolderLock {
 
 std::string AppDataFolder() { return RoamingAppDataFolder(); }
 
-std::unique_ptr<FolderLock> LockFolder(const std::string& folder, int timeoutMs, std::string* error) {
+std::unique_ptr<FolderLock> LockFolder(const std::string& folder, int timeoutMs, SaidText* error) {
   const std::wstring lockPath = WidePath(folder + "\\temp.bin.lock");
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
@@ -128,35 +143,35 @@ std::unique_ptr<FolderLock> LockFolder(const std::string& folder, int timeoutMs,
     const DWORD code = GetLastError();
     // Held by another opener, or its deletion still pending: try again.
     if (code != ERROR_SHARING_VIOLATION && code != ERROR_ACCESS_DENIED && code != ERROR_LOCK_VIOLATION) {
-      Fail(error, DisplayPath(folder) + ": " + SystemMessage(code));
+      Fail(error, SystemSays(folder, ": ", code));
       return nullptr;
     }
     if (std::chrono::steady_clock::now() >= deadline) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(kLockSliceMs));
   }
   char waited[32];
-  std::snprintf(waited, sizeof waited, "%.1f s", timeoutMs / 1000.0);
-  Fail(error,
-       "another program has kept " + DisplayPath(folder) + " locked for " + waited + "; close it or try again");
+  std::snprintf(waited, sizeof waited, "%.1f", timeoutMs / 1000.0);
+  Fail(error, Say(QLX_TEXT("ImageFile", "another program has kept %1 locked for %2 s; close it or try again"),
+                  {DisplayPath(folder), waited}));
   return nullptr;
 }
 
-bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
+bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, SaidText* error) {
   // Opened without truncating, and a link itself rather than what it leads
   // to: nothing is changed before the file is known to be the user's own
   // regular, writable file. A read-only file cannot be opened for writing.
   FileHandle file(CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!file.Valid()) return Fail(error, OpenFailure(path, GetLastError()));
-  std::string refusal = Refusal(file.Get(), FileTrust::OwnedNoLink);
+  SaidText refusal = Refusal(file.Get(), path, FileTrust::OwnedNoLink);
   // A read-only temp.bin stays as it is, whoever runs the program (an
   // administrator's or root's open for writing may succeed regardless).
   BY_HANDLE_FILE_INFORMATION info{};
   if (refusal.empty() && GetFileInformationByHandle(file.Get(), &info) &&
       (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)) {
-    refusal = "is read-only";
+    refusal = ReadOnly(path);
   }
-  if (!refusal.empty()) return Fail(error, DisplayPath(path) + " " + refusal);
+  if (!refusal.empty()) return Fail(error, std::move(refusal));
 
   DWORD code = 0;
   LARGE_INTEGER start{};
@@ -179,25 +194,25 @@ bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std
   }
   if (!FlushFileBuffers(file.Get()) && code == 0) code = GetLastError();
   if (!file.Close() && code == 0) code = GetLastError();
-  if (code != 0) return Fail(error, DisplayPath(path) + ": " + SystemMessage(code));
+  if (code != 0) return Fail(error, SystemSays(path, ": ", code));
   return true;
 }
 
 bool ReadWholeFile(const std::string& path, size_t limit, FileTrust trust, std::vector<uint8_t>* bytes,
-                   std::string* error) {
+                   SaidText* error) {
   const DWORD flags = FILE_ATTRIBUTE_NORMAL | (trust != FileTrust::Any ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
   FileHandle file(CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, flags, nullptr));
   if (!file.Valid()) return Fail(error, OpenFailure(path, GetLastError()));
-  const std::string refusal = Refusal(file.Get(), trust);
-  if (!refusal.empty()) return Fail(error, DisplayPath(path) + " " + refusal);
+  SaidText refusal = Refusal(file.Get(), path, trust);
+  if (!refusal.empty()) return Fail(error, std::move(refusal));
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file.Get(), &size)) {
-    return Fail(error, DisplayPath(path) + ": " + SystemMessage(GetLastError()));
+    return Fail(error, SystemSays(path, ": ", GetLastError()));
   }
   if (size.QuadPart < 0 || uint64_t(size.QuadPart) > limit) {
-    return Fail(error, DisplayPath(path) + " holds " + std::to_string(size.QuadPart) + " bytes, more than the " +
-                           std::to_string(limit) + " an image may have");
+    return Fail(error, Say(QLX_TEXT("ImageFile", "%1 holds %2 bytes, more than the %3 an image may have"),
+                           {DisplayPath(path), std::to_string(size.QuadPart), std::to_string(limit)}));
   }
   // Read until the end, whatever the size said, and check the size again: a
   // file that grows or shrinks meanwhile is refused, not cut.
@@ -208,12 +223,13 @@ bool ReadWholeFile(const std::string& path, size_t limit, FileTrust trust, std::
     const DWORD chunk = want > (1u << 20) ? (1u << 20) : DWORD(want);
     DWORD got = 0;
     if (!ReadFile(file.Get(), content.data() + done, chunk, &got, nullptr)) {
-      return Fail(error, DisplayPath(path) + ": " + SystemMessage(GetLastError()));
+      return Fail(error, SystemSays(path, ": ", GetLastError()));
     }
     if (got == 0) break;
     done += got;
   }
-  if (done != size_t(size.QuadPart)) return Fail(error, DisplayPath(path) + " changed while it was read");
+  if (done != size_t(size.QuadPart))
+    return Fail(error, Say(QLX_TEXT("ImageFile", "%1 changed while it was read"), {DisplayPath(path)}));
   content.resize(done);
   *bytes = std::move(content);
   return true;

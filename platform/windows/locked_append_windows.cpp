@@ -3,10 +3,13 @@
 // keeping readers out of it; one WriteFile, FlushFileBuffers; a short
 // write is cut back through a second handle (the appending one cannot set
 // the end). The file's start is read through the appending handle itself.
+// The step that failed is named for people, in the run's language; the
+// reason is the system's (FormatMessage).
 #include "quorlex/locked_append.h"
 
 #include <windows.h>
 
+#include "quorlex/tr.h"
 #include "quorlex/wide_text.h"
 
 namespace quorlex {
@@ -50,15 +53,15 @@ std::string LockedAppendFile::ReadStart(size_t size) {
 LockedAppendFile::End LockedAppendFile::Append(const std::function<bool(long long, std::string*)>& compose,
                                                std::string* step, std::string* reason) {
   HANDLE h = static_cast<HANDLE>(m_file);
-  auto fail = [&](const char* what, DWORD code) {
-    *step = what;
+  auto fail = [&](const i18n::Text& what, DWORD code) {
+    *step = i18n::Tr(what);
     *reason = SystemMessage(code);
     return End::kFailed;
   };
-  if (h == nullptr) return fail("not open", ERROR_INVALID_HANDLE);
+  if (h == nullptr) return fail(QLX_TEXT("OutputFile", "not open"), ERROR_INVALID_HANDLE);
   OVERLAPPED at{};
   at.OffsetHigh = kLockOffsetHigh;
-  if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at)) return fail("lock", GetLastError());
+  if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at)) return fail(QLX_TEXT("OutputFile", "lock"), GetLastError());
   auto unlock = [&] {
     OVERLAPPED same{};
     same.OffsetHigh = kLockOffsetHigh;
@@ -68,7 +71,7 @@ LockedAppendFile::End LockedAppendFile::Append(const std::function<bool(long lon
   if (!GetFileSizeEx(h, &size)) {
     const DWORD code = GetLastError();
     unlock();
-    return fail("size", code);
+    return fail(QLX_TEXT("OutputFile", "size"), code);
   }
   std::string text;
   if (!compose(size.QuadPart, &text)) {
@@ -83,9 +86,9 @@ LockedAppendFile::End LockedAppendFile::Append(const std::function<bool(long lon
     if (!wrote || written != text.size()) {
       const DWORD code = wrote ? ERROR_DISK_FULL : GetLastError();
       if (written > 0) CutBack(m_path, size.QuadPart);
-      end = fail("write", code);
+      end = fail(QLX_TEXT("OutputFile", "write"), code);
     } else if (!FlushFileBuffers(h)) {
-      end = fail("flush to disk", GetLastError());
+      end = fail(QLX_TEXT("OutputFile", "flush to disk"), GetLastError());
     }
   }
   unlock();

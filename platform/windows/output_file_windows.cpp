@@ -9,14 +9,19 @@
 // machine, or under Wine a program of the host) is still found before the
 // next row: the file's identity is the volume's serial number and its
 // index. A read-only attribute is refused whoever runs the program (under
-// Wine as root the system would let the write through).
+// Wine as root the system would let the write through). The reasons are
+// ours in the run's language, or the system's own words (FormatMessage),
+// which stay.
 #include <windows.h>
 
 #include "quorlex/output_file.h"
+#include "quorlex/tr.h"
 #include "quorlex/wide_text.h"
 
 namespace quorlex {
 namespace {
+
+using i18n::Tr;
 
 bool IsPipeName(const std::wstring& path) {
   return path.rfind(L"\\\\.\\pipe\\", 0) == 0 || path.rfind(L"\\\\?\\pipe\\", 0) == 0;
@@ -24,10 +29,12 @@ bool IsPipeName(const std::wstring& path) {
 
 std::string OpenFailure(const std::wstring& path, DWORD error) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return "it is a folder";
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return "it is read-only";
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    return Tr("OutputFile", "it is a folder");
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+    return Tr("OutputFile", "it is read-only");
   if (IsPipeName(path) && (error == ERROR_FILE_NOT_FOUND || error == ERROR_PIPE_BUSY))
-    return "it is a pipe that no program reads";
+    return Tr("OutputFile", "it is a pipe that no program reads");
   return SystemMessage(error);
 }
 
@@ -49,7 +56,7 @@ NativeFile OpenOutputFile(const std::string& path, OutputKind kind, std::string*
   const std::wstring wide = WidePath(path);
   const bool record = kind == OutputKind::kRecord;
   if (record && IsPipeName(wide)) {
-    *reason = "it is a pipe, not a regular file";
+    *reason = Tr("OutputFile", "it is a pipe, not a regular file");
     return kNoFile;
   }
   // Appending only for the record (no FILE_WRITE_DATA): every write goes to
@@ -70,12 +77,13 @@ NativeFile OpenOutputFile(const std::string& path, OutputKind kind, std::string*
   };
   const DWORD type = GetFileType(h);
   if (record && type != FILE_TYPE_DISK)
-    return refuse(type == FILE_TYPE_PIPE ? "it is a pipe, not a regular file" : "it is a device, not a regular file");
+    return refuse(type == FILE_TYPE_PIPE ? Tr("OutputFile", "it is a pipe, not a regular file")
+                                         : Tr("OutputFile", "it is a device, not a regular file"));
   if (type == FILE_TYPE_DISK) {
     BY_HANDLE_FILE_INFORMATION info{};
     if (!GetFileInformationByHandle(h, &info)) return refuse(SystemMessage(GetLastError()));
-    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return refuse("it is a folder");
-    if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) return refuse("it is read-only");
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return refuse(Tr("OutputFile", "it is a folder"));
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) return refuse(Tr("OutputFile", "it is read-only"));
     if (!record && !SetEndOfFile(h)) return refuse(SystemMessage(GetLastError()));
   }
   return h;
@@ -108,7 +116,7 @@ bool StillAtPath(NativeFile file, const std::string& path, std::string* reason) 
   HANDLE h = static_cast<HANDLE>(file);
   FILE_STANDARD_INFO standard{};
   if (GetFileInformationByHandleEx(h, FileStandardInfo, &standard, sizeof standard) && standard.DeletePending) {
-    *reason = "it was deleted while watch ran";
+    *reason = Tr("OutputFile", "it was deleted while watch ran");
     return false;
   }
   Identity open, named;
@@ -122,14 +130,14 @@ bool StillAtPath(NativeFile file, const std::string& path, std::string* reason) 
   if (other == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     *reason = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_ACCESS_DENIED
-                  ? std::string("it was deleted or moved away while watch ran")
-                  : "it cannot be found again: " + SystemMessage(error);
+                  ? Tr("OutputFile", "it was deleted or moved away while watch ran")
+                  : i18n::Fill(Tr("OutputFile", "it cannot be found again: %1"), {SystemMessage(error)});
     return false;
   }
   const bool same = IdentityOf(other, &named) && named == open;
   CloseHandle(other);
   if (!same) {
-    *reason = "it was moved away or replaced by another file while watch ran";
+    *reason = Tr("OutputFile", "it was moved away or replaced by another file while watch ran");
     return false;
   }
   return true;

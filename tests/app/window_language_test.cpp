@@ -292,6 +292,8 @@ class WindowLanguageTest : public QObject {
   void jobInChinese();
   void startLanguage_data();
   void startLanguage();
+  void simulatorErrorsAreMarked_data();
+  void simulatorErrorsAreMarked();
 };
 
 void WindowLanguageTest::textsFit_data() {
@@ -569,6 +571,53 @@ void WindowLanguageTest::startLanguage() {
   QVERIFY(child.waitForFinished(kWaitMs));
   QCOMPARE(child.exitCode(), 2);
   QVERIFY(QString::fromUtf8(child.readAllStandardError()).contains("xx"));
+}
+
+void WindowLanguageTest::simulatorErrorsAreMarked_data() {
+  QTest::addColumn<QString>("option");
+  QTest::addColumn<QString>("reason");  // the innermost text of ours, as it begins
+  QTest::newRow("unknown option") << "--simulate=colour=blue" << "unknown simulator option \"colour\"";
+  QTest::newRow("bad value") << "--simulate=version=0x100" << "bad value \"0x100\" for simulator option \"version\"";
+  QTest::newRow("a fault that never fires") << "--simulate=short=2" << "simulator option \"short=2\" can never fire";
+  QTest::newRow("no such writer") << "--simulate=count=2,writer=3" << "simulator option \"writer=3\" names no writer";
+  QTest::newRow("a trace into a folder") << "--simulate=trace=FOLDER" << "it is a folder";
+}
+
+// The window program's errors about its simulated writer, in the
+// pseudo-language: every line marked, the reason inside it too. (A trace
+// that cannot be written is said before the window opens, which then runs
+// without it.)
+void WindowLanguageTest::simulatorErrorsAreMarked() {
+  QFETCH(QString, option);
+  QFETCH(QString, reason);
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  option.replace("FOLDER", folder.path());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  QProcess child;
+  child.setProcessEnvironment(env);
+  child.setReadChannel(QProcess::StandardError);  // what waitForReadyRead waits for
+  child.start(QUORLEX_PROGRAM, {"--language", "qps", option});
+  QVERIFY(child.waitForStarted(kWaitMs));
+  const QString marked = QString::fromUtf8("\u27E6") + reason;
+  QString err;
+  if (option.contains("trace=")) {
+    // The window opens after the error: read up to it, then close it.
+    while (!err.contains(marked) && child.waitForReadyRead(kWaitMs))
+      err += QString::fromUtf8(child.readAllStandardError());
+    child.kill();
+    QVERIFY(child.waitForFinished(kWaitMs));
+  } else {
+    QVERIFY(child.waitForFinished(kWaitMs));
+    QCOMPARE(child.exitCode(), 2);
+  }
+  err += QString::fromUtf8(child.readAllStandardError());
+  QVERIFY2(err.contains(marked), qPrintable("the reason is not through the catalog:\n" + err));
+  for (const QString& line : err.split('\n', Qt::SkipEmptyParts)) {
+    if (line.startsWith("QStandardPaths:")) continue;  // Qt's own
+    QVERIFY2(line.contains(QChar(0x27E6)), qPrintable("not through the catalog: " + line));
+  }
 }
 
 int main(int argc, char** argv) {

@@ -6,6 +6,11 @@
 // message turned back into English for the documents.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -358,6 +363,159 @@ TEST_F(CliLanguageTest, TablesLineUpByTheirWidthOnATerminal) {
       const std::string& row = table[i];
       EXPECT_EQ(cellOf(row, row.find_first_of("0123456789abcdef", row.find("0x") + 6)), shaCell) << row;
       EXPECT_EQ(lastCell(row), lastCell(table[0])) << row;
+    }
+  }
+}
+
+
+// ---- The errors of the simulator's options, the traces and the image files ----
+
+// The texts these errors are made of come from the simulator and from the
+// system's files (the trace, the record, the firmware folder's images):
+// in the pseudo-language each line shows its mark, and so does the reason
+// of ours inside it (a reason that bypassed the catalog would stand
+// unmarked inside a marked line); in English each reads as it always has.
+class CliErrorLanguageTest : public CliLanguageTest {
+ protected:
+  void SetUp() override {
+    CliLanguageTest::SetUp();
+    fs::create_directories(dir / "folder");
+    std::ofstream(dir / "read-only.trace") << "old\n";
+    fs::permissions(dir / "read-only.trace", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    // Firmware folders whose ZK37E image is refused: a folder in its place,
+    // and a file one byte over what an image may hold.
+    fs::create_directories(dir / "fw-folder" / "zk37e.bin");
+    fs::create_directories(dir / "fw-big");
+    std::ofstream(dir / "fw-big" / "zk37e.bin").close();
+    fs::resize_file(dir / "fw-big" / "zk37e.bin", 0x1FC001);
+#ifdef _WIN32
+    noReader = "\\\\.\\pipe\\" + dir.filename().string();  // the temporary folder's name is unique
+#else
+    noReader = (dir / "no-reader").string();
+    EXPECT_EQ(mkfifo(noReader.c_str(), 0600), 0);
+    fs::create_directories(dir / "fw-link");
+    std::ofstream(dir / "image.bin") << "not an image\n";
+    fs::create_symlink(dir / "image.bin", dir / "fw-link" / "zk37e.bin");
+#endif
+  }
+  void TearDown() override {
+    // (Windows deletes no read-only file.)
+    fs::permissions(dir / "read-only.trace", fs::perms::owner_write, fs::perm_options::add);
+    CliLanguageTest::TearDown();
+  }
+  // The placeholders of a case's arguments and texts, as the program is given and names them.
+  std::string Place(std::string text) const {
+    const std::pair<std::string, std::string> places[] = {
+        {"NO-READER", noReader},
+        {"DIR", dir.string()},
+    };
+    for (const auto& [name, value] : places)
+      for (size_t at; (at = text.find(name)) != std::string::npos;) text.replace(at, name.size(), value);
+    return text;
+  }
+
+  std::string noReader;  // a pipe that no program reads
+};
+
+TEST_F(CliErrorLanguageTest, EveryErrorOfTheSimulatorAndTheFilesGoesThroughTheCatalog) {
+  const std::string sep(1, fs::path::preferred_separator);
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string reason;   // the innermost text of ours, as it begins (marked in the pseudo-language)
+    std::string english;  // the line in English
+  } cases[] = {
+      {{"--simulate=foo", "list"}, 2, "unknown simulator option \"foo\"",
+       "quorlex-cli: unknown simulator option \"foo\""},
+      {{"--simulate=version=999", "list"}, 2, "bad value \"999\" for simulator option \"version\"",
+       "quorlex-cli: bad value \"999\" for simulator option \"version\""},
+      {{"--simulate=delay=1,,spoil=1", "list"}, 2, "empty item in simulator options \"delay=1,,spoil=1\"",
+       "quorlex-cli: empty item in simulator options \"delay=1,,spoil=1\""},
+      {{"--simulate=spoil=0", "list"}, 2, "simulator option \"spoil=0\" can never fire",
+       "quorlex-cli: simulator option \"spoil=0\" can never fire: packet numbers start at 1"},
+      {{"--simulate=stale=4", "list"}, 2, "simulator option \"stale=4\" can never fire",
+       "quorlex-cli: simulator option \"stale=4\" can never fire: the tool's packets carry odd numbers (even ones "
+       "only after the first sync timed out, as with silent=1)"},
+      {{"--simulate=arrive=1:2,count=1", "list"}, 2, "simulator option \"arrive\" gives 2 times",
+       "quorlex-cli: simulator option \"arrive\" gives 2 times for count=1 writers"},
+      {{"--simulate=count=2,leave=3", "list"}, 2, "simulator option \"leave=3\" names no writer",
+       "quorlex-cli: simulator option \"leave=3\" names no writer (count=2)"},
+      {{"--simulate=writer=2", "list"}, 2, "simulator option \"writer=2\" names no writer",
+       "quorlex-cli: simulator option \"writer=2\" names no writer (count=1)"},
+      {{"watch", "--series", "ZK34A", "--simulate=silent=x"}, 2, "bad value \"x\" for simulator option \"silent\"",
+       "quorlex-cli: bad value \"x\" for simulator option \"silent\""},
+      {{"--simulate", "--trace", "DIR" + sep + "folder", "info"}, 2, "it is a folder",
+       "quorlex-cli: cannot write the trace DIR" + sep + "folder: it is a folder"},
+      {{"--simulate=trace=DIR" + sep + "read-only.trace", "info"}, 2, "it is read-only",
+       "quorlex-cli: cannot write the trace DIR" + sep + "read-only.trace: it is read-only"},
+      {{"--simulate", "--trace", "DIR" + sep + "missing" + sep + "t", "info"}, 2, "cannot write the trace ",
+       "quorlex-cli: cannot write the trace DIR" + sep + "missing" + sep + "t: "},
+      {{"--simulate", "--trace", "NO-READER", "info"}, 2, "it is a pipe that no program reads",
+       "quorlex-cli: cannot write the trace NO-READER: it is a pipe that no program reads"},
+      {{"--simulate", "transform", "--series", "ZK37E", "--firmware-dir", "DIR" + sep + "fw-folder"}, 5,
+       "DIR" + sep + "fw-folder" + sep + "zk37e.bin is not a regular file",
+       "quorlex-cli: DIR" + sep + "fw-folder" + sep + "zk37e.bin is not a regular file"},
+      {{"--simulate", "transform", "--series", "ZK37E", "--firmware-dir", "DIR" + sep + "fw-big"}, 5,
+       "DIR" + sep + "fw-big" + sep + "zk37e.bin holds 2080769 bytes",
+       "quorlex-cli: DIR" + sep + "fw-big" + sep + "zk37e.bin holds 2080769 bytes, more than the 2080768 an image "
+       "may have"},
+      {{"watch", "--series", "ZK34A", "--simulate", "--log", "DIR" + sep + "folder"}, 1, "it is a folder",
+       "quorlex-cli: cannot write the log DIR" + sep + "folder: it is a folder"},
+#ifndef _WIN32
+      {{"--simulate", "--trace", "/dev/full", "transform", "--series", "ZK37E"}, 1,
+       "cannot write the trace /dev/full: No space left on device; the trace is incomplete",
+       "quorlex-cli: cannot write the trace /dev/full: No space left on device; the trace is incomplete"},
+      {{"--simulate", "transform", "--series", "ZK37E", "--firmware-dir", "DIR/fw-link"}, 5,
+       "DIR/fw-link/zk37e.bin is a symbolic link", "quorlex-cli: DIR/fw-link/zk37e.bin is a symbolic link"},
+#endif
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args;
+    for (const std::string& a : c.args) args.push_back(Place(a));
+    const std::string what = args[0] + " " + args[1];
+    SCOPED_TRACE(what);
+    args.insert(args.begin(), "--language=qps");
+    const CliResult pseudo = Run(args);
+    EXPECT_EQ(pseudo.status, c.status) << pseudo.out << pseudo.err;
+    ExpectMarked(what, pseudo.out + pseudo.err, std::regex(R"(^Config[01]:|^ZK3)"));
+    EXPECT_NE(pseudo.err.find("\xE2\x9F\xA6" + Place(c.reason)), std::string::npos)
+        << "the reason is not through the catalog:\n" << pseudo.err;
+    args[0] = "--language=en";
+    const CliResult english = Run(args);
+    EXPECT_EQ(english.status, c.status);
+    EXPECT_NE(english.err.find(Place(c.english)), std::string::npos) << english.err;
+  }
+}
+
+// The documents keep these errors in English in every language.
+TEST_F(CliErrorLanguageTest, TheDocumentsKeepTheErrorsInEnglish) {
+  const std::string sep(1, fs::path::preferred_separator);
+  const std::vector<std::string> cases[] = {
+      {"--simulate", "transform", "--series", "ZK37E", "--firmware-dir", "DIR" + sep + "fw-big", "--json"},
+      {"images", "--firmware-dir", "DIR" + sep + "fw-folder", "--json"},
+#ifndef _WIN32
+      {"--simulate", "--trace", "/dev/full", "transform", "--series", "ZK37E", "--json"},
+#endif
+  };
+  for (const std::vector<std::string>& c : cases) {
+    SCOPED_TRACE(c[0] + " " + c[1]);
+    std::string english;
+    for (const char* code : kLanguages) {
+      SCOPED_TRACE(code);
+      std::vector<std::string> args = {"--language", code};
+      for (const std::string& a : c) args.push_back(Place(a));
+      const CliResult r = Run(args);
+      const std::string machine = "status " + std::to_string(r.status) + "\n" + Steady(r.out);
+      if (english.empty()) {
+        english = machine;
+        EXPECT_TRUE(english.find(" bytes, more than the ") != std::string::npos ||
+                    english.find(" is not a regular file") != std::string::npos ||
+                    english.find("; the trace is incomplete") != std::string::npos)
+            << english;
+      } else {
+        EXPECT_EQ(machine, english);
+      }
     }
   }
 }

@@ -8,6 +8,9 @@
 // Every open is made so that nothing can hold the caller: a FIFO or a
 // device node named like an image is opened without waiting and refused
 // once its kind is known, before anything is read or written.
+//
+// Every failure is said both in the run's language and in English (the
+// records keep the English); the forms with a plain string give the first.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +19,8 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include "quorlex/said_text.h"
 
 namespace quorlex {
 
@@ -35,7 +40,7 @@ class FolderLock {
 // Takes the lock on `folder`, waiting at most `timeoutMs`. On failure
 // returns null and says why in *error (a lock still held by another
 // process when the time ran out, or a folder that cannot be opened).
-std::unique_ptr<FolderLock> LockFolder(const std::string& folder, int timeoutMs, std::string* error);
+std::unique_ptr<FolderLock> LockFolder(const std::string& folder, int timeoutMs, SaidText* error);
 
 // How far a file may be trusted.
 enum class FileTrust {
@@ -48,12 +53,33 @@ enum class FileTrust {
 // missing, mode 0600). Refuses a symbolic link, a file that is not a
 // regular file or not owned by this user, and a file without write
 // permission (whoever runs the program). A short write counts as failure.
-bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std::string* error);
+bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, SaidText* error);
 
 // Reads the whole regular file at `path` when it holds at most `limit`
 // bytes. Refuses what is not a regular file, what `trust` excludes, a file
 // over the limit and one whose size changes while it is read.
 bool ReadWholeFile(const std::string& path, size_t limit, FileTrust trust, std::vector<uint8_t>* bytes,
-                   std::string* error);
+                   SaidText* error);
+
+// The same, with the reason as a person reads it.
+inline std::unique_ptr<FolderLock> LockFolder(const std::string& folder, int timeoutMs, std::string* error) {
+  SaidText said;
+  std::unique_ptr<FolderLock> lock = LockFolder(folder, timeoutMs, &said);
+  if (!lock && error) *error = std::move(said.shown);
+  return lock;
+}
+inline bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
+  SaidText said;
+  if (WriteWholeFile(path, bytes, &said)) return true;
+  if (error) *error = std::move(said.shown);
+  return false;
+}
+inline bool ReadWholeFile(const std::string& path, size_t limit, FileTrust trust, std::vector<uint8_t>* bytes,
+                          std::string* error) {
+  SaidText said;
+  if (ReadWholeFile(path, limit, trust, bytes, &said)) return true;
+  if (error) *error = std::move(said.shown);
+  return false;
+}
 
 }  // namespace quorlex
