@@ -488,6 +488,19 @@ TEST_F(CliErrorLanguageTest, EveryErrorOfTheSimulatorAndTheFilesGoesThroughTheCa
   }
 }
 
+// The images table's refusal, written to a pipe as the tests read it, is
+// text a person reads: in every language it shows as written (only
+// controls are escaped), not as \xNN escapes of its bytes.
+TEST_F(CliErrorLanguageTest, TheImagesTablesRefusalReadsInTheLanguage) {
+  const std::string sep(1, fs::path::preferred_separator);
+  const CliResult r = Run({"--language=qps", "images", "--firmware-dir", Place("DIR" + sep + "fw-folder")});
+  EXPECT_EQ(r.status, 5) << r.out << r.err;
+  EXPECT_EQ(r.out.find("\\xe2"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\xE2\x9F\xA6" + Place("DIR" + sep + "fw-folder" + sep + "zk37e.bin is not a regular file")),
+            std::string::npos)
+      << r.out;
+}
+
 // The documents keep these errors in English in every language.
 TEST_F(CliErrorLanguageTest, TheDocumentsKeepTheErrorsInEnglish) {
   const std::string sep(1, fs::path::preferred_separator);
