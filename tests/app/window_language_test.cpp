@@ -563,12 +563,19 @@ void WindowLanguageTest::startLanguage() {
   QCOMPARE(child.exitCode(), 0);
   const QString out = QString::fromUtf8(child.readAllStandardOutput());
   QVERIFY2(out.startsWith(firstLine), qPrintable(out.left(80)));
+  // The help and the refusal below name the languages the program has, as
+  // i18n::Languages() offers them, in every language.
+  QString codes;
+  for (const i18n::Language& language : i18n::Languages())
+    if (language.offered) codes += (codes.isEmpty() ? "" : ", ") + Q(language.code);
+  QVERIFY2(out.contains(codes) && !out.contains("%1"), qPrintable(out));
 
   // An unknown language is refused, in the language otherwise chosen.
   child.start(QUORLEX_PROGRAM, {"--language", "xx"});
   QVERIFY(child.waitForFinished(kWaitMs));
   QCOMPARE(child.exitCode(), 2);
-  QVERIFY(QString::fromUtf8(child.readAllStandardError()).contains("xx"));
+  const QString refusal = QString::fromUtf8(child.readAllStandardError());
+  QVERIFY2(refusal.contains("xx") && refusal.contains(codes), qPrintable(refusal));
 }
 
 int main(int argc, char** argv) {
