@@ -25,16 +25,16 @@ constexpr std::array<UpdatePageRow, 6> kRows = {{
 constexpr std::array<int, 6> kLinkIds = {IDC_LINK_ZK37E_WRITER, IDC_LINK_ZK31_IDE, IDC_LINK_ZK32_IDE,
                                          IDC_LINK_ZK33_IDE,     IDC_LINK_ZK34_IDE, IDC_LINK_ZK37E_IDE};
 
-std::string_view Trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace
 
 std::span<const UpdatePageRow> UpdatePageRows() { return kRows; }
+
+std::string_view UpdatePageRowName(std::string_view label) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!label.empty() && blank(label.front())) label.remove_prefix(1);
+  while (!label.empty() && blank(label.back())) label.remove_suffix(1);
+  return label;
+}
 
 std::span<const int> UpdatePageLinkIds() { return kLinkIds; }
 
@@ -45,7 +45,7 @@ const UpdatePageRow* UpdatePageRowOfLink(int linkId) {
 
 std::string UpdatePageLinkName(std::string_view caption, std::string_view rowName) {
   std::string name(caption);
-  const std::string_view row = Trimmed(rowName);
+  const std::string_view row = UpdatePageRowName(rowName);
   if (!row.empty()) {
     name += ' ';
     name += row;

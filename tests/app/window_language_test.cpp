@@ -57,6 +57,7 @@
 #include "quorlex/window_texts.h"
 #include "quorlex/writer_core.h"
 #include "text_room.h"
+#include "window_test_fakes.h"
 
 using namespace quorlex;
 using test::ShownText;
@@ -106,14 +107,7 @@ class Window {
  public:
   Window() {
     simulator = std::make_shared<SimulatedWriter>(SimOptions{});
-    QuorlexDlgOptions options;
-    options.simulator = simulator;
-    options.watchDevices = false;
-    options.prompter = &prompter;
-    options.beepSink = &beeps;
-    options.updatePage.startScan = false;
-    options.updatePage.opener = &opener;
-    dialog = std::make_unique<CQuorlexDlg>(std::move(options));
+    dialog = std::make_unique<CQuorlexDlg>(test::SimulatedWindowOptions(simulator, &prompter, &beeps, &opener));
     dialog->show();
     dialog->activateWindow();
     if (!QTest::qWaitForWindowExposed(dialog.get())) qFatal("window not shown");
@@ -578,15 +572,6 @@ void WindowLanguageTest::startLanguage() {
   QVERIFY2(refusal.contains("xx") && refusal.contains(codes), qPrintable(refusal));
 }
 
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  if (!home.isValid()) return 1;
-  qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-  QApplication app(argc, argv);
-  QCoreApplication::setApplicationName("quorlex");
-  WindowLanguageTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return quorlex::test::RunWindowTests<WindowLanguageTest>(argc, argv); }
 
 #include "window_language_test.moc"
