@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "quorlex/messages.h"
+#include "quorlex/qt_language.h"
 #include "quorlex/window_texts.h"
 
 namespace quorlex {
@@ -28,7 +29,6 @@ QRect DluRect(int x, int y, int cx, int cy) {
   return QRect(QPoint(DluX(x), DluY(y)), QPoint(DluX(x + cx) - 1, DluY(y + cy) - 1));
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The image list: columns (x and width in dialog units) and rows; the
 // headings are the captions of kAboutHeadingFirstId and the next three.
@@ -45,7 +45,7 @@ int TextWidth(const QLabel& label, const QString& text) { return label.fontMetri
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent, const std::vector<AboutImageRow>& images) : QDialog(parent) {
-  setWindowTitle(Q(i18n::Tr(kTextAboutTitle)));
+  setWindowTitle(QtText(i18n::Tr(kTextAboutTitle)));
   setModal(true);
   QFont font("Liberation Sans");
   font.setPixelSize(11);  // 8 points at 96 dots per inch
@@ -62,9 +62,9 @@ CAboutDlg::CAboutDlg(QWidget* parent, const std::vector<AboutImageRow>& images) 
   icon->setGeometry(DluRect(14, 14, 20, 20));
   icon->setPixmap(QIcon(IDR_MAINFRAME).pixmap(32, 32));
 
-  auto* version = new QLabel(Q(i18n::Tr(kTextAboutVersion)), this);
+  auto* version = new QLabel(QtText(i18n::Tr(kTextAboutVersion)), this);
   version->setTextFormat(Qt::PlainText);
-  auto* notice = new QLabel(Q(i18n::Tr(kTextAboutNotice)), this);
+  auto* notice = new QLabel(QtText(i18n::Tr(kTextAboutNotice)), this);
   for (auto [label, y] : {std::pair{version, 14}, std::pair{notice, 26}}) {
     QRect place = DluRect(42, y, 114, 8);
     place.setWidth(std::max(place.width(), TextWidth(*label, label->text())));
@@ -80,7 +80,7 @@ CAboutDlg::CAboutDlg(QWidget* parent, const std::vector<AboutImageRow>& images) 
     digits.setPixelSize(11);
     std::vector<QLabel*> headings;
     for (size_t i = 0; i < std::size(kColumns); ++i) {
-      auto* label = new QLabel(Q(ControlCaptionText(WindowDialog::kAbout, kAboutHeadingFirstId + int(i))), this);
+      auto* label = new QLabel(QtText(ControlCaptionText(WindowDialog::kAbout, kAboutHeadingFirstId + int(i))), this);
       label->setFont(heading);
       headings.push_back(label);
     }
@@ -119,7 +119,7 @@ CAboutDlg::CAboutDlg(QWidget* parent, const std::vector<AboutImageRow>& images) 
     }
   }
 
-  m_btnOk = new QPushButton(Q(ControlCaptionText(WindowDialog::kAbout, IDOK)), this);
+  m_btnOk = new QPushButton(QtText(ControlCaptionText(WindowDialog::kAbout, IDOK)), this);
   const int margin = m_btnOk->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, m_btnOk) / 2 + 2;
   const int okWidth = std::max(DluX(50), m_btnOk->fontMetrics().horizontalAdvance(m_btnOk->text()) + 2 * margin + 2);
   const int width = std::max(DluX(templateWidth), right + DluX(14));

@@ -39,6 +39,7 @@
 #include "quorlex/series_combo_accessible.h"
 #include "quorlex/simulated_writer.h"
 #include "quorlex/text_progress_ctrl.h"
+#include "quorlex/qt_language.h"
 #include "quorlex/tr.h"
 #include "quorlex/ui_languages.h"
 #include "quorlex/update_settings.h"
@@ -54,7 +55,6 @@ using i18n::Tr;
 namespace {
 
 // A UTF-8 text as Qt holds it.
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Pictures, looked up at each use; the artwork library provides them.
 const char* const IDB_BANNER = ":/artwork/banner.png";
@@ -133,7 +133,7 @@ class FileDialogFolderChooser final : public IFolderChooser {
  public:
   explicit FileDialogFolderChooser(QWidget* parent) : m_parent(parent) {}
   std::optional<std::string> ChooseFolder(const std::string& start) override {
-    const QString folder = QFileDialog::getExistingDirectory(m_parent, Q(Tr(kTextFirmwareFolderTitle)),
+    const QString folder = QFileDialog::getExistingDirectory(m_parent, QtText(Tr(kTextFirmwareFolderTitle)),
                                                            QString::fromStdString(start));
     if (folder.isEmpty()) return std::nullopt;
     return folder.toStdString();
@@ -257,7 +257,7 @@ void CQuorlexDlg::SetTexts() {
   // The template's captions.
   for (const ControlCaptionEntry& entry : ControlCaptions(WindowDialog::kMain)) {
     QWidget* control = m_controls.at(entry.id);
-    const QString caption = Q(Tr(entry.caption));
+    const QString caption = QtText(Tr(entry.caption));
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
       button->setText(caption);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -268,22 +268,22 @@ void CQuorlexDlg::SetTexts() {
   }
   // The icon buttons show pictures only: their names are the words a
   // window's own frame buttons would have.
-  m_btnMinimize->setAccessibleName(Q(Tr(kTextMinimize)));
-  m_btnMinimize->setToolTip(Q(Tr(kTextMinimize)));
-  m_btnMinimize->setAccessibleDescription(Q(Tr(kTextMinimizeDescription)));
-  m_btnClose->setAccessibleName(Q(Tr(kTextClose)));
-  m_btnClose->setToolTip(Q(Tr(kTextClose)));
-  m_btnClose->setAccessibleDescription(Q(Tr(kTextCloseDescription)));
-  m_btnUpdate->setAccessibleName(Q(Tr(kTextSoftwareUpdates)));
-  m_btnUpdate->setToolTip(Q(Tr(kTextSoftwareUpdates)));
-  m_btnUpdate->setAccessibleDescription(Q(Tr(kTextShowUpdatePage)));
+  m_btnMinimize->setAccessibleName(QtText(Tr(kTextMinimize)));
+  m_btnMinimize->setToolTip(QtText(Tr(kTextMinimize)));
+  m_btnMinimize->setAccessibleDescription(QtText(Tr(kTextMinimizeDescription)));
+  m_btnClose->setAccessibleName(QtText(Tr(kTextClose)));
+  m_btnClose->setToolTip(QtText(Tr(kTextClose)));
+  m_btnClose->setAccessibleDescription(QtText(Tr(kTextCloseDescription)));
+  m_btnUpdate->setAccessibleName(QtText(Tr(kTextSoftwareUpdates)));
+  m_btnUpdate->setToolTip(QtText(Tr(kTextSoftwareUpdates)));
+  m_btnUpdate->setAccessibleDescription(QtText(Tr(kTextShowUpdatePage)));
   // "IC Serial:" names the series box.
-  const QString seriesName = Q(Tr(kTextSeriesLabel));
+  const QString seriesName = QtText(Tr(kTextSeriesLabel));
   m_cbSeries->setAccessibleName(seriesName);
   if (QLineEdit* field = m_cbSeries->lineEdit()) field->setAccessibleName(seriesName);
-  m_ctrlProgress->setAccessibleName(Q(Tr(kTextProgress)));
+  m_ctrlProgress->setAccessibleName(QtText(Tr(kTextProgress)));
   // The status label's name is its text, read out as it changes.
-  GetDlgItem(IDC_STATIC_STATUS)->setAccessibleDescription(Q(Tr(kTextConnectionStatus)));
+  GetDlgItem(IDC_STATIC_STATUS)->setAccessibleDescription(QtText(Tr(kTextConnectionStatus)));
 }
 
 namespace {
@@ -315,13 +315,13 @@ void CQuorlexDlg::FitLayoutToTexts() {
   auto* connect = qobject_cast<QPushButton*>(GetDlgItem(IDC_BTN_CONNECT));
   QWidget* status = GetDlgItem(IDC_STATIC_STATUS);
   const QRect group = m_controls.at(IDC_STATIC_GROUP)->geometry();
-  connect->resize(std::max({connect->width(), ButtonWidthFor(*connect, Q(Tr(kTextConnect))),
-                            ButtonWidthFor(*connect, Q(Tr(kTextDisconnect)))}),
+  connect->resize(std::max({connect->width(), ButtonWidthFor(*connect, QtText(Tr(kTextConnect))),
+                            ButtonWidthFor(*connect, QtText(Tr(kTextDisconnect)))}),
                   connect->height());
   const QFontMetrics statusMetrics = status->fontMetrics();
   const int statusX = std::max(status->x(), connect->geometry().right() + 1 + DluToPixelsX(8));
-  const int statusWidth = std::max({status->width(), statusMetrics.horizontalAdvance(Q(Tr(kTextDisconnected))) + 2,
-                                    statusMetrics.horizontalAdvance(Q(Tr(kTextConnected))) + 2});
+  const int statusWidth = std::max({status->width(), statusMetrics.horizontalAdvance(QtText(Tr(kTextDisconnected))) + 2,
+                                    statusMetrics.horizontalAdvance(QtText(Tr(kTextConnected))) + 2});
   status->setGeometry(statusX, status->y(), std::min(statusWidth, group.right() - DluToPixelsX(4) - statusX),
                       status->height());
 
@@ -562,22 +562,22 @@ void CQuorlexDlg::contextMenuEvent(QContextMenuEvent* event) {
 
 QMenu* CQuorlexDlg::CreateWindowMenu() {
   auto* menu = new QMenu(this);
-  menu->addAction(Q(Tr(kTextMenuMinimize)), this, [this] { OnSysCommand(SC_MINIMIZE, 0); });
-  menu->addAction(Q(Tr(kTextMenuClose)), this, [this] { OnSysCommand(SC_CLOSE, 0); });
-  menu->addAction(Q(Tr(kTextMenuFirmwareFolder)), this, [this] { OnSysCommand(IDM_FIRMWARE_FOLDER, 0); });
+  menu->addAction(QtText(Tr(kTextMenuMinimize)), this, [this] { OnSysCommand(SC_MINIMIZE, 0); });
+  menu->addAction(QtText(Tr(kTextMenuClose)), this, [this] { OnSysCommand(SC_CLOSE, 0); });
+  menu->addAction(QtText(Tr(kTextMenuFirmwareFolder)), this, [this] { OnSysCommand(IDM_FIRMWARE_FOLDER, 0); });
   menu->addMenu(CreateLanguageMenu(menu));
   menu->addSeparator();
-  menu->addAction(Q(Tr(kTextMenuAbout)), this, [this] { OnSysCommand(IDM_ABOUTBOX, 0); });
+  menu->addAction(QtText(Tr(kTextMenuAbout)), this, [this] { OnSysCommand(IDM_ABOUTBOX, 0); });
   if (m_options.simulator) {
     menu->addSeparator();
-    menu->addAction(Q(Tr(m_options.simulator->IsPlugged() ? kTextMenuUnplugSimulated : kTextMenuPlugInSimulated)),
+    menu->addAction(QtText(Tr(m_options.simulator->IsPlugged() ? kTextMenuUnplugSimulated : kTextMenuPlugInSimulated)),
                     this, [this] { OnSysCommand(IDM_SIMULATED_WRITER, 0); });
   }
   return menu;
 }
 
 QMenu* CQuorlexDlg::CreateLanguageMenu(QWidget* parent) {
-  auto* menu = new QMenu(Q(Tr(kTextMenuLanguage)), parent);
+  auto* menu = new QMenu(QtText(kTextMenuLanguage), parent);
   auto* choices = new QActionGroup(menu);
   const std::string setting = i18n::NormalizeLanguage(ReadLanguageSetting());
   auto add = [&](const QString& name, const std::string& code) {
@@ -589,9 +589,9 @@ QMenu* CQuorlexDlg::CreateLanguageMenu(QWidget* parent) {
   };
   // The system's choice, then each language in its own name, so that a
   // user finds theirs whatever the window shows now.
-  add(Q(Tr(kTextSystemLanguage)), std::string());
+  add(QtText(kTextSystemLanguage), std::string());
   for (const i18n::Language& language : i18n::Languages()) {
-    if (language.offered) add(Q(language.nativeName), language.code);
+    if (language.offered) add(QtText(language.nativeName), language.code);
   }
   return menu;
 }
@@ -600,7 +600,7 @@ void CQuorlexDlg::OnLanguageChosen(const std::string& code) {
   if (m_bDestroyed) return;
   std::string error;
   if (!WriteLanguageSetting(code, &error)) {
-    m_pPrompter->MessageBox(Q(Fill(Tr(kTextLanguageNotRemembered), {error})), QString(),
+    m_pPrompter->MessageBox(QtText(Fill(Tr(kTextLanguageNotRemembered), {error})), QString(),
                             MB_OK | MB_ICONEXCLAMATION);
     return;
   }
@@ -610,7 +610,7 @@ void CQuorlexDlg::OnLanguageChosen(const std::string& code) {
   const std::string now = i18n::CurrentLanguage();
   const std::vector<std::string> system = SystemUiLanguages();
   if (i18n::ChooseLanguage(std::string(), code, system) == now) return;
-  m_pPrompter->MessageBox(Q(Tr(kTextLanguageNextStart)),
+  m_pPrompter->MessageBox(QtText(kTextLanguageNextStart),
                           QString(), MB_OK);
 }
 
@@ -694,14 +694,14 @@ void CQuorlexDlg::OnBnClickedUpdate() {
   if (m_pageUpdate->isVisibleTo(this)) {
     m_pageUpdate->hide();
     m_btnUpdate->SetIcon(LoadIcon16(IDI_PAGE_SHOW));
-    m_btnUpdate->setAccessibleDescription(Q(Tr(kTextShowUpdatePage)));
+    m_btnUpdate->setAccessibleDescription(QtText(Tr(kTextShowUpdatePage)));
     GetDlgItem(IDC_BTN_CONNECT)->show();
     // The focus left with the page (Escape on a link): back to the toggle.
     if (focus == nullptr || !focus->isVisibleTo(this)) m_btnUpdate->setFocus(Qt::OtherFocusReason);
   } else {
     m_pageUpdate->show();
     m_btnUpdate->SetIcon(LoadIcon16(IDI_PAGE_HIDE));
-    m_btnUpdate->setAccessibleDescription(Q(Tr(kTextHideUpdatePage)));
+    m_btnUpdate->setAccessibleDescription(QtText(Tr(kTextHideUpdatePage)));
     GetDlgItem(IDC_BTN_CONNECT)->hide();
     // No focus stays on a control the page now covers.
     if (focus != nullptr && focus != m_btnUpdate && !m_pageUpdate->isAncestorOf(focus) &&

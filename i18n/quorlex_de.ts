@@ -51,7 +51,7 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
         <source>No such USB device
 The writer at %1 was found but cannot be opened: %2. Plug the writer in again; quorlex-cli doctor tells more.</source>
         <translation>USB-Gerät nicht gefunden
-Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %2. Stecken Sie das Programmiergerät erneut ein; quorlex-cli doctor verrät mehr.</translation>
+Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %2. Stecken Sie das Programmiergerät erneut ein; Näheres zeigt quorlex-cli doctor.</translation>
     </message>
     <message>
         <source>The image of this series is not the one that was checked; choose the series again.</source>
@@ -90,7 +90,7 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>no writer found (0416:a316): check the cable, and tie the update pin to ground before plugging the writer in</source>
-        <translation>kein Programmiergerät gefunden (0416:a316): Kabel prüfen und den Update-Pin vor dem Einstecken des Programmiergeräts auf Masse legen</translation>
+        <translation>kein Programmiergerät gefunden (0416:a316): Prüfen Sie das Kabel, und legen Sie den Update-Pin auf Masse, bevor Sie das Programmiergerät einstecken</translation>
     </message>
     <message>
         <source>writer %1 can be opened</source>
@@ -98,15 +98,15 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>writer %1 was found but cannot be opened: %2; close that program and try again</source>
-        <translation>Programmiergerät %1 wurde gefunden, lässt sich aber nicht öffnen: %2; das andere Programm schließen und erneut versuchen</translation>
+        <translation>Programmiergerät %1 wurde gefunden, lässt sich aber nicht öffnen: %2; schließen Sie das andere Programm, und versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>writer %1 was found but cannot be opened: permission denied; install %2 (see the user guide) and plug the writer in again</source>
-        <translation>Programmiergerät %1 wurde gefunden, lässt sich aber nicht öffnen: Zugriff verweigert; %2 installieren (siehe Benutzerhandbuch) und das Programmiergerät neu einstecken</translation>
+        <translation>Programmiergerät %1 wurde gefunden, lässt sich aber nicht öffnen: keine Berechtigung; installieren Sie %2 (siehe Benutzerhandbuch), und stecken Sie das Programmiergerät erneut ein</translation>
     </message>
     <message>
         <source>writer %1 was found but cannot be opened: %2; plug the writer in again</source>
-        <translation>Programmiergerät %1 wurde gefunden, lässt sich aber nicht öffnen: %2; das Programmiergerät neu einstecken</translation>
+        <translation>Programmiergerät %1 wurde gefunden, lässt sich aber nicht öffnen: %2; stecken Sie das Programmiergerät erneut ein</translation>
     </message>
     <message>
         <source>(unknown)</source>
@@ -154,7 +154,7 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>Trusted key:</source>
-        <translation>Vertrauter Schlüssel:</translation>
+        <translation>Vertrauenswürdiger Schlüssel:</translation>
     </message>
     <message>
         <source>SERIES</source>
@@ -166,11 +166,11 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>SUM</source>
-        <translation>SUMME</translation>
+        <translation>PRÜFSUMME</translation>
     </message>
     <message>
         <source>STATE</source>
-        <translation>ZUSTAND</translation>
+        <translation>STATUS</translation>
     </message>
     <message>
         <source>SOURCE</source>
@@ -186,7 +186,7 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>permission denied; %1</source>
-        <translation>Zugriff verweigert; %1</translation>
+        <translation>keine Berechtigung; %1</translation>
     </message>
     <message>
         <source>(found but cannot open: %1)</source>
@@ -198,11 +198,11 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>Try &apos;quorlex-cli --help&apos;.</source>
-        <translation>Siehe &apos;quorlex-cli --help&apos;.</translation>
+        <translation>Siehe „quorlex-cli --help“.</translation>
     </message>
     <message>
         <source>--progress takes =json</source>
-        <translation>--progress nimmt nur =json</translation>
+        <translation>--progress erlaubt nur =json</translation>
     </message>
     <message>
         <source>--firmware-dir needs a folder</source>
@@ -262,7 +262,7 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>images takes no writer options</source>
-        <translation>images nimmt keine Optionen für Programmiergeräte</translation>
+        <translation>images erlaubt keine Optionen für Programmiergeräte</translation>
     </message>
     <message>
         <source>--all and --device exclude each other</source>
@@ -302,7 +302,7 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>updates takes no writer options</source>
-        <translation>updates nimmt keine Optionen für Programmiergeräte</translation>
+        <translation>updates erlaubt keine Optionen für Programmiergeräte</translation>
     </message>
     <message>
         <source>unknown series &quot;%1&quot;</source>
@@ -314,7 +314,7 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>install the udev rules file 60-quorlex.rules (see the README) and plug the writer in again</source>
-        <translation>die udev-Regeldatei 60-quorlex.rules installieren (siehe README) und das Programmiergerät neu einstecken</translation>
+        <translation>installieren Sie die udev-Regeldatei 60-quorlex.rules (siehe README), und stecken Sie das Programmiergerät erneut ein</translation>
     </message>
     <message>
         <source>a writer was found but cannot be opened: access denied</source>
@@ -322,7 +322,7 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>a writer was found but cannot be opened: permission denied; %1</source>
-        <translation>ein Programmiergerät wurde gefunden, lässt sich aber nicht öffnen: Zugriff verweigert; %1</translation>
+        <translation>ein Programmiergerät wurde gefunden, lässt sich aber nicht öffnen: keine Berechtigung; %1</translation>
     </message>
     <message>
         <source>the writer&apos;s boot loader did not complete the handshake</source>
@@ -330,11 +330,11 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>the transform was refused: %1</source>
-        <translation>das Umwandeln wurde abgelehnt: %1</translation>
+        <translation>die Umwandlung wurde abgelehnt: %1</translation>
     </message>
     <message>
         <source>the download failed at %1%; the writer keeps its boot loader, try again</source>
-        <translation>die Übertragung ist bei %1% fehlgeschlagen; das Programmiergerät behält seinen Bootloader, bitte erneut versuchen</translation>
+        <translation>die Übertragung ist bei %1% fehlgeschlagen; das Programmiergerät behält seinen Bootloader, versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>%1 (the download failed at %2%)</source>
@@ -394,15 +394,15 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>Try &apos;quorlex-cli watch --help&apos;.</source>
-        <translation>Siehe &apos;quorlex-cli watch --help&apos;.</translation>
+        <translation>Siehe „quorlex-cli watch --help“.</translation>
     </message>
     <message>
         <source>--jobs takes a number from 1</source>
-        <translation>--jobs nimmt eine Zahl ab 1</translation>
+        <translation>--jobs erwartet eine Zahl ab 1</translation>
     </message>
     <message>
         <source>--count takes a number from 1</source>
-        <translation>--count nimmt eine Zahl ab 1</translation>
+        <translation>--count erwartet eine Zahl ab 1</translation>
     </message>
     <message>
         <source>--log needs a file</source>
@@ -410,7 +410,7 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>--sim-fd takes a descriptor</source>
-        <translation>--sim-fd nimmt einen Deskriptor</translation>
+        <translation>--sim-fd erwartet einen Deskriptor</translation>
     </message>
     <message>
         <source>unknown option %1 for watch</source>
@@ -434,15 +434,15 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>given up on a second interrupt; re-flash this writer</source>
-        <translation>beim zweiten Abbruch aufgegeben; dieses Programmiergerät neu beschreiben</translation>
+        <translation>beim zweiten Abbruch aufgegeben; beschreiben Sie dieses Programmiergerät neu</translation>
     </message>
     <message>
         <source>the writer was pulled out during the transform</source>
-        <translation>das Programmiergerät wurde während des Umwandelns abgezogen</translation>
+        <translation>das Programmiergerät wurde während der Umwandlung abgezogen</translation>
     </message>
     <message>
         <source>the record %1 starts with another header than this version&apos;s (an older record?); nothing is appended to it: name a new file</source>
-        <translation>das Protokoll %1 beginnt mit einer anderen Kopfzeile als der dieser Version (ein älteres Protokoll?); es wird nichts angehängt: eine neue Datei angeben</translation>
+        <translation>das Protokoll %1 beginnt mit einer anderen Kopfzeile als der dieser Version (ein älteres Protokoll?); es wird nichts angehängt: Geben Sie eine neue Datei an</translation>
     </message>
     <message>
         <source>cannot write the log %1: %2</source>
@@ -478,7 +478,7 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>finishing (Ctrl-C again gives them up)…</source>
-        <translation>wird abgeschlossen (erneut Strg+C gibt sie auf)…</translation>
+        <translation>die laufenden Versuche werden abgeschlossen (erneut Strg+C gibt sie auf)…</translation>
     </message>
     <message>
         <source>giving up…</source>
@@ -490,15 +490,15 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>waiting for writers…</source>
-        <translation>warte auf Programmiergeräte…</translation>
+        <translation>warten auf Programmiergeräte…</translation>
     </message>
     <message>
         <source>%1 done, %2 failed, %3 running, %4</source>
-        <translation>%1 fertig, %2 fehlgeschlagen, %3 laufen, %4</translation>
+        <translation>%1 fertig, %2 fehlgeschlagen, %3 laufend, %4</translation>
     </message>
     <message>
         <source>%1; no new attempt starts; not recorded: %2</source>
-        <translation>%1; kein neuer Versuch beginnt; nicht aufgezeichnet: %2</translation>
+        <translation>%1; es beginnt kein neuer Versuch; nicht aufgezeichnet: %2</translation>
     </message>
     <message>
         <source>not recorded: %1</source>
@@ -506,7 +506,7 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>%1; no new attempt starts</source>
-        <translation>%1; kein neuer Versuch beginnt</translation>
+        <translation>%1; es beginnt kein neuer Versuch</translation>
     </message>
     <message>
         <source>the attempt&apos;s process did not start</source>
@@ -537,7 +537,7 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     <name>CliDoctor</name>
     <message>
         <source>run udevadm control --reload-rules &amp;&amp; udevadm trigger, then plug the writer in again</source>
-        <translation>udevadm control --reload-rules &amp;&amp; udevadm trigger ausführen, dann das Programmiergerät neu einstecken</translation>
+        <translation>führen Sie udevadm control --reload-rules &amp;&amp; udevadm trigger aus, und stecken Sie das Programmiergerät erneut ein</translation>
     </message>
     <message>
         <source>%1 is not installed</source>
@@ -577,11 +577,11 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>node %1: owner %2, mode %3, ACL %4; %5 may not read and write it: install %6 so that udev gives the user at the desk access, and plug the writer in again</source>
-        <translation>Knoten %1: Eigentümer %2, Modus %3, ACL %4; %5 darf ihn nicht lesen und schreiben: %6 installieren, damit udev dem Benutzer am Platz Zugriff gibt, und das Programmiergerät neu einstecken</translation>
+        <translation>Knoten %1: Eigentümer %2, Modus %3, ACL %4; %5 darf ihn nicht lesen und schreiben: Installieren Sie %6, damit udev dem Benutzer am Platz Zugriff gibt, und stecken Sie das Programmiergerät erneut ein</translation>
     </message>
     <message>
         <source>%1 masks the rule (empty file or link to /dev/null): remove it, then %2</source>
-        <translation>%1 verdeckt die Regel (leere Datei oder Verweis auf /dev/null): entfernen, dann %2</translation>
+        <translation>%1 verdeckt die Regel (leere Datei oder Verweis auf /dev/null): Entfernen Sie die Datei; danach %2</translation>
     </message>
     <message>
         <source>%1 is installed: %2</source>
@@ -589,7 +589,7 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>%1 is not installed where udev reads it (%2): copy it to /etc/udev/rules.d/ (see the user guide), then %3</source>
-        <translation>%1 ist nicht dort installiert, wo udev liest (%2): nach /etc/udev/rules.d/ kopieren (siehe Benutzerhandbuch), dann %3</translation>
+        <translation>%1 ist nicht dort installiert, wo udev liest (%2): Kopieren Sie die Datei nach /etc/udev/rules.d/ (siehe Benutzerhandbuch); danach %3</translation>
     </message>
     <message>
         <source>uaccess tag: no writer node to ask udev about</source>
@@ -605,7 +605,7 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>udev did not give %1 the uaccess tag: install %2, then %3</source>
-        <translation>udev hat %1 keine uaccess-Markierung gegeben: %2 installieren, dann %3</translation>
+        <translation>udev hat %1 keine uaccess-Markierung gegeben: Installieren Sie %2; danach %3</translation>
     </message>
     <message>
         <source>seat session not checked: %1</source>
@@ -617,11 +617,11 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>the sessions of %1 at a seat are not in the foreground: switch to it (uaccess gives the writer to the active session only)</source>
-        <translation>die Sitzungen von %1 am Arbeitsplatz sind nicht im Vordergrund: zu ihr wechseln (uaccess gibt das Programmiergerät nur der aktiven Sitzung)</translation>
+        <translation>die Sitzungen von %1 am Arbeitsplatz sind nicht im Vordergrund: Wechseln Sie zu einer davon (uaccess gibt das Programmiergerät nur der aktiven Sitzung)</translation>
     </message>
     <message>
         <source>%1 has no session at a seat (a remote login does not count): log in at the machine itself, where uaccess gives the writer to the user at the desk</source>
-        <translation>%1 hat keine Sitzung am Arbeitsplatz (eine entfernte Anmeldung zählt nicht): an der Maschine selbst anmelden, wo uaccess dem Benutzer am Platz das Programmiergerät gibt</translation>
+        <translation>%1 hat keine Sitzung am Arbeitsplatz (eine entfernte Anmeldung zählt nicht): Melden Sie sich am Rechner selbst an, wo uaccess dem Benutzer am Platz das Programmiergerät gibt</translation>
     </message>
     <message>
         <source>interface %1: may be read and written</source>
@@ -629,15 +629,15 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
     <message>
         <source>interface %1: another program holds the writer; close it (another Quorlex, say)</source>
-        <translation>Schnittstelle %1: ein anderes Programm hält das Programmiergerät; es schließen (etwa ein anderes Quorlex)</translation>
+        <translation>Schnittstelle %1: ein anderes Programm hält das Programmiergerät; schließen Sie es (etwa ein anderes Quorlex)</translation>
     </message>
     <message>
         <source>interface %1: access denied; another program may hold the writer exclusively, or a security product blocks HID access: close it and plug the writer in again</source>
-        <translation>Schnittstelle %1: Zugriff verweigert; ein anderes Programm hält das Programmiergerät womöglich exklusiv, oder ein Sicherheitsprodukt sperrt den HID-Zugriff: es schließen und das Programmiergerät neu einstecken</translation>
+        <translation>Schnittstelle %1: Zugriff verweigert; ein anderes Programm hält das Programmiergerät womöglich exklusiv, oder ein Sicherheitsprodukt sperrt den HID-Zugriff: Schließen Sie es, und stecken Sie das Programmiergerät erneut ein</translation>
     </message>
     <message>
         <source>interface %1: gone; plug the writer in again</source>
-        <translation>Schnittstelle %1: verschwunden; das Programmiergerät neu einstecken</translation>
+        <translation>Schnittstelle %1: verschwunden; stecken Sie das Programmiergerät erneut ein</translation>
     </message>
     <message>
         <source>interface %1: cannot be opened: %2</source>
@@ -722,14 +722,14 @@ Befehle:
                            ihre Position 0 bis 4
   transform --all ...      alle vorhandenen Programmiergeräte zugleich neu
                            beschreiben, je ein Prozess, mit einer Übersicht
-  images                   das Abbild jeder Baureihe: Quelle, Größe, Summe,
-                           SHA-256 und Zustand (Platzhalter, gelistet,
+  images                   das Abbild jeder Baureihe: Quelle, Größe, Prüfsumme,
+                           SHA-256 und Status (Platzhalter, gelistet,
                            signiert, ungeprüft, abgelehnt und warum); es wird
                            nichts gesendet
   watch --series NAME ...  alle vorhandenen und später eingesteckten
                            Programmiergeräte neu beschreiben, je ein Prozess,
                            mit CSV-Protokoll (--log FILE); siehe
-                           &apos;quorlex-cli watch --help&apos;
+                           „quorlex-cli watch --help“
   updates                  die Seiten des Herstellers nach Softwareversionen
                            durchsuchen
   doctor                   prüfen, warum sich ein Programmiergerät nicht öffnen
@@ -888,11 +888,11 @@ dem Firmware-Ordner wurde abgelehnt (nichts gesendet), 130 abgebrochen.
     </message>
     <message>
         <source>no writer</source>
-        <translation>kein Gerät</translation>
+        <translation>kein Programmiergerät</translation>
     </message>
     <message>
         <source>no-writer</source>
-        <translation>kein Gerät</translation>
+        <translation>kein Programmiergerät</translation>
     </message>
     <message>
         <source>verify-failed</source>
@@ -927,7 +927,7 @@ dem Firmware-Ordner wurde abgelehnt (nichts gesendet), 130 abgebrochen.
     </message>
     <message>
         <source>Re-flash a USB writer so that it serves another IC series</source>
-        <translation>Ein USB-Programmiergerät neu flashen, damit es eine andere IC-Baureihe bedient</translation>
+        <translation>Ein USB-Programmiergerät neu beschreiben, damit es eine andere IC-Baureihe bedient</translation>
     </message>
     <message>
         <source>programmer;writer;firmware;flash;ISP;</source>
@@ -938,11 +938,11 @@ dem Firmware-Ordner wurde abgelehnt (nichts gesendet), 130 abgebrochen.
     <name>Images</name>
     <message>
         <source>%1 is malformed: line %2 is not &quot;SHA256 (name) = hash&quot;</source>
-        <translation>%1 ist fehlerhaft: Zeile %2 ist nicht &quot;SHA256 (name) = hash&quot;</translation>
+        <translation>%1 ist fehlerhaft: Zeile %2 ist nicht „SHA256 (name) = hash“</translation>
     </message>
     <message>
         <source>%1 is malformed: line %2 is not &quot;hash  name&quot; as sha256sum writes it</source>
-        <translation>%1 ist fehlerhaft: Zeile %2 ist nicht &quot;hash  name&quot;, wie sha256sum es schreibt</translation>
+        <translation>%1 ist fehlerhaft: Zeile %2 ist nicht „hash  name“, wie sha256sum es schreibt</translation>
     </message>
     <message>
         <source>%1 is malformed: line %2 ends in a lone backslash</source>
@@ -974,7 +974,7 @@ dem Firmware-Ordner wurde abgelehnt (nichts gesendet), 130 abgebrochen.
     </message>
     <message>
         <source>%1 does not verify: %2</source>
-        <translation>%1 lässt sich nicht prüfen: %2</translation>
+        <translation>Prüfung von %1 fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>%1 and its signature are missing: this build takes only signed image folders</source>
@@ -1194,13 +1194,13 @@ the folder lacks keeps its built-in image, a stand-in that is never sent to
 a writer reached through USB.
 </source>
         <translation>Aufruf: quorlex [--simulate[=OPTIONEN]] [--language CODE]
-Programmiert das USB-Programmiergerät über seinen Bootloader neu, damit es
+Beschreibt das USB-Programmiergerät über seinen Bootloader neu, damit es
 eine andere IC-Baureihe bedient: verbinden, IC-Baureihe wählen, „Umwandeln“
 drücken.
 
   --simulate[=OPTIONEN] das simulierte Programmiergerät statt USB verwenden;
                         F8 oder das Fenstermenü zieht es ab und steckt es
-                        wieder an. OPTIONEN sind durch Kommas getrennte
+                        wieder ein. OPTIONEN sind durch Kommas getrennte
                         SCHLÜSSEL=WERT-Angaben: version, devid, config0,
                         config1, delay (ms je Antwort), spoil, short,
                         stale, silent, unplug (Paketnummern), writer,
@@ -1307,7 +1307,7 @@ Siehe „quorlex --help“.
 Try &apos;quorlex --help&apos;.
 </source>
         <translation>quorlex: %1
-Weitere Informationen mit „quorlex --help“.
+Siehe „quorlex --help“.
 </translation>
     </message>
     <message>
@@ -1419,7 +1419,7 @@ Weitere Informationen mit „quorlex --help“.
     </message>
     <message>
         <source>Plug in simulated writer</source>
-        <translation>Simuliertes Programmiergerät anschließen</translation>
+        <translation>Simuliertes Programmiergerät einstecken</translation>
     </message>
     <message>
         <source>Firmware folder</source>
@@ -1563,7 +1563,7 @@ keine Anwendung zugeordnet.</translation>
     </message>
     <message>
         <source>Unknown Error (%1) occurred.</source>
-        <translation>Unbekannter Fehler (%1) aufgetreten.</translation>
+        <translation>Ein unbekannter Fehler (%1) ist aufgetreten.</translation>
     </message>
     <message>
         <source>Unable to open hyperlink:

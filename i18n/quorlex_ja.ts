@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The image could not be prepared: %1.</source>
-        <translation>ファームウェアイメージを準備できませんでした: %1。</translation>
+        <translation>ファームウェアイメージを準備できませんでした：%1。</translation>
     </message>
     <message>
         <source>Time out!</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>permission denied</source>
-        <translation>アクセス許可がありません</translation>
+        <translation>アクセス権がありません</translation>
     </message>
     <message>
         <source>No such USB device</source>
@@ -39,19 +39,19 @@
         <source>No such USB device
 The writer at %1 was found but cannot be opened: %2. Close the program that is using it and try again.</source>
         <translation>USB デバイスが見つかりません
-%1 のライターは見つかりましたが、開けません: %2。使用中のプログラムを終了してから、もう一度お試しください。</translation>
+%1 のライターは見つかりましたが、開けません：%2。使用中のプログラムを終了してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>No such USB device
 The writer at %1 was found but cannot be opened: %2. Install %3 (see the user guide) and plug the writer in again.</source>
         <translation>USB デバイスが見つかりません
-%1 のライターは見つかりましたが、開けません: %2。%3 をインストールして (ユーザーガイドを参照)、ライターを接続し直してください。</translation>
+%1 のライターは見つかりましたが、開けません：%2。%3 をインストールして（ユーザーガイドを参照）、ライターを差し直してください。</translation>
     </message>
     <message>
         <source>No such USB device
 The writer at %1 was found but cannot be opened: %2. Plug the writer in again; quorlex-cli doctor tells more.</source>
         <translation>USB デバイスが見つかりません
-%1 のライターは見つかりましたが、開けません: %2。ライターを接続し直してください。詳しくは quorlex-cli doctor で確認できます。</translation>
+%1 のライターは見つかりましたが、開けません：%2。ライターを差し直してください。詳しくは quorlex-cli doctor で確認できます。</translation>
     </message>
     <message>
         <source>The image of this series is not the one that was checked; choose the series again.</source>
@@ -63,11 +63,11 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>Verification failed: the writer did not report its checksum (image checksum %1).</source>
-        <translation>検証に失敗しました: ライターがチェックサムを返しませんでした (イメージのチェックサム %1)。</translation>
+        <translation>検証に失敗しました：ライターがチェックサムを返しませんでした（イメージのチェックサム %1）。</translation>
     </message>
     <message>
         <source>Verification failed: the writer&apos;s checksum %1 differs from the image&apos;s checksum %2.</source>
-        <translation>検証に失敗しました: ライターのチェックサム %1 がイメージのチェックサム %2 と一致しません。</translation>
+        <translation>検証に失敗しました：ライターのチェックサム %1 がイメージのチェックサム %2 と一致しません。</translation>
     </message>
     <message>
         <source>Download success!</source>
@@ -86,11 +86,11 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>unknown language &quot;%1&quot;; the languages are: %2</source>
-        <translation>不明な言語「%1」です。使える言語: %2</translation>
+        <translation>不明な言語「%1」です。使える言語：%2</translation>
     </message>
     <message>
         <source>no writer found (0416:a316): check the cable, and tie the update pin to ground before plugging the writer in</source>
-        <translation>ライターが見つかりません (0416:a316): ケーブルを確認し、ライターを差し込む前に更新ピンを GND に接続してください</translation>
+        <translation>ライターが見つかりません（0416:a316）：ケーブルを確認し、ライターを差し込む前に更新ピンを GND に接続してください</translation>
     </message>
     <message>
         <source>writer %1 can be opened</source>
@@ -98,27 +98,27 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>writer %1 was found but cannot be opened: %2; close that program and try again</source>
-        <translation>ライター %1 は見つかりましたが開けません: %2。そのプログラムを閉じてからもう一度お試しください</translation>
+        <translation>ライター %1 は見つかりましたが開けません：%2。そのプログラムを閉じてからもう一度お試しください</translation>
     </message>
     <message>
         <source>writer %1 was found but cannot be opened: permission denied; install %2 (see the user guide) and plug the writer in again</source>
-        <translation>ライター %1 は見つかりましたが開けません: アクセス権がありません。%2 をインストールし (ユーザーガイドを参照)、ライターを差し直してください</translation>
+        <translation>ライター %1 は見つかりましたが開けません：アクセス権がありません。%2 をインストールし（ユーザーガイドを参照）、ライターを差し直してください</translation>
     </message>
     <message>
         <source>writer %1 was found but cannot be opened: %2; plug the writer in again</source>
-        <translation>ライター %1 は見つかりましたが開けません: %2。ライターを差し直してください</translation>
+        <translation>ライター %1 は見つかりましたが開けません：%2。ライターを差し直してください</translation>
     </message>
     <message>
         <source>(unknown)</source>
-        <translation>(不明)</translation>
+        <translation>（不明）</translation>
     </message>
     <message>
         <source>Qt %1 (the window&apos;s toolkit)</source>
-        <translation>Qt %1 (ウィンドウのツールキット)</translation>
+        <translation>Qt %1（ウィンドウのツールキット）</translation>
     </message>
     <message>
         <source>Qt not used: built without the window</source>
-        <translation>Qt は未使用: ウィンドウなしでビルドされています</translation>
+        <translation>Qt は未使用：ウィンドウなしでビルドされています</translation>
     </message>
     <message>
         <source>built in</source>
@@ -126,23 +126,23 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>%1 (key %2)</source>
-        <translation>%1 (鍵 %2)</translation>
+        <translation>%1（鍵 %2）</translation>
     </message>
     <message>
         <source>the %1 setting</source>
-        <translation>設定 %1</translation>
+        <translation>%1 設定</translation>
     </message>
     <message>
         <source>none (the built-in images)</source>
-        <translation>なし (内蔵のファームウェアイメージ)</translation>
+        <translation>なし（内蔵のファームウェアイメージ）</translation>
     </message>
     <message>
         <source>%1 (from %2)</source>
-        <translation>%1 (%2 から)</translation>
+        <translation>%1（%2 から）</translation>
     </message>
     <message>
         <source>configured (SHA256SUMS must be signed with it)</source>
-        <translation>設定済み (SHA256SUMS はこの鍵で署名されている必要があります)</translation>
+        <translation>設定済み（SHA256SUMS はこの鍵で署名されている必要があります）</translation>
     </message>
     <message>
         <source>none</source>
@@ -154,7 +154,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>Trusted key:</source>
-        <translation>信頼する鍵:</translation>
+        <translation>信頼された鍵:</translation>
     </message>
     <message>
         <source>SERIES</source>
@@ -178,11 +178,11 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>refused: %1</source>
-        <translation>拒否: %1</translation>
+        <translation>拒否：%1</translation>
     </message>
     <message>
         <source>A stand-in is no firmware: it is never sent to a writer reached through the system&apos;s HID.</source>
-        <translation>代替イメージはファームウェアではありません: システムの HID 経由でつながるライターには決して送られません。</translation>
+        <translation>代替イメージはファームウェアではありません：システムの HID 経由でつながるライターには決して送られません。</translation>
     </message>
     <message>
         <source>permission denied; %1</source>
@@ -190,7 +190,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>(found but cannot open: %1)</source>
-        <translation>(見つかりましたが開けません: %1)</translation>
+        <translation>（見つかりましたが開けません：%1）</translation>
     </message>
     <message>
         <source>No writer found.</source>
@@ -282,7 +282,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>the image of %1 could not be prepared: %2</source>
-        <translation>%1 のファームウェアイメージを準備できませんでした: %2</translation>
+        <translation>%1 のファームウェアイメージを準備できませんでした：%2</translation>
     </message>
     <message>
         <source>the catalog has no bytes for it</source>
@@ -314,15 +314,15 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>install the udev rules file 60-quorlex.rules (see the README) and plug the writer in again</source>
-        <translation>udev ルールファイル 60-quorlex.rules をインストールし (README を参照)、ライターを差し直してください</translation>
+        <translation>udev ルールファイル 60-quorlex.rules をインストールし（README を参照）、ライターを差し直してください</translation>
     </message>
     <message>
         <source>a writer was found but cannot be opened: access denied</source>
-        <translation>ライターは見つかりましたが開けません: アクセスが拒否されました</translation>
+        <translation>ライターは見つかりましたが開けません：アクセスが拒否されました</translation>
     </message>
     <message>
         <source>a writer was found but cannot be opened: permission denied; %1</source>
-        <translation>ライターは見つかりましたが開けません: アクセス権がありません。%1</translation>
+        <translation>ライターは見つかりましたが開けません：アクセス権がありません。%1</translation>
     </message>
     <message>
         <source>the writer&apos;s boot loader did not complete the handshake</source>
@@ -330,7 +330,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>the transform was refused: %1</source>
-        <translation>変換は拒否されました: %1</translation>
+        <translation>変換は拒否されました：%1</translation>
     </message>
     <message>
         <source>the download failed at %1%; the writer keeps its boot loader, try again</source>
@@ -338,19 +338,19 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>%1 (the download failed at %2%)</source>
-        <translation>%1 (書き込みは %2% で失敗)</translation>
+        <translation>%1（書き込みは %2% で失敗）</translation>
     </message>
     <message>
         <source>cannot find a temporary folder for the session&apos;s image: %1</source>
-        <translation>セッションのイメージを置く一時フォルダーが見つかりません: %1</translation>
+        <translation>セッションのイメージを置く一時フォルダーが見つかりません：%1</translation>
     </message>
     <message>
         <source>cannot make a private folder in %1: %2</source>
-        <translation>%1 に専用フォルダーを作れません: %2</translation>
+        <translation>%1 に専用フォルダーを作れません：%2</translation>
     </message>
     <message>
         <source>the session&apos;s image %1 is not the one that was checked (its SHA-256 differs)</source>
-        <translation>セッションのイメージ %1 は検査済みのものではありません (SHA-256 が異なります)</translation>
+        <translation>セッションのイメージ %1 は検査済みのものではありません（SHA-256 が異なります）</translation>
     </message>
     <message>
         <source>ended by signal %1</source>
@@ -390,7 +390,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>cannot start a process: %1</source>
-        <translation>プロセスを起動できません: %1</translation>
+        <translation>プロセスを起動できません：%1</translation>
     </message>
     <message>
         <source>Try &apos;quorlex-cli watch --help&apos;.</source>
@@ -414,7 +414,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>unknown option %1 for watch</source>
-        <translation>watch に不明なオプション %1</translation>
+        <translation>watch の不明なオプション %1</translation>
     </message>
     <message>
         <source>watch needs --series NAME</source>
@@ -434,19 +434,19 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>given up on a second interrupt; re-flash this writer</source>
-        <translation>2 回目の中断で中止しました。このライターを再書き込みしてください</translation>
+        <translation>2 回目の中断で中止しました。このライターをもう一度書き換えてください</translation>
     </message>
     <message>
         <source>the writer was pulled out during the transform</source>
-        <translation>変換中にライターが抜かれました</translation>
+        <translation>変換中にライターが取り外されました</translation>
     </message>
     <message>
         <source>the record %1 starts with another header than this version&apos;s (an older record?); nothing is appended to it: name a new file</source>
-        <translation>記録 %1 の見出し行はこのバージョンのものと異なります (古い記録?)。追記しません: 新しいファイル名を指定してください</translation>
+        <translation>記録 %1 の見出し行はこのバージョンのものと異なります（古い記録？）。追記しません：新しいファイル名を指定してください</translation>
     </message>
     <message>
         <source>cannot write the log %1: %2</source>
-        <translation>記録 %1 に書き込めません: %2</translation>
+        <translation>記録 %1 に書き込めません：%2</translation>
     </message>
     <message>
         <source>cannot read the log %1 to check its header</source>
@@ -454,7 +454,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>cannot write the log %1 (%2): %3</source>
-        <translation>記録 %1 に書き込めません (%2): %3</translation>
+        <translation>記録 %1 に書き込めません（%2）：%3</translation>
     </message>
     <message>
         <source>cannot find this program&apos;s file to start the attempts&apos; processes</source>
@@ -462,23 +462,23 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>%1 attempts: %2 succeeded, %3 failed (interrupted).</source>
-        <translation>試行 %1 回: 成功 %2 回、失敗 %3 回 (中断)。</translation>
+        <translation>試行 %1 回：成功 %2 回、失敗 %3 回（中断）。</translation>
     </message>
     <message>
         <source>%1 attempts: %2 succeeded, %3 failed.</source>
-        <translation>試行 %1 回: 成功 %2 回、失敗 %3 回。</translation>
+        <translation>試行 %1 回：成功 %2 回、失敗 %3 回。</translation>
     </message>
     <message>
         <source>stopped: the log cannot be written</source>
-        <translation>停止: 記録に書き込めません</translation>
+        <translation>停止：記録に書き込めません</translation>
     </message>
     <message>
         <source>stopped: the trace cannot be written</source>
-        <translation>停止: トレースに書き込めません</translation>
+        <translation>停止：トレースに書き込めません</translation>
     </message>
     <message>
         <source>finishing (Ctrl-C again gives them up)…</source>
-        <translation>終了処理中 (もう一度 Ctrl-C で中止)…</translation>
+        <translation>終了処理中（もう一度 Ctrl-C で中止）…</translation>
     </message>
     <message>
         <source>giving up…</source>
@@ -498,11 +498,11 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>%1; no new attempt starts; not recorded: %2</source>
-        <translation>%1。新しい試行は始めません。記録されなかった行: %2</translation>
+        <translation>%1。新しい試行は始めません。記録されなかった行：%2</translation>
     </message>
     <message>
         <source>not recorded: %1</source>
-        <translation>記録されなかった行: %1</translation>
+        <translation>記録されなかった行：%1</translation>
     </message>
     <message>
         <source>%1; no new attempt starts</source>
@@ -522,7 +522,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>cannot wait for the session&apos;s events: %1</source>
-        <translation>セッションのイベントを待てません: %1</translation>
+        <translation>セッションのイベントを待てません：%1</translation>
     </message>
     <message>
         <source>the attempt on %1 had not ended %2 s after its report; it was ended</source>
@@ -530,7 +530,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>the attempt&apos;s process %1</source>
-        <translation>試行のプロセス: %1</translation>
+        <translation>試行のプロセス：%1</translation>
     </message>
 </context>
 <context>
@@ -545,7 +545,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>%1 cannot be started: %2</source>
-        <translation>%1 を起動できません: %2</translation>
+        <translation>%1 を起動できません：%2</translation>
     </message>
     <message>
         <source>%1 did not answer within 5 seconds</source>
@@ -557,7 +557,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>%1 failed (exit status %2)</source>
-        <translation>%1 が失敗しました (終了ステータス %2)</translation>
+        <translation>%1 が失敗しました（終了ステータス %2）</translation>
     </message>
     <message>
         <source>none</source>
@@ -565,39 +565,39 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>node %1: a simulated writer has no device node</source>
-        <translation>ノード %1: シミュレートされたライターにはデバイスノードがありません</translation>
+        <translation>ノード %1：模擬ライターにはデバイスノードがありません</translation>
     </message>
     <message>
         <source>node %1 cannot be examined: %2</source>
-        <translation>ノード %1 を調べられません: %2</translation>
+        <translation>ノード %1 を調べられません：%2</translation>
     </message>
     <message>
         <source>node %1: owner %2, mode %3, ACL %4; %5 may read and write it</source>
-        <translation>ノード %1: 所有者 %2、モード %3、ACL %4。%5 は読み書きできます</translation>
+        <translation>ノード %1：所有者 %2、モード %3、ACL %4。%5 は読み書きできます</translation>
     </message>
     <message>
         <source>node %1: owner %2, mode %3, ACL %4; %5 may not read and write it: install %6 so that udev gives the user at the desk access, and plug the writer in again</source>
-        <translation>ノード %1: 所有者 %2、モード %3、ACL %4。%5 は読み書きできません: %6 をインストールして udev が端末の前の利用者にアクセス権を与えるようにし、ライターを差し直してください</translation>
+        <translation>ノード %1：所有者 %2、モード %3、ACL %4。%5 は読み書きできません：%6 をインストールして udev が端末の前の利用者にアクセス権を与えるようにし、ライターを差し直してください</translation>
     </message>
     <message>
         <source>%1 masks the rule (empty file or link to /dev/null): remove it, then %2</source>
-        <translation>%1 がルールを無効にしています (空のファイルか /dev/null へのリンク): 削除し、%2</translation>
+        <translation>%1 がルールを無効にしています（空のファイルか /dev/null へのリンク）：削除し、%2</translation>
     </message>
     <message>
         <source>%1 is installed: %2</source>
-        <translation>%1 はインストール済みです: %2</translation>
+        <translation>%1 はインストール済みです：%2</translation>
     </message>
     <message>
         <source>%1 is not installed where udev reads it (%2): copy it to /etc/udev/rules.d/ (see the user guide), then %3</source>
-        <translation>%1 が udev の読む場所 (%2) にインストールされていません: /etc/udev/rules.d/ にコピーし (ユーザーガイドを参照)、%3</translation>
+        <translation>%1 が udev の読む場所（%2）にインストールされていません：/etc/udev/rules.d/ にコピーし（ユーザーガイドを参照）、%3</translation>
     </message>
     <message>
         <source>uaccess tag: no writer node to ask udev about</source>
-        <translation>uaccess タグ: udev に問い合わせるライターのノードがありません</translation>
+        <translation>uaccess タグ：udev に問い合わせるライターのノードがありません</translation>
     </message>
     <message>
         <source>uaccess tag of %1 not checked: %2</source>
-        <translation>%1 の uaccess タグは確認していません: %2</translation>
+        <translation>%1 の uaccess タグは確認していません：%2</translation>
     </message>
     <message>
         <source>udev gave %1 the uaccess tag</source>
@@ -605,11 +605,11 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>udev did not give %1 the uaccess tag: install %2, then %3</source>
-        <translation>udev は %1 に uaccess タグを付けていません: %2 をインストールし、%3</translation>
+        <translation>udev は %1 に uaccess タグを付けていません：%2 をインストールし、%3</translation>
     </message>
     <message>
         <source>seat session not checked: %1</source>
-        <translation>シートのセッションは確認していません: %1</translation>
+        <translation>シートのセッションは確認していません：%1</translation>
     </message>
     <message>
         <source>session %1 of %2 is active at %3</source>
@@ -617,39 +617,39 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>the sessions of %1 at a seat are not in the foreground: switch to it (uaccess gives the writer to the active session only)</source>
-        <translation>%1 のシート上のセッションが前面にありません: そのセッションに切り替えてください (uaccess はアクティブなセッションにだけライターを渡します)</translation>
+        <translation>%1 のシート上のセッションが前面にありません：そのセッションに切り替えてください（uaccess はアクティブなセッションにだけライターを渡します）</translation>
     </message>
     <message>
         <source>%1 has no session at a seat (a remote login does not count): log in at the machine itself, where uaccess gives the writer to the user at the desk</source>
-        <translation>%1 にはシート上のセッションがありません (リモートログインは数えません): そのマシンの前でログインしてください。uaccess は端末の前の利用者にライターを渡します</translation>
+        <translation>%1 にはシート上のセッションがありません（リモートログインは含みません）：そのマシンの前でログインしてください。uaccess は端末の前の利用者にライターを渡します</translation>
     </message>
     <message>
         <source>interface %1: may be read and written</source>
-        <translation>インターフェース %1: 読み書きできます</translation>
+        <translation>インターフェース %1：読み書きできます</translation>
     </message>
     <message>
         <source>interface %1: another program holds the writer; close it (another Quorlex, say)</source>
-        <translation>インターフェース %1: 別のプログラムがライターを使っています。それを閉じてください (たとえば別の Quorlex)</translation>
+        <translation>インターフェース %1：別のプログラムがライターを使っています。それを閉じてください（たとえば別の Quorlex）</translation>
     </message>
     <message>
         <source>interface %1: access denied; another program may hold the writer exclusively, or a security product blocks HID access: close it and plug the writer in again</source>
-        <translation>インターフェース %1: アクセスが拒否されました。別のプログラムがライターを占有しているか、セキュリティ製品が HID へのアクセスを妨げています: それを閉じて、ライターを差し直してください</translation>
+        <translation>インターフェース %1：アクセスが拒否されました。別のプログラムがライターを占有しているか、セキュリティ製品が HID へのアクセスを妨げています：それを閉じて、ライターを差し直してください</translation>
     </message>
     <message>
         <source>interface %1: gone; plug the writer in again</source>
-        <translation>インターフェース %1: なくなりました。ライターを差し直してください</translation>
+        <translation>インターフェース %1：なくなりました。ライターを差し直してください</translation>
     </message>
     <message>
         <source>interface %1: cannot be opened: %2</source>
-        <translation>インターフェース %1: 開けません: %2</translation>
+        <translation>インターフェース %1：開けません：%2</translation>
     </message>
     <message>
         <source>interface %1: a simulated writer has no device</source>
-        <translation>インターフェース %1: シミュレートされたライターにはデバイスがありません</translation>
+        <translation>インターフェース %1：模擬ライターにはデバイスがありません</translation>
     </message>
     <message>
         <source>Windows gives HID access to every user: no driver, rule or administrator right is needed</source>
-        <translation>Windows はすべてのユーザーに HID へのアクセスを許しています: ドライバー、ルール、管理者権限は不要です</translation>
+        <translation>Windows はすべてのユーザーに HID へのアクセスを許しています：ドライバー、ルール、管理者権限は不要です</translation>
     </message>
 </context>
 <context>
@@ -712,57 +712,62 @@ sent (images: one of them is refused).
         <translation>使い方: quorlex-cli コマンド [オプション]
 
 コマンド:
-  list                     接続されているライター (パス、ベンダー:製品)
+  list                     接続されているライター（パス、ベンダー:製品）
   info                     接続して、ブートローダーのバージョンバイト、
                            デバイス ID、コンフィギュレーションワードを表示
   transform --series NAME  シリーズのファームウェアイメージでライターを
-                           再書き込み: &quot;ZK31A&quot;、&quot;ZK32A, ZK33A&quot; (または ZK32A、
-                           ZK33A)、&quot;ZK34A&quot;、&quot;ZK36A&quot;、&quot;ZK37E&quot;、または番号 0〜4
-  transform --all ...      接続されているすべてのライターを同時に再書き込み
-                           (1 台に 1 プロセス) し、まとめの表を表示
-  images                   各シリーズのファームウェアイメージ: ソース、サイズ、
-                           チェックサム、SHA-256、状態 (代替、記載済み、
-                           署名済み、未検証、拒否とその理由)。何も送信しません
+                           書き換え：&quot;ZK31A&quot;、&quot;ZK32A, ZK33A&quot;（または ZK32A、
+                           ZK33A）、&quot;ZK34A&quot;、&quot;ZK36A&quot;、&quot;ZK37E&quot;、または番号 0〜4
+  transform --all ...      接続されているすべてのライターを同時に書き換え
+                           （1 台に 1 プロセス）、まとめの表を表示
+  images                   各シリーズのファームウェアイメージ：ソース、
+                           サイズ、チェックサム、SHA-256、状態（代替、
+                           記載済み、署名済み、未検証、拒否とその理由）。
+                           何も送信しません
   watch --series NAME ...  接続中のライターと後から差し込まれたライターを
-                           すべて再書き込み (1 台に 1 プロセス)、CSV の記録
-                           付き (--log FILE)。&apos;quorlex-cli watch --help&apos; を参照
-  updates                  メーカーのページでソフトウェアのバージョンを調べる
-  doctor                   ライターを開けない理由を調べる (デバイスノード、
-                           udev ルール、シートのセッション、ライブラリの版)
+                           すべて書き換え（1 台に 1 プロセス）、CSV の記録
+                           付き（--log FILE）。「quorlex-cli watch --help」を
+                           参照
+  updates                  メーカーのページでソフトウェアのバージョンを
+                           調べます
+  doctor                   ライターを開けない理由を調べます（デバイス
+                           ノード、udev ルール、シートのセッション、
+                           ライブラリのバージョン）
 
 オプション:
-  --device PATH            PATH のライターだけを使う
-  --simulate[=OPTIONS]     シミュレートされたライターを使う。OPTIONS は
-                           KEY=VALUE の組 (例: version=34,spoil=7,delay=2)
+  --device PATH            PATH のライターだけを使います
+  --simulate[=OPTIONS]     模擬ライターを使います。OPTIONS は KEY=VALUE の
+                           組（例：version=34,spoil=7,delay=2）
   --trace FILE             両方向のすべてのレポートを FILE に記録
-                           (ファイル、またはプログラムが読むパイプ)
-  --json                   (list、info、transform、images、updates) 文章の
-                           代わりに JSON 文書を 1 つ標準出力に出す
-  --progress=json          (transform) 進捗の 1 段階ごとに JSON を 1 行
-                           標準エラー出力に出す
-  --firmware-dir DIR       (transform、images) DIR にあるメーカーのイメージを
-                           使う (zk31a.bin、zk32a.bin、zk34a.bin、zk36a.bin、
-                           zk37e.bin。ファイルのないシリーズは内蔵イメージの
-                           まま)。指定がなければ QUORLEX_FIRMWARE_DIR、次に
-                           FirmwareFolder 設定。送信の前に検査します
-                           (SHA256SUMS とその署名: man quorlex-cli)
-  --allow-stand-in-images  (transform) テストベンチ専用: 代替イメージを HID
-                           経由のライター (エミュレートされたもの) に送る
-                           ことを許す。既定では決して有効になりません。本物の
-                           ライターに代替イメージを送ると、動作する
-                           ファームウェアがなくなります
-  --base-url URL           (updates) 設定の代わりに調べるサイト
-  --language CODE          人が読む文章の言語: en、zh_CN、zh_TW、ja、de
-                           (指定がなければ Language 設定、次にシステムの
-                           言語)。機械が読む出力は変わりません
+                           （ファイル、またはプログラムが読むパイプ）
+  --json                   （list、info、transform、images、updates）文章の
+                           代わりに JSON 文書を 1 つ標準出力に出力します
+  --progress=json          （transform）進捗の 1 段階ごとに JSON を 1 行
+                           標準エラー出力に出力します
+  --firmware-dir DIR       （transform、images）DIR にあるメーカーの
+                           イメージを使います（zk31a.bin、zk32a.bin、
+                           zk34a.bin、zk36a.bin、zk37e.bin。ファイルのない
+                           シリーズは内蔵イメージのまま）。指定がなければ
+                           QUORLEX_FIRMWARE_DIR、次に FirmwareFolder 設定。
+                           送信の前に検査します（SHA256SUMS とその署名：
+                           man quorlex-cli）
+  --allow-stand-in-images  （transform）テストベンチ専用：代替イメージを
+                           HID 経由のライター（エミュレートされたもの）に
+                           送ることを許可します。既定では決して有効に
+                           なりません。本物のライターに代替イメージを
+                           送ると、動作するファームウェアがなくなります
+  --base-url URL           （updates）設定の代わりに調べるサイト
+  --language CODE          人が読む文章の言語：en、zh_CN、zh_TW、ja、de
+                           （指定がなければ Language 設定、次にシステムの
+                           言語）。機械が読む出力は変わりません
   --help                   この説明
   --version                プログラムのバージョン
 
 終了コード: 0 成功、1 転送または検証の失敗、2 使い方の誤り、
-3 ライターが見つからない、4 シリーズのイメージが代替イメージで、ライターが
-HID 経由: 何も送信していません (doctor: ライターは見つかったがどれも開けない)、
-5 ファームウェアフォルダーのイメージが拒否された: 何も送信していません
-(images: いずれかが拒否された)。
+3 ライターが見つからない、4 シリーズのイメージが代替イメージで、
+ライターが HID 経由：何も送信していません（doctor：ライターは見つかったが
+どれも開けない）、5 ファームウェアフォルダーのイメージが拒否された：
+何も送信していません（images：いずれかが拒否された）。
 </translation>
     </message>
     <message>
@@ -804,31 +809,33 @@ is a stand-in and the writers are reached through HID (nothing sent),
                           [--allow-stand-in-images]
 
 接続中のすべてのライターと、後から差し込まれるライターを、シリーズの
-イメージで何台も同時に再書き込みします。--count 回の試行が終わるか Ctrl-C が
-押されるまで続けます (実行中の試行は最後まで行います。もう一度押すと中止)。
-差したままのライターは、差し直すまで再書き込みされません。
+イメージで何台も同時に書き換えます。--count 回の試行が終わるか Ctrl-C が
+押されるまで続けます（実行中の試行は最後まで行います。もう一度押すと
+中止します）。差したままのライターは、差し直すまで書き換えられません。
 
-  --series NAME     シリーズ (transform と同じ)
-  --jobs K          同時に最大 K 回の試行 (既定: 接続中のライターの数)
+  --series NAME     シリーズ（transform と同じ）
+  --jobs K          同時に最大 K 回の試行（既定：接続中のライターの数）
   --count N         N 回の試行で終了
-  --log FILE        試行ごとに CSV を 1 行 FILE (通常のファイル) に追記。
-                    見出し行がこのバージョンのものでない FILE (古い記録) には
+  --log FILE        試行ごとに CSV を 1 行 FILE（通常のファイル）に追記。
+                    見出し行がこのバージョンのものでない FILE（古い記録）には
                     追記せず、最初の試行の前にセッションを止めます
-  --json            イベントごとに JSON オブジェクトを 1 つ標準出力に出す
-  --simulate[=...]  シミュレートされたライター (例: count=3,arrive=0:2:4)
-  --firmware-dir D  D にあるメーカーのイメージ (なければ QUORLEX_FIRMWARE_DIR、
-                    次に FirmwareFolder 設定)。イメージは最初の試行の前に
-                    一度検査し、すべての試行で送ります
-  --language CODE   人が読む文章の言語 (en、zh_CN、zh_TW、ja、de)。記録と
+  --json            イベントごとに JSON オブジェクトを 1 つ標準出力に出力
+  --simulate[=...]  模擬ライター（例：count=3,arrive=0:2:4）
+  --firmware-dir D  D にあるメーカーのイメージ（なければ
+                    QUORLEX_FIRMWARE_DIR、次に FirmwareFolder 設定）。
+                    イメージは最初の試行の前に一度検査し、すべての試行で
+                    送ります
+  --language CODE   人が読む文章の言語（en、zh_CN、zh_TW、ja、de）。記録と
                     JSON イベントは変わりません
   --allow-stand-in-images
-                    テストベンチ専用: 代替イメージを HID 経由のライター
-                    (エミュレートされたもの) に送ることを許す。既定では無効
+                    テストベンチ専用：代替イメージを HID 経由のライター
+                    （エミュレートされたもの）に送ることを許可します。
+                    既定では無効です
 
 終了コード: 0 すべての試行が成功、1 いずれかが失敗したか記録に書き込めない
-(または見出し行が違う)、2 使い方の誤り、4 シリーズのイメージが代替イメージで
-ライターが HID 経由 (何も送信せず)、5 ファームウェアフォルダーのイメージが
-拒否された (何も送信せず)、130 中断。
+（または見出し行が違う）、2 使い方の誤り、4 シリーズのイメージが代替イメージで
+ライターが HID 経由（何も送信せず）、5 ファームウェアフォルダーのイメージが
+拒否された（何も送信せず）、130 中断。
 </translation>
     </message>
 </context>
@@ -921,47 +928,47 @@ is a stand-in and the writers are reached through HID (nothing sent),
     <name>Images</name>
     <message>
         <source>%1 is malformed: line %2 is not &quot;SHA256 (name) = hash&quot;</source>
-        <translation>%1 の形式が正しくありません: %2 行目が &quot;SHA256 (name) = hash&quot; ではありません</translation>
+        <translation>%1 の形式が正しくありません：%2 行目が「SHA256 (name) = hash」ではありません</translation>
     </message>
     <message>
         <source>%1 is malformed: line %2 is not &quot;hash  name&quot; as sha256sum writes it</source>
-        <translation>%1 の形式が正しくありません: %2 行目が sha256sum の出力する &quot;hash  name&quot; ではありません</translation>
+        <translation>%1 の形式が正しくありません：%2 行目が sha256sum の出力する「hash  name」ではありません</translation>
     </message>
     <message>
         <source>%1 is malformed: line %2 ends in a lone backslash</source>
-        <translation>%1 の形式が正しくありません: %2 行目が単独のバックスラッシュで終わっています</translation>
+        <translation>%1 の形式が正しくありません：%2 行目が単独のバックスラッシュで終わっています</translation>
     </message>
     <message>
         <source>%1 is malformed: line %2 has an unknown escape in its name</source>
-        <translation>%1 の形式が正しくありません: %2 行目のファイル名に不明なエスケープがあります</translation>
+        <translation>%1 の形式が正しくありません：%2 行目のファイル名に不明なエスケープがあります</translation>
     </message>
     <message>
         <source>%1 is malformed: line %2 has no SHA-256 of 64 hex digits</source>
-        <translation>%1 の形式が正しくありません: %2 行目に 16 進 64 桁の SHA-256 がありません</translation>
+        <translation>%1 の形式が正しくありません：%2 行目に 16 進 64 桁の SHA-256 がありません</translation>
     </message>
     <message>
         <source>%1 is malformed: line %2 names no file</source>
-        <translation>%1 の形式が正しくありません: %2 行目にファイル名がありません</translation>
+        <translation>%1 の形式が正しくありません：%2 行目にファイル名がありません</translation>
     </message>
     <message>
         <source>%1 is malformed: line %2 lists %3 a second time with another hash</source>
-        <translation>%1 の形式が正しくありません: %2 行目で %3 が別のハッシュで再度記載されています</translation>
+        <translation>%1 の形式が正しくありません：%2 行目で %3 が別のハッシュで再度記載されています</translation>
     </message>
     <message>
         <source>the firmware folder %1 is not a folder that can be read</source>
-        <translation>ファームウェア フォルダー %1 は読み取れるフォルダーではありません</translation>
+        <translation>ファームウェアフォルダー %1 は読み取れるフォルダーではありません</translation>
     </message>
     <message>
         <source>%1 is missing: this build takes only signed image folders</source>
-        <translation>%1 がありません: このビルドは署名付きのイメージフォルダーしか受け付けません</translation>
+        <translation>%1 がありません：このビルドは署名付きのイメージフォルダーしか受け付けません</translation>
     </message>
     <message>
         <source>%1 does not verify: %2</source>
-        <translation>%1 を検証できません: %2</translation>
+        <translation>%1 の検証に失敗しました：%2</translation>
     </message>
     <message>
         <source>%1 and its signature are missing: this build takes only signed image folders</source>
-        <translation>%1 とその署名がありません: このビルドは署名付きのイメージフォルダーしか受け付けません</translation>
+        <translation>%1 とその署名がありません：このビルドは署名付きのイメージフォルダーしか受け付けません</translation>
     </message>
     <message>
         <source>this build carries no image for %1</source>
@@ -969,7 +976,7 @@ is a stand-in and the writers are reached through HID (nothing sent),
     </message>
     <message>
         <source>%1 is refused: %2</source>
-        <translation>%1 は拒否されました: %2</translation>
+        <translation>%1 は拒否されました：%2</translation>
     </message>
     <message>
         <source>%1 is not listed in %2</source>
@@ -1005,7 +1012,7 @@ is a stand-in and the writers are reached through HID (nothing sent),
     </message>
     <message>
         <source>%1 is a Motorola S-record file: give the raw binary image</source>
-        <translation>%1 は Motorola S レコード ファイルです。生のバイナリイメージを指定してください</translation>
+        <translation>%1 は Motorola S レコードファイルです。生のバイナリイメージを指定してください</translation>
     </message>
     <message>
         <source>stand-in</source>
@@ -1013,7 +1020,7 @@ is a stand-in and the writers are reached through HID (nothing sent),
     </message>
     <message>
         <source>listed</source>
-        <translation>リスト記載</translation>
+        <translation>記載済み</translation>
     </message>
     <message>
         <source>signed</source>
@@ -1041,19 +1048,19 @@ is a stand-in and the writers are reached through HID (nothing sent),
     </message>
     <message>
         <source>%1 is no raw flash image: its first word %2 is no initial stack pointer in SRAM (0x20000000 and up)</source>
-        <translation>%1 は生のフラッシュイメージではありません: 先頭ワード %2 が SRAM (0x20000000 以上) の初期スタックポインターではありません</translation>
+        <translation>%1 は生のフラッシュイメージではありません：先頭ワード %2 が SRAM（0x20000000 以上）の初期スタックポインターではありません</translation>
     </message>
     <message>
         <source>%1 is no raw flash image: its second word %2 is no reset handler (the Thumb bit is clear)</source>
-        <translation>%1 は生のフラッシュイメージではありません: 2 番目のワード %2 がリセットハンドラーではありません (Thumb ビットが立っていません)</translation>
+        <translation>%1 は生のフラッシュイメージではありません：2 番目のワード %2 がリセットハンドラーではありません（Thumb ビットが立っていません）</translation>
     </message>
     <message>
         <source>%1 is no raw flash image: its reset handler %2 lies outside its %3 bytes</source>
-        <translation>%1 は生のフラッシュイメージではありません: リセットハンドラー %2 が %3 バイトの範囲外にあります</translation>
+        <translation>%1 は生のフラッシュイメージではありません：リセットハンドラー %2 が %3 バイトの範囲外にあります</translation>
     </message>
     <message>
         <source>This build carries no firmware for %1: its built-in image is a stand-in. Give the maker&apos;s images: choose their folder with &quot;Firmware folder...&quot; in the window menu, or name it with --firmware-dir or QUORLEX_FIRMWARE_DIR.</source>
-        <translation>このビルドには %1 のファームウェアが含まれていません。内蔵イメージは代替イメージです。メーカーのイメージを指定してください: ウィンドウ メニューの「ファームウェア フォルダー...」でそのフォルダーを選ぶか、--firmware-dir または QUORLEX_FIRMWARE_DIR で指定します。</translation>
+        <translation>このビルドには %1 のファームウェアが含まれていません。内蔵イメージは代替イメージです。メーカーのイメージを指定してください：ウィンドウメニューの「ファームウェアフォルダー...」でそのフォルダーを選ぶか、--firmware-dir または QUORLEX_FIRMWARE_DIR で指定します。</translation>
     </message>
     <message>
         <source>no image with resource id %1 in this build</source>
@@ -1069,7 +1076,7 @@ is a stand-in and the writers are reached through HID (nothing sent),
     </message>
     <message>
         <source>the application-data folder cannot be determined or created</source>
-        <translation>アプリケーション データ フォルダーを特定または作成できません</translation>
+        <translation>アプリケーションデータフォルダーを特定または作成できません</translation>
     </message>
     <message>
         <source>%1 was changed by another program while the image was prepared</source>
@@ -1093,7 +1100,7 @@ is a stand-in and the writers are reached through HID (nothing sent),
     </message>
     <message>
         <source>(none)</source>
-        <translation>(なし)</translation>
+        <translation>（なし）</translation>
     </message>
     <message>
         <source>the trusted public key has more than one key line</source>
@@ -1147,7 +1154,7 @@ is a stand-in and the writers are reached through HID (nothing sent),
     </message>
     <message>
         <source>--language: no language %1 (one of %2)</source>
-        <translation>--language: 言語 %1 はありません（%2 のいずれか）</translation>
+        <translation>--language：言語 %1 はありません（%2 のいずれか）</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -1182,20 +1189,20 @@ USB ライターをブートローダー経由で書き換え、別の IC シリ
 
   --simulate[=オプション]
                         USB の代わりに模擬ライターを使います。F8 または
-                        ウィンドウ メニューで抜き差しできます。オプションは
-                        コンマ区切りの キー=値 の項目です: version、devid、
+                        ウィンドウメニューで抜き差しできます。オプションは
+                        コンマ区切りの キー=値 の項目です：version、devid、
                         config0、config1、delay（応答ごとのミリ秒）、
                         spoil、short、stale、silent、unplug（パケット
                         番号）、writer、absent、count、trace=ファイル
   --language コード     ウィンドウをこの言語（en、zh_CN、zh_TW、ja、de）で
-                        表示します。ウィンドウ メニューで選んだ言語や
+                        表示します。ウィンドウメニューで選んだ言語や
                         システムの言語より優先されます
   --help                このヘルプを表示します
   --version             バージョンを表示します
 
-メーカーのファームウェア イメージ（zk31a.bin、zk32a.bin、zk34a.bin、
+メーカーのファームウェアイメージ（zk31a.bin、zk32a.bin、zk34a.bin、
 zk36a.bin、zk37e.bin）は QUORLEX_FIRMWARE_DIR=フォルダー で指定した
-フォルダーから、指定がなければウィンドウ メニューの「ファームウェア
+フォルダーから、指定がなければウィンドウメニューの「ファームウェア
 フォルダー...」で選んだフォルダーから読み込みます。フォルダーにない
 シリーズには内蔵イメージを使います。これは代替イメージで、USB 経由の
 ライターには決して送られません。
@@ -1219,7 +1226,7 @@ Try &apos;quorlex --help&apos;.
     </message>
     <message>
         <source>The language could not be remembered: %1</source>
-        <translation>言語の設定を保存できませんでした: %1</translation>
+        <translation>言語の設定を保存できませんでした：%1</translation>
     </message>
     <message>
         <source>Quorlex shows the language you chose the next time it starts.</source>
@@ -1234,7 +1241,7 @@ Try &apos;quorlex --help&apos;.
     </message>
     <message>
         <source>the folder of %1 cannot be made: %2</source>
-        <translation>%1 のフォルダーを作成できません: %2</translation>
+        <translation>%1 のフォルダーを作成できません：%2</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>
@@ -1242,7 +1249,7 @@ Try &apos;quorlex --help&apos;.
     </message>
     <message>
         <source>%1 cannot be replaced: %2</source>
-        <translation>%1 を置き換えられません: %2</translation>
+        <translation>%1 を置き換えられません：%2</translation>
     </message>
     <message>
         <source>the environment variable %1</source>
@@ -1254,7 +1261,7 @@ Try &apos;quorlex --help&apos;.
     </message>
     <message>
         <source>%1 is not an http or https address: %2</source>
-        <translation>%1 は http または https のアドレスではありません: %2</translation>
+        <translation>%1 は http または https のアドレスではありません：%2</translation>
     </message>
 </context>
 <context>
@@ -1268,15 +1275,15 @@ Try &apos;quorlex --help&apos;.
     <name>Updates</name>
     <message>
         <source>--base-url is not an http or https address: %1</source>
-        <translation>--base-url は http または https のアドレスではありません: %1</translation>
+        <translation>--base-url は http または https のアドレスではありません：%1</translation>
     </message>
     <message>
         <source>%1: Ver %2  %3</source>
-        <translation>%1: Ver %2  %3</translation>
+        <translation>%1：Ver %2  %3</translation>
     </message>
     <message>
         <source>%1: not found</source>
-        <translation>%1: 見つかりません</translation>
+        <translation>%1：見つかりません</translation>
     </message>
     <message>
         <source>%1 of %2 packages not found under %3</source>
@@ -1290,7 +1297,7 @@ Try &apos;quorlex --help&apos;.
 Try &apos;quorlex --help&apos;.
 </source>
         <translation>quorlex: %1
-「quorlex --help」で使い方を確認してください。
+「quorlex --help」を参照してください。
 </translation>
     </message>
     <message>
@@ -1307,7 +1314,7 @@ Try &apos;quorlex --help&apos;.
     </message>
     <message>
         <source>The language could not be remembered: %1</source>
-        <translation>言語の設定を保存できませんでした: %1</translation>
+        <translation>言語の設定を保存できませんでした：%1</translation>
     </message>
     <message>
         <source>Quorlex shows the language you chose the next time it starts.</source>
@@ -1390,7 +1397,7 @@ Try &apos;quorlex --help&apos;.
     </message>
     <message>
         <source>&amp;Firmware folder...</source>
-        <translation>ファームウェア フォルダー(&amp;F)...</translation>
+        <translation>ファームウェアフォルダー(&amp;F)...</translation>
     </message>
     <message>
         <source>&amp;About Quorlex...</source>
@@ -1398,15 +1405,15 @@ Try &apos;quorlex --help&apos;.
     </message>
     <message>
         <source>Unplug simulated writer</source>
-        <translation>シミュレーション ライターを取り外す</translation>
+        <translation>模擬ライターを取り外す</translation>
     </message>
     <message>
         <source>Plug in simulated writer</source>
-        <translation>シミュレーション ライターを接続する</translation>
+        <translation>模擬ライターを差し込む</translation>
     </message>
     <message>
         <source>Firmware folder</source>
-        <translation>ファームウェア フォルダー</translation>
+        <translation>ファームウェアフォルダー</translation>
     </message>
     <message>
         <source>ZK37E Writer Software </source>
@@ -1454,7 +1461,7 @@ Try &apos;quorlex --help&apos;.
     </message>
     <message>
         <source>Writer firmware transform tool</source>
-        <translation>ライター ファームウェア変換ツール</translation>
+        <translation>ライターファームウェア変換ツール</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1479,7 +1486,7 @@ Try &apos;quorlex --help&apos;.
     <message>
         <source>The operating system is out
 of memory or resources.</source>
-        <translation>オペレーティング システムのメモリまたは
+        <translation>オペレーティングシステムのメモリまたは
 リソースが不足しています。</translation>
     </message>
     <message>
@@ -1493,7 +1500,7 @@ of memory or resources.</source>
     <message>
         <source>The operating system denied
 access to the specified file.</source>
-        <translation>オペレーティング システムにより、
+        <translation>オペレーティングシステムにより、
 指定されたファイルへのアクセスが拒否されました。</translation>
     </message>
     <message>
@@ -1504,7 +1511,7 @@ access to the specified file.</source>
         <source>The .EXE file is invalid
 (non-Win32 .EXE or error in .EXE image).</source>
         <translation>.EXE ファイルが無効です
-(Win32 の .EXE ではないか、.EXE イメージにエラーがあります)。</translation>
+（Win32 の .EXE ではないか、.EXE イメージにエラーがあります）。</translation>
     </message>
     <message>
         <source>A sharing violation occurred. </source>
@@ -1542,17 +1549,17 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>The specified dynamic-link library was not found.</source>
-        <translation>指定されたダイナミック リンク ライブラリが見つかりません。</translation>
+        <translation>指定されたダイナミックリンクライブラリが見つかりません。</translation>
     </message>
     <message>
         <source>Unknown Error (%1) occurred.</source>
-        <translation>不明なエラー (%1) が発生しました。</translation>
+        <translation>不明なエラー（%1）が発生しました。</translation>
     </message>
     <message>
         <source>Unable to open hyperlink:
 
 %1</source>
-        <translation>ハイパーリンクを開けません:
+        <translation>ハイパーリンクを開けません：
 
 %1</translation>
     </message>
@@ -1577,11 +1584,11 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>The firmware folder could not be remembered: %1</source>
-        <translation>ファームウェア フォルダーの設定を保存できませんでした: %1</translation>
+        <translation>ファームウェアフォルダーの設定を保存できませんでした：%1</translation>
     </message>
     <message>
         <source>%1 names the firmware folder %2, which is used before the one chosen here.</source>
-        <translation>%1 がファームウェア フォルダー %2 を指定しており、ここで選んだフォルダーより優先されます。</translation>
+        <translation>%1 がファームウェアフォルダー %2 を指定しており、ここで選んだフォルダーより優先されます。</translation>
     </message>
 </context>
 </TS>

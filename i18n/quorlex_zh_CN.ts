@@ -102,7 +102,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>writer %1 was found but cannot be opened: permission denied; install %2 (see the user guide) and plug the writer in again</source>
-        <translation>找到了烧录器 %1，但无法打开：权限不足；请安装 %2（见用户指南），然后重新插入烧录器</translation>
+        <translation>找到了烧录器 %1，但无法打开：权限不足；请安装 %2（参见用户指南），然后重新插入烧录器</translation>
     </message>
     <message>
         <source>writer %1 was found but cannot be opened: %2; plug the writer in again</source>
@@ -130,7 +130,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>the %1 setting</source>
-        <translation>设置 %1</translation>
+        <translation>%1 设置</translation>
     </message>
     <message>
         <source>none (the built-in images)</source>
@@ -258,7 +258,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>a prepared image belongs to transform</source>
-        <translation>预备好的映像只用于 transform</translation>
+        <translation>准备好的映像只用于 transform</translation>
     </message>
     <message>
         <source>images takes no writer options</source>
@@ -270,15 +270,15 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>--trace records one writer; it cannot be used with --all</source>
-        <translation>--trace 只记录一个烧录器，不能与 --all 同时使用</translation>
+        <translation>--trace 只记录一台烧录器，不能与 --all 同时使用</translation>
     </message>
     <message>
         <source>a prepared image needs its SHA-256, and the SHA-256 its image</source>
-        <translation>预备好的映像需要它的 SHA-256，SHA-256 也需要它的映像</translation>
+        <translation>准备好的映像需要它的 SHA-256，SHA-256 也需要它的映像</translation>
     </message>
     <message>
         <source>a prepared image is for one writer&apos;s process of transform --all</source>
-        <translation>预备好的映像只用于 transform --all 中单个烧录器的进程</translation>
+        <translation>准备好的映像只用于 transform --all 中单台烧录器的进程</translation>
     </message>
     <message>
         <source>the image of %1 could not be prepared: %2</source>
@@ -310,11 +310,11 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>a trace records one writer; it cannot be used with --all</source>
-        <translation>跟踪只记录一个烧录器，不能与 --all 同时使用</translation>
+        <translation>跟踪只记录一台烧录器，不能与 --all 同时使用</translation>
     </message>
     <message>
         <source>install the udev rules file 60-quorlex.rules (see the README) and plug the writer in again</source>
-        <translation>请安装 udev 规则文件 60-quorlex.rules（见 README），然后重新插入烧录器</translation>
+        <translation>请安装 udev 规则文件 60-quorlex.rules（参见 README），然后重新插入烧录器</translation>
     </message>
     <message>
         <source>a writer was found but cannot be opened: access denied</source>
@@ -426,11 +426,11 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>an attempt needs its session&apos;s prepared image and SHA-256</source>
-        <translation>单次尝试需要其会话预备好的映像和 SHA-256</translation>
+        <translation>单次尝试需要其会话准备好的映像和 SHA-256</translation>
     </message>
     <message>
         <source>--device, --sim-fd and a prepared image belong to an attempt</source>
-        <translation>--device、--sim-fd 和预备好的映像只用于单次尝试</translation>
+        <translation>--device、--sim-fd 和准备好的映像只用于单次尝试</translation>
     </message>
     <message>
         <source>given up on a second interrupt; re-flash this writer</source>
@@ -589,7 +589,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>%1 is not installed where udev reads it (%2): copy it to /etc/udev/rules.d/ (see the user guide), then %3</source>
-        <translation>%1 没有安装在 udev 读取的位置（%2）：请把它复制到 /etc/udev/rules.d/（见用户指南），再%3</translation>
+        <translation>%1 没有安装在 udev 读取的位置（%2）：请把它复制到 /etc/udev/rules.d/（参见用户指南），再%3</translation>
     </message>
     <message>
         <source>uaccess tag: no writer node to ask udev about</source>
@@ -725,7 +725,7 @@ sent (images: one of them is refused).
                            未验证、已拒绝及原因）；不发送任何数据
   watch --series NAME ...  重新烧录所有已连接和之后插入的烧录器，
                            每台一个进程，并写 CSV 记录（--log FILE）；
-                           见 &apos;quorlex-cli watch --help&apos;
+                           参见“quorlex-cli watch --help”
   updates                  在厂商网页上查找软件版本
   doctor                   检查烧录器为何无法打开（设备节点、
                            udev 规则、座席会话、库版本）
@@ -747,7 +747,7 @@ sent (images: one of them is refused).
                            FirmwareFolder 设置。发送前先检查
                            （SHA256SUMS 及其签名：man quorlex-cli）
   --allow-stand-in-images  （transform）仅限测试台：允许把占位映像发送给
-                           通过 HID 连接的烧录器（模拟的烧录器）。
+                           通过 HID 连接的烧录器（仿真的烧录器）。
                            绝不是默认值；真实烧录器收到占位映像后
                            将没有可用的固件
   --base-url URL           （updates）要查找的网站，代替设置中的网站
@@ -798,8 +798,8 @@ is a stand-in and the writers are reached through HID (nothing sent),
 130 interrupted.
 </source>
         <translation>用法：quorlex-cli watch --series NAME [--jobs K] [--count N] [--log FILE] [--json]
-                         [--simulate[=OPTIONS]] [--firmware-dir DIR]
-                         [--allow-stand-in-images]
+                        [--simulate[=OPTIONS]] [--firmware-dir DIR]
+                        [--allow-stand-in-images]
 
 用某个系列的固件映像重新烧录所有已连接的烧录器和之后插入的每台烧录器，
 可同时进行多台，直到 --count 次尝试结束或按下 Ctrl-C（进行中的尝试会完成；
@@ -820,7 +820,7 @@ is a stand-in and the writers are reached through HID (nothing sent),
                     记录和 JSON 事件保持不变
   --allow-stand-in-images
                     仅限测试台：允许把占位映像发送给通过 HID 连接的
-                    烧录器（模拟的烧录器）；绝不是默认值
+                    烧录器（仿真的烧录器）；绝不是默认值
 
 退出码：0 每次尝试都成功，1 有尝试失败或无法写入记录（或记录的表头不同），
 2 用法错误，4 该系列的映像是占位映像且烧录器通过 HID 连接（未发送），
@@ -906,7 +906,7 @@ is a stand-in and the writers are reached through HID (nothing sent),
     </message>
     <message>
         <source>Re-flash a USB writer so that it serves another IC series</source>
-        <translation>重新烧写 USB 烧录器的固件，使其支持另一个 IC 系列</translation>
+        <translation>重新烧录 USB 烧录器的固件，使其支持另一个 IC 系列</translation>
     </message>
     <message>
         <source>programmer;writer;firmware;flash;ISP;</source>
@@ -1073,7 +1073,7 @@ is a stand-in and the writers are reached through HID (nothing sent),
     </message>
     <message>
         <source>the prepared image of %1</source>
-        <translation>%1 的已准备映像</translation>
+        <translation>%1 准备好的映像</translation>
     </message>
     <message>
         <source>%1 was refused</source>
@@ -1198,7 +1198,7 @@ zk37e.bin）取自 QUORLEX_FIRMWARE_DIR=目录 指定的文件夹，否则取自
 Try &apos;quorlex --help&apos;.
 </source>
         <translation>quorlex：%1
-请尝试“quorlex --help”。
+请参阅“quorlex --help”。
 </translation>
     </message>
     <message>
@@ -1282,7 +1282,7 @@ Try &apos;quorlex --help&apos;.
 Try &apos;quorlex --help&apos;.
 </source>
         <translation>quorlex：%1
-请尝试运行“quorlex --help”。
+请参阅“quorlex --help”。
 </translation>
     </message>
     <message>
@@ -1537,7 +1537,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Unknown Error (%1) occurred.</source>
-        <translation>发生未知错误 (%1)。</translation>
+        <translation>发生未知错误（%1）。</translation>
     </message>
     <message>
         <source>Unable to open hyperlink:

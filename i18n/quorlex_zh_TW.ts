@@ -45,7 +45,7 @@ The writer at %1 was found but cannot be opened: %2. Close the program that is u
         <source>No such USB device
 The writer at %1 was found but cannot be opened: %2. Install %3 (see the user guide) and plug the writer in again.</source>
         <translation>找不到 USB 裝置
-已找到位於 %1 的燒錄器，但無法開啟：%2。請安裝 %3（請參閱使用者指南），然後重新插入燒錄器。</translation>
+已找到位於 %1 的燒錄器，但無法開啟：%2。請安裝 %3（參閱使用者指南），然後重新插入燒錄器。</translation>
     </message>
     <message>
         <source>No such USB device
@@ -102,7 +102,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>writer %1 was found but cannot be opened: permission denied; install %2 (see the user guide) and plug the writer in again</source>
-        <translation>找到了燒錄器 %1，但無法開啟：權限不足；請安裝 %2（參見使用者指南），然後重新插入燒錄器</translation>
+        <translation>找到了燒錄器 %1，但無法開啟：權限不足；請安裝 %2（參閱使用者指南），然後重新插入燒錄器</translation>
     </message>
     <message>
         <source>writer %1 was found but cannot be opened: %2; plug the writer in again</source>
@@ -130,7 +130,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>the %1 setting</source>
-        <translation>設定 %1</translation>
+        <translation>%1 設定</translation>
     </message>
     <message>
         <source>none (the built-in images)</source>
@@ -154,7 +154,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>Trusted key:</source>
-        <translation>信任的金鑰：</translation>
+        <translation>受信任的金鑰：</translation>
     </message>
     <message>
         <source>SERIES</source>
@@ -258,7 +258,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>a prepared image belongs to transform</source>
-        <translation>預備好的映像檔只用於 transform</translation>
+        <translation>準備好的映像檔只用於 transform</translation>
     </message>
     <message>
         <source>images takes no writer options</source>
@@ -274,11 +274,11 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>a prepared image needs its SHA-256, and the SHA-256 its image</source>
-        <translation>預備好的映像檔需要它的 SHA-256，SHA-256 也需要它的映像檔</translation>
+        <translation>準備好的映像檔需要它的 SHA-256，SHA-256 也需要它的映像檔</translation>
     </message>
     <message>
         <source>a prepared image is for one writer&apos;s process of transform --all</source>
-        <translation>預備好的映像檔只用於 transform --all 中單一燒錄器的處理程序</translation>
+        <translation>準備好的映像檔只用於 transform --all 中單台燒錄器的處理程序</translation>
     </message>
     <message>
         <source>the image of %1 could not be prepared: %2</source>
@@ -314,7 +314,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>install the udev rules file 60-quorlex.rules (see the README) and plug the writer in again</source>
-        <translation>請安裝 udev 規則檔 60-quorlex.rules（參見 README），然後重新插入燒錄器</translation>
+        <translation>請安裝 udev 規則檔 60-quorlex.rules（參閱 README），然後重新插入燒錄器</translation>
     </message>
     <message>
         <source>a writer was found but cannot be opened: access denied</source>
@@ -426,11 +426,11 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>an attempt needs its session&apos;s prepared image and SHA-256</source>
-        <translation>單次嘗試需要其工作階段預備好的映像檔和 SHA-256</translation>
+        <translation>單次嘗試需要其工作階段準備好的映像檔和 SHA-256</translation>
     </message>
     <message>
         <source>--device, --sim-fd and a prepared image belong to an attempt</source>
-        <translation>--device、--sim-fd 和預備好的映像檔只用於單次嘗試</translation>
+        <translation>--device、--sim-fd 和準備好的映像檔只用於單次嘗試</translation>
     </message>
     <message>
         <source>given up on a second interrupt; re-flash this writer</source>
@@ -589,7 +589,7 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>%1 is not installed where udev reads it (%2): copy it to /etc/udev/rules.d/ (see the user guide), then %3</source>
-        <translation>%1 沒有安裝在 udev 讀取的位置（%2）：請將它複製到 /etc/udev/rules.d/（參見使用者指南），再%3</translation>
+        <translation>%1 沒有安裝在 udev 讀取的位置（%2）：請將它複製到 /etc/udev/rules.d/（參閱使用者指南），再%3</translation>
     </message>
     <message>
         <source>uaccess tag: no writer node to ask udev about</source>
@@ -629,11 +629,11 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
     <message>
         <source>interface %1: another program holds the writer; close it (another Quorlex, say)</source>
-        <translation>介面 %1：另一個程式占用著燒錄器；請關閉它（例如另一個 Quorlex）</translation>
+        <translation>介面 %1：另一個程式佔用著燒錄器；請關閉它（例如另一個 Quorlex）</translation>
     </message>
     <message>
         <source>interface %1: access denied; another program may hold the writer exclusively, or a security product blocks HID access: close it and plug the writer in again</source>
-        <translation>介面 %1：存取遭拒；可能有另一個程式獨占了燒錄器，或安全性軟體封鎖了 HID 存取：請關閉它，然後重新插入燒錄器</translation>
+        <translation>介面 %1：存取遭拒；可能有另一個程式獨佔了燒錄器，或安全性軟體封鎖了 HID 存取：請關閉它，然後重新插入燒錄器</translation>
     </message>
     <message>
         <source>interface %1: gone; plug the writer in again</source>
@@ -725,7 +725,7 @@ sent (images: one of them is refused).
                            未驗證、已拒絕及原因）；不傳送任何資料
   watch --series NAME ...  重新燒錄所有已連線及之後插入的燒錄器，
                            每台一個處理程序，並寫入 CSV 紀錄（--log FILE）；
-                           參見 &apos;quorlex-cli watch --help&apos;
+                           參閱「quorlex-cli watch --help」
   updates                  在廠商網頁上尋找軟體版本
   doctor                   檢查燒錄器為何無法開啟（裝置節點、
                            udev 規則、座位工作階段、程式庫版本）
@@ -747,7 +747,7 @@ sent (images: one of them is refused).
                            FirmwareFolder 設定。傳送前會先檢查
                            （SHA256SUMS 及其簽章：man quorlex-cli）
   --allow-stand-in-images  （transform）僅限測試台：允許將佔位映像檔傳送給
-                           透過 HID 連線的燒錄器（模擬的燒錄器）。
+                           透過 HID 連線的燒錄器（由模擬器提供的燒錄器）。
                            絕非預設值；真正的燒錄器收到佔位映像檔後
                            將沒有可用的韌體
   --base-url URL           （updates）要搜尋的網站，取代設定中的網站
@@ -798,8 +798,8 @@ is a stand-in and the writers are reached through HID (nothing sent),
 130 interrupted.
 </source>
         <translation>用法：quorlex-cli watch --series NAME [--jobs K] [--count N] [--log FILE] [--json]
-                         [--simulate[=OPTIONS]] [--firmware-dir DIR]
-                         [--allow-stand-in-images]
+                        [--simulate[=OPTIONS]] [--firmware-dir DIR]
+                        [--allow-stand-in-images]
 
 以某個系列的韌體映像檔重新燒錄所有已連線的燒錄器及之後插入的每台燒錄器，
 可同時進行多台，直到 --count 次嘗試結束或按下 Ctrl-C（進行中的嘗試會完成；
@@ -820,7 +820,7 @@ is a stand-in and the writers are reached through HID (nothing sent),
                     紀錄與 JSON 事件維持不變
   --allow-stand-in-images
                     僅限測試台：允許將佔位映像檔傳送給透過 HID 連線的
-                    燒錄器（模擬的燒錄器）；絕非預設值
+                    燒錄器（由模擬器提供的燒錄器）；絕非預設值
 
 結束代碼：0 每次嘗試都成功，1 有嘗試失敗或無法寫入紀錄（或紀錄的標頭不同），
 2 用法錯誤，4 該系列的映像檔是佔位映像檔且燒錄器透過 HID 連線（未傳送），
@@ -906,7 +906,7 @@ is a stand-in and the writers are reached through HID (nothing sent),
     </message>
     <message>
         <source>Re-flash a USB writer so that it serves another IC series</source>
-        <translation>重新燒寫 USB 燒錄器的韌體，使其支援另一個 IC 系列</translation>
+        <translation>重新燒錄 USB 燒錄器的韌體，使其支援另一個 IC 系列</translation>
     </message>
     <message>
         <source>programmer;writer;firmware;flash;ISP;</source>
@@ -1005,7 +1005,7 @@ is a stand-in and the writers are reached through HID (nothing sent),
     </message>
     <message>
         <source>stand-in</source>
-        <translation>替代映像檔</translation>
+        <translation>佔位映像檔</translation>
     </message>
     <message>
         <source>listed</source>
@@ -1049,7 +1049,7 @@ is a stand-in and the writers are reached through HID (nothing sent),
     </message>
     <message>
         <source>This build carries no firmware for %1: its built-in image is a stand-in. Give the maker&apos;s images: choose their folder with &quot;Firmware folder...&quot; in the window menu, or name it with --firmware-dir or QUORLEX_FIRMWARE_DIR.</source>
-        <translation>此版本未附帶 %1 的韌體：其內建映像檔只是替代映像檔。請提供廠商的映像檔：在視窗選單中以「韌體資料夾...」選擇其所在資料夾，或以 --firmware-dir 或 QUORLEX_FIRMWARE_DIR 指定。</translation>
+        <translation>此版本未附帶 %1 的韌體：其內建映像檔只是佔位映像檔。請提供廠商的映像檔：在視窗選單中以「韌體資料夾...」選擇其所在資料夾，或以 --firmware-dir 或 QUORLEX_FIRMWARE_DIR 指定。</translation>
     </message>
     <message>
         <source>no image with resource id %1 in this build</source>
@@ -1073,7 +1073,7 @@ is a stand-in and the writers are reached through HID (nothing sent),
     </message>
     <message>
         <source>the prepared image of %1</source>
-        <translation>%1 的已準備映像檔</translation>
+        <translation>%1 準備好的映像檔</translation>
     </message>
     <message>
         <source>%1 was refused</source>
@@ -1190,7 +1190,7 @@ a writer reached through USB.
 廠商的韌體映像檔（zk31a.bin、zk32a.bin、zk34a.bin、zk36a.bin、
 zk37e.bin）取自 QUORLEX_FIRMWARE_DIR=目錄 指定的資料夾，否則取自
 在視窗選單中以「韌體資料夾...」選擇的資料夾。資料夾中缺少的系列
-使用內建映像檔：那只是替代映像檔，絕不會傳送給透過 USB 連線的燒錄器。
+使用內建映像檔：那只是佔位映像檔，絕不會傳送給透過 USB 連線的燒錄器。
 </translation>
     </message>
     <message>
@@ -1198,7 +1198,7 @@ zk37e.bin）取自 QUORLEX_FIRMWARE_DIR=目錄 指定的資料夾，否則取自
 Try &apos;quorlex --help&apos;.
 </source>
         <translation>quorlex：%1
-請嘗試「quorlex --help」。
+請參閱「quorlex --help」。
 </translation>
     </message>
     <message>
@@ -1282,7 +1282,7 @@ Try &apos;quorlex --help&apos;.
 Try &apos;quorlex --help&apos;.
 </source>
         <translation>quorlex：%1
-請嘗試執行「quorlex --help」。
+請參閱「quorlex --help」。
 </translation>
     </message>
     <message>
@@ -1537,7 +1537,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Unknown Error (%1) occurred.</source>
-        <translation>發生不明錯誤 (%1)。</translation>
+        <translation>發生不明錯誤（%1）。</translation>
     </message>
     <message>
         <source>Unable to open hyperlink:

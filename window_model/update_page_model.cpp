@@ -29,28 +29,11 @@ constexpr std::array<int, 6> kLinkIds = {IDC_LINK_ZK37E_WRITER, IDC_LINK_ZK31_ID
 
 std::span<const UpdatePageRow> UpdatePageRows() { return kRows; }
 
-std::string_view UpdatePageRowName(std::string_view label) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!label.empty() && blank(label.front())) label.remove_prefix(1);
-  while (!label.empty() && blank(label.back())) label.remove_suffix(1);
-  return label;
-}
-
 std::span<const int> UpdatePageLinkIds() { return kLinkIds; }
 
 const UpdatePageRow* UpdatePageRowOfLink(int linkId) {
   const auto it = std::find_if(kRows.begin(), kRows.end(), [linkId](const UpdatePageRow& r) { return r.linkId == linkId; });
   return it == kRows.end() ? nullptr : &*it;
-}
-
-std::string UpdatePageLinkName(std::string_view caption, std::string_view rowName) {
-  std::string name(caption);
-  const std::string_view row = UpdatePageRowName(rowName);
-  if (!row.empty()) {
-    name += ' ';
-    name += row;
-  }
-  return name;
 }
 
 std::string ChooseUpdatePageBaseUrl(const std::string& requested,

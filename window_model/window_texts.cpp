@@ -7,7 +7,6 @@
 
 #include "quorlex/messages.h"
 #include "quorlex/update_ids.h"
-#include "quorlex/update_page_model.h"
 
 namespace quorlex {
 namespace {
@@ -72,6 +71,13 @@ constexpr FailureReason kFailureReasons[] = {
     {32, QLX_TEXT("Window", "The specified dynamic-link library was not found.")},
 };
 
+std::string_view Trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 }  // namespace
 
 std::span<const ControlCaptionEntry> ControlCaptions(WindowDialog dialog) {
@@ -99,7 +105,7 @@ std::string ControlCaptionText(WindowDialog dialog, int id) {
 }
 
 std::string DownloadLinkName(std::string_view rowName) {
-  const std::string_view row = UpdatePageRowName(rowName);
+  const std::string_view row = Trimmed(rowName);
   // A row without a name leaves the link its caption alone.
   if (row.empty()) return i18n::Tr(kTextDownload);
   return i18n::Fill(i18n::Tr(kTextDownloadLinkName), {row});

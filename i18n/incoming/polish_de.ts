@@ -72,14 +72,14 @@ Befehle:
                            ihre Position 0 bis 4
   transform --all ...      alle vorhandenen Programmiergeräte zugleich neu
                            beschreiben, je ein Prozess, mit einer Übersicht
-  images                   das Abbild jeder Baureihe: Quelle, Größe, Summe,
-                           SHA-256 und Zustand (Platzhalter, gelistet,
+  images                   das Abbild jeder Baureihe: Quelle, Größe, Prüfsumme,
+                           SHA-256 und Status (Platzhalter, gelistet,
                            signiert, ungeprüft, abgelehnt und warum); es wird
                            nichts gesendet
   watch --series NAME ...  alle vorhandenen und später eingesteckten
                            Programmiergeräte neu beschreiben, je ein Prozess,
                            mit CSV-Protokoll (--log FILE); siehe
-                           &apos;quorlex-cli watch --help&apos;
+                           „quorlex-cli watch --help“
   updates                  die Seiten des Herstellers nach Softwareversionen
                            durchsuchen
   doctor                   prüfen, warum sich ein Programmiergerät nicht öffnen
@@ -154,13 +154,13 @@ the folder lacks keeps its built-in image, a stand-in that is never sent to
 a writer reached through USB.
 </source>
         <translation>Aufruf: quorlex [--simulate[=OPTIONEN]] [--language CODE]
-Programmiert das USB-Programmiergerät über seinen Bootloader neu, damit es
+Beschreibt das USB-Programmiergerät über seinen Bootloader neu, damit es
 eine andere IC-Baureihe bedient: verbinden, IC-Baureihe wählen, „Umwandeln“
 drücken.
 
   --simulate[=OPTIONEN] das simulierte Programmiergerät statt USB verwenden;
                         F8 oder das Fenstermenü zieht es ab und steckt es
-                        wieder an. OPTIONEN sind durch Kommas getrennte
+                        wieder ein. OPTIONEN sind durch Kommas getrennte
                         SCHLÜSSEL=WERT-Angaben: version, devid, config0,
                         config1, delay (ms je Antwort), spoil, short,
                         stale, silent, unplug (Paketnummern), writer,

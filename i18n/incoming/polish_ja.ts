@@ -62,58 +62,63 @@ sent (images: one of them is refused).
         <translation>使い方: quorlex-cli コマンド [オプション]
 
 コマンド:
-  list                     接続されているライター (パス、ベンダー:製品)
+  list                     接続されているライター（パス、ベンダー:製品）
   info                     接続して、ブートローダーのバージョンバイト、
                            デバイス ID、コンフィギュレーションワードを表示
   transform --series NAME  シリーズのファームウェアイメージでライターを
-                           再書き込み: &quot;ZK31A&quot;、&quot;ZK32A, ZK33A&quot; (または ZK32A、
-                           ZK33A)、&quot;ZK34A&quot;、&quot;ZK36A&quot;、&quot;ZK37E&quot;、または番号 0〜4
-  transform --all ...      接続されているすべてのライターを同時に再書き込み
-                           (1 台に 1 プロセス) し、まとめの表を表示
-  images                   各シリーズのファームウェアイメージ: ソース、サイズ、
-                           チェックサム、SHA-256、状態 (代替、記載済み、
-                           署名済み、未検証、拒否とその理由)。何も送信しません
+                           書き換え：&quot;ZK31A&quot;、&quot;ZK32A, ZK33A&quot;（または ZK32A、
+                           ZK33A）、&quot;ZK34A&quot;、&quot;ZK36A&quot;、&quot;ZK37E&quot;、または番号 0〜4
+  transform --all ...      接続されているすべてのライターを同時に書き換え
+                           （1 台に 1 プロセス）、まとめの表を表示
+  images                   各シリーズのファームウェアイメージ：ソース、
+                           サイズ、チェックサム、SHA-256、状態（代替、
+                           記載済み、署名済み、未検証、拒否とその理由）。
+                           何も送信しません
   watch --series NAME ...  接続中のライターと後から差し込まれたライターを
-                           すべて再書き込み (1 台に 1 プロセス)、CSV の記録
-                           付き (--log FILE)。&apos;quorlex-cli watch --help&apos; を参照
-  updates                  メーカーのページでソフトウェアのバージョンを調べる
-  doctor                   ライターを開けない理由を調べる (デバイスノード、
-                           udev ルール、シートのセッション、ライブラリの版)
+                           すべて書き換え（1 台に 1 プロセス）、CSV の記録
+                           付き（--log FILE）。「quorlex-cli watch --help」を
+                           参照
+  updates                  メーカーのページでソフトウェアのバージョンを
+                           調べます
+  doctor                   ライターを開けない理由を調べます（デバイス
+                           ノード、udev ルール、シートのセッション、
+                           ライブラリのバージョン）
 
 オプション:
-  --device PATH            PATH のライターだけを使う
-  --simulate[=OPTIONS]     シミュレートされたライターを使う。OPTIONS は
-                           KEY=VALUE の組 (例: version=34,spoil=7,delay=2)
+  --device PATH            PATH のライターだけを使います
+  --simulate[=OPTIONS]     模擬ライターを使います。OPTIONS は KEY=VALUE の
+                           組（例：version=34,spoil=7,delay=2）
   --trace FILE             両方向のすべてのレポートを FILE に記録
-                           (ファイル、またはプログラムが読むパイプ)
-  --json                   (list、info、transform、images、updates) 文章の
-                           代わりに JSON 文書を 1 つ標準出力に出す
-  --progress=json          (transform) 進捗の 1 段階ごとに JSON を 1 行
-                           標準エラー出力に出す
-  --firmware-dir DIR       (transform、images) DIR にあるメーカーのイメージを
-                           使う (zk31a.bin、zk32a.bin、zk34a.bin、zk36a.bin、
-                           zk37e.bin。ファイルのないシリーズは内蔵イメージの
-                           まま)。指定がなければ QUORLEX_FIRMWARE_DIR、次に
-                           FirmwareFolder 設定。送信の前に検査します
-                           (SHA256SUMS とその署名: man quorlex-cli)
-  --allow-stand-in-images  (transform) テストベンチ専用: 代替イメージを HID
-                           経由のライター (エミュレートされたもの) に送る
-                           ことを許す。既定では決して有効になりません。本物の
-                           ライターに代替イメージを送ると、動作する
-                           ファームウェアがなくなります
-  --base-url URL           (updates) 設定の代わりに調べるサイト
-  --language CODE          人が読む文章の言語 (指定がなければ Language 設定、
-                           次にシステムの言語)。機械が読む出力は変わりません。
-                           CODE は次のいずれか:
+                           （ファイル、またはプログラムが読むパイプ）
+  --json                   （list、info、transform、images、updates）文章の
+                           代わりに JSON 文書を 1 つ標準出力に出力します
+  --progress=json          （transform）進捗の 1 段階ごとに JSON を 1 行
+                           標準エラー出力に出力します
+  --firmware-dir DIR       （transform、images）DIR にあるメーカーの
+                           イメージを使います（zk31a.bin、zk32a.bin、
+                           zk34a.bin、zk36a.bin、zk37e.bin。ファイルのない
+                           シリーズは内蔵イメージのまま）。指定がなければ
+                           QUORLEX_FIRMWARE_DIR、次に FirmwareFolder 設定。
+                           送信の前に検査します（SHA256SUMS とその署名：
+                           man quorlex-cli）
+  --allow-stand-in-images  （transform）テストベンチ専用：代替イメージを
+                           HID 経由のライター（エミュレートされたもの）に
+                           送ることを許可します。既定では決して有効に
+                           なりません。本物のライターに代替イメージを
+                           送ると、動作するファームウェアがなくなります
+  --base-url URL           （updates）設定の代わりに調べるサイト
+  --language CODE          人が読む文章の言語（指定がなければ Language 設定、
+                           次にシステムの言語）。機械が読む出力は変わりません。
+                           CODE は次のいずれかです：
                            %1
   --help                   この説明
   --version                プログラムのバージョン
 
 終了コード: 0 成功、1 転送または検証の失敗、2 使い方の誤り、
-3 ライターが見つからない、4 シリーズのイメージが代替イメージで、ライターが
-HID 経由: 何も送信していません (doctor: ライターは見つかったがどれも開けない)、
-5 ファームウェアフォルダーのイメージが拒否された: 何も送信していません
-(images: いずれかが拒否された)。
+3 ライターが見つからない、4 シリーズのイメージが代替イメージで、
+ライターが HID 経由：何も送信していません（doctor：ライターは見つかったが
+どれも開けない）、5 ファームウェアフォルダーのイメージが拒否された：
+何も送信していません（images：いずれかが拒否された）。
 </translation>
     </message>
 </context>
@@ -148,20 +153,20 @@ USB ライターをブートローダー経由で書き換え、別の IC シリ
 
   --simulate[=オプション]
                         USB の代わりに模擬ライターを使います。F8 または
-                        ウィンドウ メニューで抜き差しできます。オプションは
-                        コンマ区切りの キー=値 の項目です: version、devid、
+                        ウィンドウメニューで抜き差しできます。オプションは
+                        コンマ区切りの キー=値 の項目です：version、devid、
                         config0、config1、delay（応答ごとのミリ秒）、
                         spoil、short、stale、silent、unplug（パケット
                         番号）、writer、absent、count、trace=ファイル
-  --language コード     ウィンドウをこの言語で表示します。ウィンドウ メニューで
+  --language コード     ウィンドウをこの言語で表示します。ウィンドウメニューで
                         選んだ言語やシステムの言語より優先されます。
-                        コードは次のいずれか: %1
+                        コードは次のいずれかです：%1
   --help                このヘルプを表示します
   --version             バージョンを表示します
 
-メーカーのファームウェア イメージ（zk31a.bin、zk32a.bin、zk34a.bin、
+メーカーのファームウェアイメージ（zk31a.bin、zk32a.bin、zk34a.bin、
 zk36a.bin、zk37e.bin）は QUORLEX_FIRMWARE_DIR=フォルダー で指定した
-フォルダーから、指定がなければウィンドウ メニューの「ファームウェア
+フォルダーから、指定がなければウィンドウメニューの「ファームウェア
 フォルダー...」で選んだフォルダーから読み込みます。フォルダーにない
 シリーズには内蔵イメージを使います。これは代替イメージで、USB 経由の
 ライターには決して送られません。
@@ -180,7 +185,7 @@ zk36a.bin、zk37e.bin）は QUORLEX_FIRMWARE_DIR=フォルダー で指定した
     </message>
     <message>
         <source>The language could not be remembered: %1</source>
-        <translation>言語の設定を保存できませんでした: %1</translation>
+        <translation>言語の設定を保存できませんでした：%1</translation>
     </message>
     <message>
         <source>Quorlex shows the language you chose the next time it starts.</source>

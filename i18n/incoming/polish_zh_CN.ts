@@ -75,7 +75,7 @@ sent (images: one of them is refused).
                            未验证、已拒绝及原因）；不发送任何数据
   watch --series NAME ...  重新烧录所有已连接和之后插入的烧录器，
                            每台一个进程，并写 CSV 记录（--log FILE）；
-                           见 &apos;quorlex-cli watch --help&apos;
+                           参见“quorlex-cli watch --help”
   updates                  在厂商网页上查找软件版本
   doctor                   检查烧录器为何无法打开（设备节点、
                            udev 规则、座席会话、库版本）
@@ -97,7 +97,7 @@ sent (images: one of them is refused).
                            FirmwareFolder 设置。发送前先检查
                            （SHA256SUMS 及其签名：man quorlex-cli）
   --allow-stand-in-images  （transform）仅限测试台：允许把占位映像发送给
-                           通过 HID 连接的烧录器（模拟的烧录器）。
+                           通过 HID 连接的烧录器（仿真的烧录器）。
                            绝不是默认值；真实烧录器收到占位映像后
                            将没有可用的固件
   --base-url URL           （updates）要查找的网站，代替设置中的网站

@@ -75,7 +75,7 @@ sent (images: one of them is refused).
                            未驗證、已拒絕及原因）；不傳送任何資料
   watch --series NAME ...  重新燒錄所有已連線及之後插入的燒錄器，
                            每台一個處理程序，並寫入 CSV 紀錄（--log FILE）；
-                           參見 &apos;quorlex-cli watch --help&apos;
+                           參閱「quorlex-cli watch --help」
   updates                  在廠商網頁上尋找軟體版本
   doctor                   檢查燒錄器為何無法開啟（裝置節點、
                            udev 規則、座位工作階段、程式庫版本）
@@ -97,7 +97,7 @@ sent (images: one of them is refused).
                            FirmwareFolder 設定。傳送前會先檢查
                            （SHA256SUMS 及其簽章：man quorlex-cli）
   --allow-stand-in-images  （transform）僅限測試台：允許將佔位映像檔傳送給
-                           透過 HID 連線的燒錄器（模擬的燒錄器）。
+                           透過 HID 連線的燒錄器（由模擬器提供的燒錄器）。
                            絕非預設值；真正的燒錄器收到佔位映像檔後
                            將沒有可用的韌體
   --base-url URL           （updates）要搜尋的網站，取代設定中的網站
@@ -158,7 +158,7 @@ a writer reached through USB.
 廠商的韌體映像檔（zk31a.bin、zk32a.bin、zk34a.bin、zk36a.bin、
 zk37e.bin）取自 QUORLEX_FIRMWARE_DIR=目錄 指定的資料夾，否則取自
 在視窗選單中以「韌體資料夾...」選擇的資料夾。資料夾中缺少的系列
-使用內建映像檔：那只是替代映像檔，絕不會傳送給透過 USB 連線的燒錄器。
+使用內建映像檔：那只是佔位映像檔，絕不會傳送給透過 USB 連線的燒錄器。
 </translation>
     </message>
 </context>

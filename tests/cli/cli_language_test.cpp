@@ -151,7 +151,7 @@ TEST_F(CliLanguageTest, TheSystemsLanguageTheSettingAndTheOption) {
            {"--language", "de", "transform"}, {"transform", "--language=de"}, {"transform", "--language", "de_DE.UTF-8"}}) {
     r = InLocale("ja_JP.UTF-8", args);
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "quorlex-cli: transform braucht --series NAME\nSiehe 'quorlex-cli --help'.\n") << args[1];
+    EXPECT_EQ(r.err, "quorlex-cli: transform braucht --series NAME\nSiehe „quorlex-cli --help“.\n") << args[1];
   }
   r = Run({"--language", "de", "--simulate", "list"});
   EXPECT_EQ(r.out, "/dev/hidraw-sim1  0416:a316\n");
@@ -201,7 +201,7 @@ TEST_F(CliLanguageTest, AnUnknownLanguageIsAUsageError) {
   for (const Case& c : cases) {
     const CliResult r = Run(c.args);
     EXPECT_EQ(r.status, 2) << c.args.back();
-    EXPECT_EQ(r.err, german ? c.german + "Siehe 'quorlex-cli --help'.\n" : c.english + "Try 'quorlex-cli --help'.\n");
+    EXPECT_EQ(r.err, german ? c.german + "Siehe „quorlex-cli --help“.\n" : c.english + "Try 'quorlex-cli --help'.\n");
     EXPECT_EQ(r.out, "");
   }
 }

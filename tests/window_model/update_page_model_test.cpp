@@ -13,6 +13,7 @@
 
 #include "quorlex/update_ids.h"
 #include "quorlex/update_settings.h"
+#include "quorlex/window_texts.h"
 #include "update_fixtures.h"
 
 namespace quorlex {
@@ -105,8 +106,8 @@ TEST(UpdatePageModel, EachLinkHasOneRowAndANameFromIt) {
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->nameId, IDC_STATIC_ZK37E_IDE);
   EXPECT_EQ(UpdatePageRowOfLink(IDC_STATIC_ZK37E_IDE), nullptr);
-  EXPECT_EQ(UpdatePageLinkName("Download", "ZK37E Writer Software "), "Download ZK37E Writer Software");
-  EXPECT_EQ(UpdatePageLinkName("Download", "  "), "Download");
+  EXPECT_EQ(DownloadLinkName("ZK37E Writer Software "), "Download ZK37E Writer Software");
+  EXPECT_EQ(DownloadLinkName("  "), "Download");
 }
 
 }  // namespace

@@ -154,12 +154,12 @@ TEST_F(WindowTextsLanguage, CaptionsAndPatternsInEachLanguage) {
     const char* linkName;  // for the row name as that language shows it
     const char* unknownError;
   } cases[] = {
-      {"zh_CN", "转换", "ZK37E 烧录器软件 ", "下载 ZK37E 烧录器软件", "无法打开超链接：\n\n发生未知错误 (77)。"},
-      {"zh_TW", "轉換", "ZK37E 燒錄器軟體 ", "下載 ZK37E 燒錄器軟體", "無法開啟超連結：\n\n發生不明錯誤 (77)。"},
+      {"zh_CN", "转换", "ZK37E 烧录器软件 ", "下载 ZK37E 烧录器软件", "无法打开超链接：\n\n发生未知错误（77）。"},
+      {"zh_TW", "轉換", "ZK37E 燒錄器軟體 ", "下載 ZK37E 燒錄器軟體", "無法開啟超連結：\n\n發生不明錯誤（77）。"},
       {"ja", "変換", "ZK37E ライターソフト ", "ZK37E ライターソフト をダウンロード",
-       "ハイパーリンクを開けません:\n\n不明なエラー (77) が発生しました。"},
+       "ハイパーリンクを開けません：\n\n不明なエラー（77）が発生しました。"},
       {"de", "Umwandeln", "ZK37E-Writer-Software ", "ZK37E-Writer-Software herunterladen",
-       "Hyperlink kann nicht geöffnet werden:\n\nUnbekannter Fehler (77) aufgetreten."},
+       "Hyperlink kann nicht geöffnet werden:\n\nEin unbekannter Fehler (77) ist aufgetreten."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);

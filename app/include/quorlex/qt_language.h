@@ -8,9 +8,16 @@
 // them too.
 #pragma once
 
+#include <QString>
 #include <string>
 
+#include "quorlex/tr.h"
+
 namespace quorlex {
+
+// A text of the catalogs (UTF-8) as Qt shows it.
+inline QString QtText(const std::string& text) { return QString::fromStdString(text); }
+inline QString QtText(const i18n::Text& text) { return QString::fromStdString(i18n::Tr(text)); }
 
 // Installs Qt's translator for `code` (a code from i18n::Languages())
 // in the running application, replacing the one installed before, and

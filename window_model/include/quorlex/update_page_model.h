@@ -37,12 +37,7 @@ std::span<const UpdatePageRow> UpdatePageRows();
 std::span<const int> UpdatePageLinkIds();
 // The row of the link `linkId`; null for any other id.
 const UpdatePageRow* UpdatePageRowOfLink(int linkId);
-// A row's name as its label shows it, without the blanks around it (the
-// template's labels end in one).
-std::string_view UpdatePageRowName(std::string_view label);
-// A link's name for assistive tools: its caption and its row's name
-// without the blanks around it ("Download ZK37E Writer Software").
-std::string UpdatePageLinkName(std::string_view caption, std::string_view rowName);
+// A link's name for assistive tools is DownloadLinkName (window_texts.h).
 
 // The base address the page scans: `requested` (with its "/") when it is
 // an http or https address, the UpdateSiteBaseUrl setting when it is
