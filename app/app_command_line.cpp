@@ -13,7 +13,8 @@ const char* const kQuorlexVersionText = "quorlex " QUORLEX_VERSION_STRING;
 
 namespace {
 
-// The codes --language takes, for the refusal of one it does not know.
+// The codes --language takes, for the help and the refusal of one it does
+// not know: "en, zh_CN, ...".
 std::string LanguageCodes() {
   std::string codes;
   for (const i18n::Language& language : i18n::Languages()) {
@@ -78,7 +79,7 @@ std::string StartLanguage(const AppCommandLine& command, const std::string& sett
 }
 
 std::string AppHelpText() {
-  return Tr("QtWindow",
+  return Fill(Tr("QtWindow",
             "Usage: quorlex [--simulate[=OPTIONS]] [--language CODE]\n"
             "Re-flashes the USB writer through its boot loader so that it serves\n"
             "another IC series: connect, choose the IC series, press Transform.\n"
@@ -89,9 +90,9 @@ std::string AppHelpText() {
             "                        config0, config1, delay (ms per answer), spoil,\n"
             "                        short, stale, silent, unplug (packet numbers),\n"
             "                        writer, absent, count, trace=FILE\n"
-            "  --language CODE       show the window in this language (en, zh_CN,\n"
-            "                        zh_TW, ja, de) instead of the one chosen in the\n"
-            "                        window menu or the system's\n"
+            "  --language CODE       show the window in this language instead of the\n"
+            "                        one chosen in the window menu or the system's;\n"
+            "                        CODE is one of: %1\n"
             "  --help                show this text\n"
             "  --version             show the version\n"
             "\n"
@@ -99,7 +100,8 @@ std::string AppHelpText() {
             "zk37e.bin) are taken from the folder named by QUORLEX_FIRMWARE_DIR=DIR, else\n"
             "from the one chosen with \"Firmware folder...\" in the window menu. A series\n"
             "the folder lacks keeps its built-in image, a stand-in that is never sent to\n"
-            "a writer reached through USB.\n");
+            "a writer reached through USB.\n"),
+              {LanguageCodes()});
 }
 
 std::string AppCommandLineErrorText(const AppCommandLine& command) {

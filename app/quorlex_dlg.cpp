@@ -577,7 +577,7 @@ QMenu* CQuorlexDlg::CreateWindowMenu() {
 }
 
 QMenu* CQuorlexDlg::CreateLanguageMenu(QWidget* parent) {
-  auto* menu = new QMenu(QtText(Tr("QtWindow", "&Language")), parent);
+  auto* menu = new QMenu(QtText(kTextMenuLanguage), parent);
   auto* choices = new QActionGroup(menu);
   const std::string setting = i18n::NormalizeLanguage(ReadLanguageSetting());
   auto add = [&](const QString& name, const std::string& code) {
@@ -589,7 +589,7 @@ QMenu* CQuorlexDlg::CreateLanguageMenu(QWidget* parent) {
   };
   // The system's choice, then each language in its own name, so that a
   // user finds theirs whatever the window shows now.
-  add(QtText(Tr("QtWindow", "System language")), std::string());
+  add(QtText(kTextSystemLanguage), std::string());
   for (const i18n::Language& language : i18n::Languages()) {
     if (language.offered) add(QtText(language.nativeName), language.code);
   }
@@ -600,7 +600,7 @@ void CQuorlexDlg::OnLanguageChosen(const std::string& code) {
   if (m_bDestroyed) return;
   std::string error;
   if (!WriteLanguageSetting(code, &error)) {
-    m_pPrompter->MessageBox(QtText(Fill(Tr("QtWindow", "The language could not be remembered: %1"), {error})), QString(),
+    m_pPrompter->MessageBox(QtText(Fill(Tr(kTextLanguageNotRemembered), {error})), QString(),
                             MB_OK | MB_ICONEXCLAMATION);
     return;
   }
@@ -610,7 +610,7 @@ void CQuorlexDlg::OnLanguageChosen(const std::string& code) {
   const std::string now = i18n::CurrentLanguage();
   const std::vector<std::string> system = SystemUiLanguages();
   if (i18n::ChooseLanguage(std::string(), code, system) == now) return;
-  m_pPrompter->MessageBox(QtText(Tr("QtWindow", "Quorlex shows the language you chose the next time it starts.")),
+  m_pPrompter->MessageBox(QtText(kTextLanguageNextStart),
                           QString(), MB_OK);
 }
 

@@ -95,9 +95,10 @@ const i18n::Text kUsage = QLX_TEXT(
     "                           emulated one). Never a default; a real writer given\n"
     "                           a stand-in is left without working firmware\n"
     "  --base-url URL           (updates) the site to scan instead of the setting\n"
-    "  --language CODE          the language of the texts for people: en, zh_CN,\n"
-    "                           zh_TW, ja, de (else the Language setting, else the\n"
-    "                           system's); what machines read stays as it is\n"
+    "  --language CODE          the language of the texts for people (else the\n"
+    "                           Language setting, else the system's); what\n"
+    "                           machines read stays as it is. CODE is one of:\n"
+    "                           %1\n"
     "  --help                   this text\n"
     "  --version                the program's version\n"
     "\n"
@@ -142,7 +143,7 @@ std::optional<int> Parse(int argc, char** argv, Arguments* args) {
       return arg == name || arg.compare(0, name.size() + 1, name + "=") == 0;
     };
     if (arg == "--help" || arg == "-h") {
-      std::fputs(Tr(kUsage).c_str(), stdout);
+      std::fputs(Fill(Tr(kUsage), {LanguageCodes()}).c_str(), stdout);
       return kExitOk;
     }
     if (arg == "--version") {

@@ -79,6 +79,13 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
     </message>
 </context>
 <context>
+    <name>ChildProcess</name>
+    <message>
+        <source>ended by signal %1</source>
+        <translation>durch Signal %1 beendet</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>%1 needs a value</source>
@@ -655,128 +662,6 @@ Das Programmiergerät unter %1 wurde gefunden, lässt sich aber nicht öffnen: %
 <context>
     <name>CliHelp</name>
     <message>
-        <source>Usage: quorlex-cli COMMAND [OPTIONS]
-
-Commands:
-  list                     the writers present (path, vendor:product)
-  info                     connect and show the boot loader&apos;s version byte,
-                           device id and configuration words
-  transform --series NAME  re-flash the writer with the image of a series:
-                           &quot;ZK31A&quot;, &quot;ZK32A, ZK33A&quot; (or ZK32A, ZK33A), &quot;ZK34A&quot;,
-                           &quot;ZK36A&quot;, &quot;ZK37E&quot;, or its position 0 to 4
-  transform --all ...      re-flash every writer present at once, one process
-                           each, and print a summary table
-  images                   the image of each series: its source, size, sum,
-                           SHA-256 and state (stand-in, listed, signed,
-                           unverified, refused and why); nothing is sent
-  watch --series NAME ...  re-flash every writer present or plugged in later,
-                           one process each, with a CSV record (--log FILE);
-                           see &apos;quorlex-cli watch --help&apos;
-  updates                  scan the maker&apos;s pages for software versions
-  doctor                   check why a writer cannot be opened (device node,
-                           udev rule, seat session, library versions)
-
-Options:
-  --device PATH            use the writer at PATH only
-  --simulate[=OPTIONS]     use the simulated writer; OPTIONS are KEY=VALUE
-                           pairs such as version=34,spoil=7,delay=2
-  --trace FILE             record every report in both directions to FILE
-                           (a file, or a pipe that a program reads)
-  --json                   (list, info, transform, images, updates) one JSON
-                           document on standard output instead of the text
-  --progress=json          (transform) one JSON line per progress step on
-                           standard error
-  --firmware-dir DIR       (transform, images) the maker&apos;s images from DIR
-                           (zk31a.bin, zk32a.bin, zk34a.bin, zk36a.bin,
-                           zk37e.bin; a series without its file keeps the
-                           built-in image); else QUORLEX_FIRMWARE_DIR, else
-                           the FirmwareFolder setting. Checked before anything
-                           is sent (SHA256SUMS, its signature: man quorlex-cli)
-  --allow-stand-in-images  (transform) FOR TEST BENCHES ONLY: lets a stand-in
-                           image go to a writer reached through HID (an
-                           emulated one). Never a default; a real writer given
-                           a stand-in is left without working firmware
-  --base-url URL           (updates) the site to scan instead of the setting
-  --language CODE          the language of the texts for people: en, zh_CN,
-                           zh_TW, ja, de (else the Language setting, else the
-                           system&apos;s); what machines read stays as it is
-  --help                   this text
-  --version                the program&apos;s version
-
-Exit codes: 0 success, 1 transfer or verification failed, 2 usage error,
-3 no writer found, 4 the series&apos; image is a stand-in and the writer is
-reached through HID: nothing was sent (doctor: a writer found but none can
-be opened), 5 an image from the firmware folder was refused: nothing was
-sent (images: one of them is refused).
-</source>
-        <translation>Aufruf: quorlex-cli BEFEHL [OPTIONEN]
-
-Befehle:
-  list                     die vorhandenen Programmiergeräte (Pfad,
-                           Hersteller:Produkt)
-  info                     verbinden und das Versionsbyte, die Geräte-ID und
-                           die Konfigurationswörter des Bootloaders zeigen
-  transform --series NAME  das Programmiergerät mit dem Firmware-Abbild einer
-                           Baureihe neu beschreiben: &quot;ZK31A&quot;, &quot;ZK32A, ZK33A&quot;
-                           (oder ZK32A, ZK33A), &quot;ZK34A&quot;, &quot;ZK36A&quot;, &quot;ZK37E&quot; oder
-                           ihre Position 0 bis 4
-  transform --all ...      alle vorhandenen Programmiergeräte zugleich neu
-                           beschreiben, je ein Prozess, mit einer Übersicht
-  images                   das Abbild jeder Baureihe: Quelle, Größe, Prüfsumme,
-                           SHA-256 und Status (Platzhalter, gelistet,
-                           signiert, ungeprüft, abgelehnt und warum); es wird
-                           nichts gesendet
-  watch --series NAME ...  alle vorhandenen und später eingesteckten
-                           Programmiergeräte neu beschreiben, je ein Prozess,
-                           mit CSV-Protokoll (--log FILE); siehe
-                           „quorlex-cli watch --help“
-  updates                  die Seiten des Herstellers nach Softwareversionen
-                           durchsuchen
-  doctor                   prüfen, warum sich ein Programmiergerät nicht öffnen
-                           lässt (Geräteknoten, udev-Regel, Sitzung am
-                           Arbeitsplatz, Bibliotheksversionen)
-
-Optionen:
-  --device PATH            nur das Programmiergerät unter PATH verwenden
-  --simulate[=OPTIONS]     das simulierte Programmiergerät verwenden; OPTIONS
-                           sind KEY=VALUE-Paare wie version=34,spoil=7,delay=2
-  --trace FILE             jeden Bericht in beide Richtungen in FILE
-                           aufzeichnen (eine Datei oder eine Pipe, die ein
-                           Programm liest)
-  --json                   (list, info, transform, images, updates) ein
-                           JSON-Dokument statt des Textes auf der
-                           Standardausgabe
-  --progress=json          (transform) eine JSON-Zeile je Fortschrittsschritt
-                           auf der Standardfehlerausgabe
-  --firmware-dir DIR       (transform, images) die Abbilder des Herstellers aus
-                           DIR (zk31a.bin, zk32a.bin, zk34a.bin, zk36a.bin,
-                           zk37e.bin; eine Baureihe ohne ihre Datei behält das
-                           eingebaute Abbild); sonst QUORLEX_FIRMWARE_DIR, sonst
-                           die Einstellung FirmwareFolder. Vor dem Senden
-                           geprüft (SHA256SUMS, seine Signatur: man quorlex-cli)
-  --allow-stand-in-images  (transform) NUR FÜR TESTAUFBAUTEN: lässt ein
-                           Platzhalter-Abbild an ein über HID erreichtes
-                           (emuliertes) Programmiergerät gehen. Nie
-                           voreingestellt; ein echtes Programmiergerät mit
-                           einem Platzhalter bleibt ohne funktionierende
-                           Firmware
-  --base-url URL           (updates) die zu durchsuchende Seite statt der
-                           Einstellung
-  --language CODE          die Sprache der Texte für Menschen: en, zh_CN,
-                           zh_TW, ja, de (sonst die Einstellung Language, sonst
-                           die des Systems); was Maschinen lesen, bleibt gleich
-  --help                   dieser Text
-  --version                die Version des Programms
-
-Exit-Codes: 0 Erfolg, 1 Übertragung oder Prüfung fehlgeschlagen,
-2 Aufruffehler, 3 kein Programmiergerät gefunden, 4 das Abbild der Baureihe
-ist ein Platzhalter und das Programmiergerät wird über HID erreicht: nichts
-gesendet (doctor: ein Programmiergerät gefunden, aber keines lässt sich öffnen),
-5 ein Abbild aus dem Firmware-Ordner wurde abgelehnt: nichts gesendet (images:
-eines davon ist abgelehnt).
-</translation>
-    </message>
-    <message>
         <source>Usage: quorlex-cli watch --series NAME [--jobs K] [--count N] [--log FILE] [--json]
                          [--simulate[=OPTIONS]] [--firmware-dir DIR]
                          [--allow-stand-in-images]
@@ -846,6 +731,130 @@ Protokoll ließ sich nicht schreiben (oder hat eine andere Kopfzeile),
 2 Aufruffehler, 4 das Abbild der Baureihe ist ein Platzhalter und die
 Programmiergeräte werden über HID erreicht (nichts gesendet), 5 das Abbild aus
 dem Firmware-Ordner wurde abgelehnt (nichts gesendet), 130 abgebrochen.
+</translation>
+    </message>
+    <message>
+        <source>Usage: quorlex-cli COMMAND [OPTIONS]
+
+Commands:
+  list                     the writers present (path, vendor:product)
+  info                     connect and show the boot loader&apos;s version byte,
+                           device id and configuration words
+  transform --series NAME  re-flash the writer with the image of a series:
+                           &quot;ZK31A&quot;, &quot;ZK32A, ZK33A&quot; (or ZK32A, ZK33A), &quot;ZK34A&quot;,
+                           &quot;ZK36A&quot;, &quot;ZK37E&quot;, or its position 0 to 4
+  transform --all ...      re-flash every writer present at once, one process
+                           each, and print a summary table
+  images                   the image of each series: its source, size, sum,
+                           SHA-256 and state (stand-in, listed, signed,
+                           unverified, refused and why); nothing is sent
+  watch --series NAME ...  re-flash every writer present or plugged in later,
+                           one process each, with a CSV record (--log FILE);
+                           see &apos;quorlex-cli watch --help&apos;
+  updates                  scan the maker&apos;s pages for software versions
+  doctor                   check why a writer cannot be opened (device node,
+                           udev rule, seat session, library versions)
+
+Options:
+  --device PATH            use the writer at PATH only
+  --simulate[=OPTIONS]     use the simulated writer; OPTIONS are KEY=VALUE
+                           pairs such as version=34,spoil=7,delay=2
+  --trace FILE             record every report in both directions to FILE
+                           (a file, or a pipe that a program reads)
+  --json                   (list, info, transform, images, updates) one JSON
+                           document on standard output instead of the text
+  --progress=json          (transform) one JSON line per progress step on
+                           standard error
+  --firmware-dir DIR       (transform, images) the maker&apos;s images from DIR
+                           (zk31a.bin, zk32a.bin, zk34a.bin, zk36a.bin,
+                           zk37e.bin; a series without its file keeps the
+                           built-in image); else QUORLEX_FIRMWARE_DIR, else
+                           the FirmwareFolder setting. Checked before anything
+                           is sent (SHA256SUMS, its signature: man quorlex-cli)
+  --allow-stand-in-images  (transform) FOR TEST BENCHES ONLY: lets a stand-in
+                           image go to a writer reached through HID (an
+                           emulated one). Never a default; a real writer given
+                           a stand-in is left without working firmware
+  --base-url URL           (updates) the site to scan instead of the setting
+  --language CODE          the language of the texts for people (else the
+                           Language setting, else the system&apos;s); what
+                           machines read stays as it is. CODE is one of:
+                           %1
+  --help                   this text
+  --version                the program&apos;s version
+
+Exit codes: 0 success, 1 transfer or verification failed, 2 usage error,
+3 no writer found, 4 the series&apos; image is a stand-in and the writer is
+reached through HID: nothing was sent (doctor: a writer found but none can
+be opened), 5 an image from the firmware folder was refused: nothing was
+sent (images: one of them is refused).
+</source>
+        <translation>Aufruf: quorlex-cli BEFEHL [OPTIONEN]
+
+Befehle:
+  list                     die vorhandenen Programmiergeräte (Pfad,
+                           Hersteller:Produkt)
+  info                     verbinden und das Versionsbyte, die Geräte-ID und
+                           die Konfigurationswörter des Bootloaders zeigen
+  transform --series NAME  das Programmiergerät mit dem Firmware-Abbild einer
+                           Baureihe neu beschreiben: &quot;ZK31A&quot;, &quot;ZK32A, ZK33A&quot;
+                           (oder ZK32A, ZK33A), &quot;ZK34A&quot;, &quot;ZK36A&quot;, &quot;ZK37E&quot; oder
+                           ihre Position 0 bis 4
+  transform --all ...      alle vorhandenen Programmiergeräte zugleich neu
+                           beschreiben, je ein Prozess, mit einer Übersicht
+  images                   das Abbild jeder Baureihe: Quelle, Größe, Prüfsumme,
+                           SHA-256 und Status (Platzhalter, gelistet,
+                           signiert, ungeprüft, abgelehnt und warum); es wird
+                           nichts gesendet
+  watch --series NAME ...  alle vorhandenen und später eingesteckten
+                           Programmiergeräte neu beschreiben, je ein Prozess,
+                           mit CSV-Protokoll (--log FILE); siehe
+                           „quorlex-cli watch --help“
+  updates                  die Seiten des Herstellers nach Softwareversionen
+                           durchsuchen
+  doctor                   prüfen, warum sich ein Programmiergerät nicht öffnen
+                           lässt (Geräteknoten, udev-Regel, Sitzung am
+                           Arbeitsplatz, Bibliotheksversionen)
+
+Optionen:
+  --device PATH            nur das Programmiergerät unter PATH verwenden
+  --simulate[=OPTIONS]     das simulierte Programmiergerät verwenden; OPTIONS
+                           sind KEY=VALUE-Paare wie version=34,spoil=7,delay=2
+  --trace FILE             jeden Bericht in beide Richtungen in FILE
+                           aufzeichnen (eine Datei oder eine Pipe, die ein
+                           Programm liest)
+  --json                   (list, info, transform, images, updates) ein
+                           JSON-Dokument statt des Textes auf der
+                           Standardausgabe
+  --progress=json          (transform) eine JSON-Zeile je Fortschrittsschritt
+                           auf der Standardfehlerausgabe
+  --firmware-dir DIR       (transform, images) die Abbilder des Herstellers aus
+                           DIR (zk31a.bin, zk32a.bin, zk34a.bin, zk36a.bin,
+                           zk37e.bin; eine Baureihe ohne ihre Datei behält das
+                           eingebaute Abbild); sonst QUORLEX_FIRMWARE_DIR, sonst
+                           die Einstellung FirmwareFolder. Vor dem Senden
+                           geprüft (SHA256SUMS, seine Signatur: man quorlex-cli)
+  --allow-stand-in-images  (transform) NUR FÜR TESTAUFBAUTEN: lässt ein
+                           Platzhalter-Abbild an ein über HID erreichtes
+                           (emuliertes) Programmiergerät gehen. Nie
+                           voreingestellt; ein echtes Programmiergerät mit
+                           einem Platzhalter bleibt ohne funktionierende
+                           Firmware
+  --base-url URL           (updates) die zu durchsuchende Seite statt der
+                           Einstellung
+  --language CODE          die Sprache der Texte für Menschen (sonst die
+                           Einstellung Language, sonst die des Systems); was
+                           Maschinen lesen, bleibt gleich. CODE ist eines von:
+                           %1
+  --help                   dieser Text
+  --version                die Version des Programms
+
+Exit-Codes: 0 Erfolg, 1 Übertragung oder Prüfung fehlgeschlagen,
+2 Aufruffehler, 3 kein Programmiergerät gefunden, 4 das Abbild der Baureihe
+ist ein Platzhalter und das Programmiergerät wird über HID erreicht: nichts
+gesendet (doctor: ein Programmiergerät gefunden, aber keines lässt sich öffnen),
+5 ein Abbild aus dem Firmware-Ordner wurde abgelehnt: nichts gesendet (images:
+eines davon ist abgelehnt).
 </translation>
     </message>
 </context>
@@ -932,6 +941,44 @@ dem Firmware-Ordner wurde abgelehnt (nichts gesendet), 130 abgebrochen.
     <message>
         <source>programmer;writer;firmware;flash;ISP;</source>
         <translation>Programmiergerät;Programmer;Firmware;Flashen;Brenner;ISP;writer;flash;</translation>
+    </message>
+</context>
+<context>
+    <name>DevicePlaces</name>
+    <message>
+        <source>cannot reach the device manager (udev)</source>
+        <translation>der Gerätemanager (udev) ist nicht erreichbar</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>another program has kept %1 locked for %2 s; close it or try again</source>
+        <translation>ein anderes Programm hält %1 seit %2 s gesperrt; beenden Sie es oder versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 an image may have</source>
+        <translation>%1 enthält %2 Byte, mehr als die %3, die ein Abbild haben darf</translation>
+    </message>
+    <message>
+        <source>%1 changed while it was read</source>
+        <translation>%1 hat sich beim Lesen geändert</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1204,93 @@ dem Firmware-Ordner wurde abgelehnt (nichts gesendet), 130 abgebrochen.
     </message>
 </context>
 <context>
+    <name>OutputFile</name>
+    <message>
+        <source>it is a pipe, not a regular file</source>
+        <translation>es ist eine Pipe, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es ist ein Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a regular file</source>
+        <translation>es ist ein Blockgerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es ist ein Socket, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>es ist ein Ordner, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a block device</source>
+        <translation>es ist ein Blockgerät</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>es ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>it is a pipe that no program reads</source>
+        <translation>es ist eine Pipe, die kein Programm liest</translation>
+    </message>
+    <message>
+        <source>it was deleted or moved away while watch ran</source>
+        <translation>die Datei wurde gelöscht oder verschoben, während watch lief</translation>
+    </message>
+    <message>
+        <source>it cannot be found again: %1</source>
+        <translation>die Datei lässt sich nicht wiederfinden: %1</translation>
+    </message>
+    <message>
+        <source>it was moved away or replaced by another file while watch ran</source>
+        <translation>die Datei wurde verschoben oder durch eine andere ersetzt, während watch lief</translation>
+    </message>
+    <message>
+        <source>it was deleted while watch ran</source>
+        <translation>die Datei wurde gelöscht, während watch lief</translation>
+    </message>
+    <message>
+        <source>cannot write the trace %1: %2</source>
+        <translation>der Mitschnitt %1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the trace %1: %2; the trace is incomplete</source>
+        <translation>der Mitschnitt %1 lässt sich nicht schreiben: %2; der Mitschnitt ist unvollständig</translation>
+    </message>
+    <message>
+        <source>not open</source>
+        <translation>nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>lock</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>Größe ermitteln</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>flush to disk</source>
+        <translation>auf die Platte bringen</translation>
+    </message>
+</context>
+<context>
     <name>QtWindow</name>
     <message>
         <source>--language needs a language code</source>
@@ -1171,6 +1305,14 @@ dem Firmware-Ordner wurde abgelehnt (nichts gesendet), 130 abgebrochen.
         <translation>unbekannte Option %1</translation>
     </message>
     <message>
+        <source>quorlex: %1
+Try &apos;quorlex --help&apos;.
+</source>
+        <translation>quorlex: %1
+Siehe „quorlex --help“.
+</translation>
+    </message>
+    <message>
         <source>Usage: quorlex [--simulate[=OPTIONS]] [--language CODE]
 Re-flashes the USB writer through its boot loader so that it serves
 another IC series: connect, choose the IC series, press Transform.
@@ -1181,9 +1323,9 @@ another IC series: connect, choose the IC series, press Transform.
                         config0, config1, delay (ms per answer), spoil,
                         short, stale, silent, unplug (packet numbers),
                         writer, absent, count, trace=FILE
-  --language CODE       show the window in this language (en, zh_CN,
-                        zh_TW, ja, de) instead of the one chosen in the
-                        window menu or the system&apos;s
+  --language CODE       show the window in this language instead of the
+                        one chosen in the window menu or the system&apos;s;
+                        CODE is one of: %1
   --help                show this text
   --version             show the version
 
@@ -1205,9 +1347,9 @@ drücken.
                         config1, delay (ms je Antwort), spoil, short,
                         stale, silent, unplug (Paketnummern), writer,
                         absent, count, trace=DATEI
-  --language CODE       das Fenster in dieser Sprache zeigen (en, zh_CN,
-                        zh_TW, ja, de) statt in der im Fenstermenü
-                        gewählten oder der des Systems
+  --language CODE       das Fenster in dieser Sprache zeigen statt in der im
+                        Fenstermenü gewählten oder der des Systems; CODE ist
+                        eines von: %1
   --help                diesen Text zeigen
   --version             die Version zeigen
 
@@ -1217,30 +1359,6 @@ genommen, sonst aus dem mit „Firmware-Ordner...“ im Fenstermenü gewählten.
 Eine Baureihe, die dem Ordner fehlt, behält ihr eingebautes Abbild, einen
 Platzhalter, der nie an ein über USB erreichtes Programmiergerät geht.
 </translation>
-    </message>
-    <message>
-        <source>quorlex: %1
-Try &apos;quorlex --help&apos;.
-</source>
-        <translation>quorlex: %1
-Siehe „quorlex --help“.
-</translation>
-    </message>
-    <message>
-        <source>&amp;Language</source>
-        <translation>Sp&amp;rache</translation>
-    </message>
-    <message>
-        <source>System language</source>
-        <translation>Systemsprache</translation>
-    </message>
-    <message>
-        <source>The language could not be remembered: %1</source>
-        <translation>Die Sprache konnte nicht gespeichert werden: %1</translation>
-    </message>
-    <message>
-        <source>Quorlex shows the language you chose the next time it starts.</source>
-        <translation>Quorlex zeigt die gewählte Sprache ab dem nächsten Start.</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1393,37 @@ Siehe „quorlex --help“.
     </message>
 </context>
 <context>
+    <name>Simulator</name>
+    <message>
+        <source>empty item in simulator options &quot;%1&quot;</source>
+        <translation>leerer Eintrag in den Simulatoroptionen „%1“</translation>
+    </message>
+    <message>
+        <source>bad value &quot;%1&quot; for simulator option &quot;%2&quot;</source>
+        <translation>ungültiger Wert „%1“ für die Simulatoroption „%2“</translation>
+    </message>
+    <message>
+        <source>unknown simulator option &quot;%1&quot;</source>
+        <translation>unbekannte Simulatoroption „%1“</translation>
+    </message>
+    <message>
+        <source>simulator option &quot;arrive&quot; gives %1 times for count=%2 writers</source>
+        <translation>die Simulatoroption „arrive“ nennt %1 Zeiten für count=%2 Programmiergeräte</translation>
+    </message>
+    <message>
+        <source>simulator option &quot;%1=%2&quot; names no writer (count=%3)</source>
+        <translation>die Simulatoroption „%1=%2“ nennt kein Programmiergerät (count=%3)</translation>
+    </message>
+    <message>
+        <source>simulator option &quot;%1=0&quot; can never fire: packet numbers start at 1</source>
+        <translation>die Simulatoroption „%1=0“ kann nie greifen: die Paketnummern beginnen bei 1</translation>
+    </message>
+    <message>
+        <source>simulator option &quot;%1=%2&quot; can never fire: the tool&apos;s packets carry odd numbers (even ones only after the first sync timed out, as with silent=1)</source>
+        <translation>die Simulatoroption „%1=%2“ kann nie greifen: die Pakete des Werkzeugs tragen ungerade Nummern (gerade erst, wenn die erste Synchronisierung in eine Zeitüberschreitung lief, wie bei silent=1)</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePage</name>
     <message>
         <source>Ver %1</source>
@@ -1303,32 +1452,8 @@ Siehe „quorlex --help“.
 <context>
     <name>Win32Window</name>
     <message>
-        <source>quorlex: %1
-Try &apos;quorlex --help&apos;.
-</source>
-        <translation>quorlex: %1
-Siehe „quorlex --help“.
-</translation>
-    </message>
-    <message>
         <source>Jump</source>
         <translation>Springen</translation>
-    </message>
-    <message>
-        <source>&amp;Language</source>
-        <translation>Sp&amp;rache</translation>
-    </message>
-    <message>
-        <source>System language</source>
-        <translation>Systemsprache</translation>
-    </message>
-    <message>
-        <source>The language could not be remembered: %1</source>
-        <translation>Die Sprache konnte nicht gespeichert werden: %1</translation>
-    </message>
-    <message>
-        <source>Quorlex shows the language you chose the next time it starts.</source>
-        <translation>Quorlex zeigt die gewählte Sprache ab dem nächsten Start.</translation>
     </message>
 </context>
 <context>
@@ -1572,6 +1697,22 @@ keine Anwendung zugeordnet.</translation>
         <translation>Hyperlink kann nicht geöffnet werden:
 
 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>Sp&amp;rache</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>The language could not be remembered: %1</source>
+        <translation>Die Sprache konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Quorlex shows the language you chose the next time it starts.</source>
+        <translation>Quorlex zeigt die gewählte Sprache ab dem nächsten Start.</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,13 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
 </context>
 <context>
+    <name>ChildProcess</name>
+    <message>
+        <source>ended by signal %1</source>
+        <translation>シグナル %1 で終了しました</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>%1 needs a value</source>
@@ -655,122 +662,6 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
 <context>
     <name>CliHelp</name>
     <message>
-        <source>Usage: quorlex-cli COMMAND [OPTIONS]
-
-Commands:
-  list                     the writers present (path, vendor:product)
-  info                     connect and show the boot loader&apos;s version byte,
-                           device id and configuration words
-  transform --series NAME  re-flash the writer with the image of a series:
-                           &quot;ZK31A&quot;, &quot;ZK32A, ZK33A&quot; (or ZK32A, ZK33A), &quot;ZK34A&quot;,
-                           &quot;ZK36A&quot;, &quot;ZK37E&quot;, or its position 0 to 4
-  transform --all ...      re-flash every writer present at once, one process
-                           each, and print a summary table
-  images                   the image of each series: its source, size, sum,
-                           SHA-256 and state (stand-in, listed, signed,
-                           unverified, refused and why); nothing is sent
-  watch --series NAME ...  re-flash every writer present or plugged in later,
-                           one process each, with a CSV record (--log FILE);
-                           see &apos;quorlex-cli watch --help&apos;
-  updates                  scan the maker&apos;s pages for software versions
-  doctor                   check why a writer cannot be opened (device node,
-                           udev rule, seat session, library versions)
-
-Options:
-  --device PATH            use the writer at PATH only
-  --simulate[=OPTIONS]     use the simulated writer; OPTIONS are KEY=VALUE
-                           pairs such as version=34,spoil=7,delay=2
-  --trace FILE             record every report in both directions to FILE
-                           (a file, or a pipe that a program reads)
-  --json                   (list, info, transform, images, updates) one JSON
-                           document on standard output instead of the text
-  --progress=json          (transform) one JSON line per progress step on
-                           standard error
-  --firmware-dir DIR       (transform, images) the maker&apos;s images from DIR
-                           (zk31a.bin, zk32a.bin, zk34a.bin, zk36a.bin,
-                           zk37e.bin; a series without its file keeps the
-                           built-in image); else QUORLEX_FIRMWARE_DIR, else
-                           the FirmwareFolder setting. Checked before anything
-                           is sent (SHA256SUMS, its signature: man quorlex-cli)
-  --allow-stand-in-images  (transform) FOR TEST BENCHES ONLY: lets a stand-in
-                           image go to a writer reached through HID (an
-                           emulated one). Never a default; a real writer given
-                           a stand-in is left without working firmware
-  --base-url URL           (updates) the site to scan instead of the setting
-  --language CODE          the language of the texts for people: en, zh_CN,
-                           zh_TW, ja, de (else the Language setting, else the
-                           system&apos;s); what machines read stays as it is
-  --help                   this text
-  --version                the program&apos;s version
-
-Exit codes: 0 success, 1 transfer or verification failed, 2 usage error,
-3 no writer found, 4 the series&apos; image is a stand-in and the writer is
-reached through HID: nothing was sent (doctor: a writer found but none can
-be opened), 5 an image from the firmware folder was refused: nothing was
-sent (images: one of them is refused).
-</source>
-        <translation>使い方: quorlex-cli コマンド [オプション]
-
-コマンド:
-  list                     接続されているライター（パス、ベンダー:製品）
-  info                     接続して、ブートローダーのバージョンバイト、
-                           デバイス ID、コンフィギュレーションワードを表示
-  transform --series NAME  シリーズのファームウェアイメージでライターを
-                           書き換え：&quot;ZK31A&quot;、&quot;ZK32A, ZK33A&quot;（または ZK32A、
-                           ZK33A）、&quot;ZK34A&quot;、&quot;ZK36A&quot;、&quot;ZK37E&quot;、または番号 0〜4
-  transform --all ...      接続されているすべてのライターを同時に書き換え
-                           （1 台に 1 プロセス）、まとめの表を表示
-  images                   各シリーズのファームウェアイメージ：ソース、
-                           サイズ、チェックサム、SHA-256、状態（代替、
-                           記載済み、署名済み、未検証、拒否とその理由）。
-                           何も送信しません
-  watch --series NAME ...  接続中のライターと後から差し込まれたライターを
-                           すべて書き換え（1 台に 1 プロセス）、CSV の記録
-                           付き（--log FILE）。「quorlex-cli watch --help」を
-                           参照
-  updates                  メーカーのページでソフトウェアのバージョンを
-                           調べます
-  doctor                   ライターを開けない理由を調べます（デバイス
-                           ノード、udev ルール、シートのセッション、
-                           ライブラリのバージョン）
-
-オプション:
-  --device PATH            PATH のライターだけを使います
-  --simulate[=OPTIONS]     模擬ライターを使います。OPTIONS は KEY=VALUE の
-                           組（例：version=34,spoil=7,delay=2）
-  --trace FILE             両方向のすべてのレポートを FILE に記録
-                           （ファイル、またはプログラムが読むパイプ）
-  --json                   （list、info、transform、images、updates）文章の
-                           代わりに JSON 文書を 1 つ標準出力に出力します
-  --progress=json          （transform）進捗の 1 段階ごとに JSON を 1 行
-                           標準エラー出力に出力します
-  --firmware-dir DIR       （transform、images）DIR にあるメーカーの
-                           イメージを使います（zk31a.bin、zk32a.bin、
-                           zk34a.bin、zk36a.bin、zk37e.bin。ファイルのない
-                           シリーズは内蔵イメージのまま）。指定がなければ
-                           QUORLEX_FIRMWARE_DIR、次に FirmwareFolder 設定。
-                           送信の前に検査します（SHA256SUMS とその署名：
-                           man quorlex-cli）
-  --allow-stand-in-images  （transform）テストベンチ専用：代替イメージを
-                           HID 経由のライター（エミュレートされたもの）に
-                           送ることを許可します。既定では決して有効に
-                           なりません。本物のライターに代替イメージを
-                           送ると、動作するファームウェアがなくなります
-  --base-url URL           （updates）設定の代わりに調べるサイト
-  --language CODE          人が読む文章の言語：en、zh_CN、zh_TW、ja、de
-                           （指定がなければ Language 設定、次にシステムの
-                           言語）。機械が読む出力は変わりません
-  --help                   この説明
-  --version                プログラムのバージョン
-
-終了コード: 0 成功、1 転送または検証の失敗、2 使い方の誤り、
-3 ライターが見つからない、4 シリーズのイメージが代替イメージで、
-ライターが HID 経由：何も送信していません（doctor：ライターは見つかったが
-どれも開けない）、5 ファームウェアフォルダーのイメージが拒否された：
-何も送信していません（images：いずれかが拒否された）。
-</translation>
-    </message>
-    <message>
         <source>Usage: quorlex-cli watch --series NAME [--jobs K] [--count N] [--log FILE] [--json]
                          [--simulate[=OPTIONS]] [--firmware-dir DIR]
                          [--allow-stand-in-images]
@@ -836,6 +727,124 @@ is a stand-in and the writers are reached through HID (nothing sent),
 （または見出し行が違う）、2 使い方の誤り、4 シリーズのイメージが代替イメージで
 ライターが HID 経由（何も送信せず）、5 ファームウェアフォルダーのイメージが
 拒否された（何も送信せず）、130 中断。
+</translation>
+    </message>
+    <message>
+        <source>Usage: quorlex-cli COMMAND [OPTIONS]
+
+Commands:
+  list                     the writers present (path, vendor:product)
+  info                     connect and show the boot loader&apos;s version byte,
+                           device id and configuration words
+  transform --series NAME  re-flash the writer with the image of a series:
+                           &quot;ZK31A&quot;, &quot;ZK32A, ZK33A&quot; (or ZK32A, ZK33A), &quot;ZK34A&quot;,
+                           &quot;ZK36A&quot;, &quot;ZK37E&quot;, or its position 0 to 4
+  transform --all ...      re-flash every writer present at once, one process
+                           each, and print a summary table
+  images                   the image of each series: its source, size, sum,
+                           SHA-256 and state (stand-in, listed, signed,
+                           unverified, refused and why); nothing is sent
+  watch --series NAME ...  re-flash every writer present or plugged in later,
+                           one process each, with a CSV record (--log FILE);
+                           see &apos;quorlex-cli watch --help&apos;
+  updates                  scan the maker&apos;s pages for software versions
+  doctor                   check why a writer cannot be opened (device node,
+                           udev rule, seat session, library versions)
+
+Options:
+  --device PATH            use the writer at PATH only
+  --simulate[=OPTIONS]     use the simulated writer; OPTIONS are KEY=VALUE
+                           pairs such as version=34,spoil=7,delay=2
+  --trace FILE             record every report in both directions to FILE
+                           (a file, or a pipe that a program reads)
+  --json                   (list, info, transform, images, updates) one JSON
+                           document on standard output instead of the text
+  --progress=json          (transform) one JSON line per progress step on
+                           standard error
+  --firmware-dir DIR       (transform, images) the maker&apos;s images from DIR
+                           (zk31a.bin, zk32a.bin, zk34a.bin, zk36a.bin,
+                           zk37e.bin; a series without its file keeps the
+                           built-in image); else QUORLEX_FIRMWARE_DIR, else
+                           the FirmwareFolder setting. Checked before anything
+                           is sent (SHA256SUMS, its signature: man quorlex-cli)
+  --allow-stand-in-images  (transform) FOR TEST BENCHES ONLY: lets a stand-in
+                           image go to a writer reached through HID (an
+                           emulated one). Never a default; a real writer given
+                           a stand-in is left without working firmware
+  --base-url URL           (updates) the site to scan instead of the setting
+  --language CODE          the language of the texts for people (else the
+                           Language setting, else the system&apos;s); what
+                           machines read stays as it is. CODE is one of:
+                           %1
+  --help                   this text
+  --version                the program&apos;s version
+
+Exit codes: 0 success, 1 transfer or verification failed, 2 usage error,
+3 no writer found, 4 the series&apos; image is a stand-in and the writer is
+reached through HID: nothing was sent (doctor: a writer found but none can
+be opened), 5 an image from the firmware folder was refused: nothing was
+sent (images: one of them is refused).
+</source>
+        <translation>使い方: quorlex-cli コマンド [オプション]
+
+コマンド:
+  list                     接続されているライター（パス、ベンダー:製品）
+  info                     接続して、ブートローダーのバージョンバイト、
+                           デバイス ID、コンフィギュレーションワードを表示
+  transform --series NAME  シリーズのファームウェアイメージでライターを
+                           書き換え：&quot;ZK31A&quot;、&quot;ZK32A, ZK33A&quot;（または ZK32A、
+                           ZK33A）、&quot;ZK34A&quot;、&quot;ZK36A&quot;、&quot;ZK37E&quot;、または番号 0〜4
+  transform --all ...      接続されているすべてのライターを同時に書き換え
+                           （1 台に 1 プロセス）、まとめの表を表示
+  images                   各シリーズのファームウェアイメージ：ソース、
+                           サイズ、チェックサム、SHA-256、状態（代替、
+                           記載済み、署名済み、未検証、拒否とその理由）。
+                           何も送信しません
+  watch --series NAME ...  接続中のライターと後から差し込まれたライターを
+                           すべて書き換え（1 台に 1 プロセス）、CSV の記録
+                           付き（--log FILE）。「quorlex-cli watch --help」を
+                           参照
+  updates                  メーカーのページでソフトウェアのバージョンを
+                           調べます
+  doctor                   ライターを開けない理由を調べます（デバイス
+                           ノード、udev ルール、シートのセッション、
+                           ライブラリのバージョン）
+
+オプション:
+  --device PATH            PATH のライターだけを使います
+  --simulate[=OPTIONS]     模擬ライターを使います。OPTIONS は KEY=VALUE の
+                           組（例：version=34,spoil=7,delay=2）
+  --trace FILE             両方向のすべてのレポートを FILE に記録
+                           （ファイル、またはプログラムが読むパイプ）
+  --json                   （list、info、transform、images、updates）文章の
+                           代わりに JSON 文書を 1 つ標準出力に出力します
+  --progress=json          （transform）進捗の 1 段階ごとに JSON を 1 行
+                           標準エラー出力に出力します
+  --firmware-dir DIR       （transform、images）DIR にあるメーカーの
+                           イメージを使います（zk31a.bin、zk32a.bin、
+                           zk34a.bin、zk36a.bin、zk37e.bin。ファイルのない
+                           シリーズは内蔵イメージのまま）。指定がなければ
+                           QUORLEX_FIRMWARE_DIR、次に FirmwareFolder 設定。
+                           送信の前に検査します（SHA256SUMS とその署名：
+                           man quorlex-cli）
+  --allow-stand-in-images  （transform）テストベンチ専用：代替イメージを
+                           HID 経由のライター（エミュレートされたもの）に
+                           送ることを許可します。既定では決して有効に
+                           なりません。本物のライターに代替イメージを
+                           送ると、動作するファームウェアがなくなります
+  --base-url URL           （updates）設定の代わりに調べるサイト
+  --language CODE          人が読む文章の言語（指定がなければ Language 設定、
+                           次にシステムの言語）。機械が読む出力は変わりません。
+                           CODE は次のいずれかです：
+                           %1
+  --help                   この説明
+  --version                プログラムのバージョン
+
+終了コード: 0 成功、1 転送または検証の失敗、2 使い方の誤り、
+3 ライターが見つからない、4 シリーズのイメージが代替イメージで、
+ライターが HID 経由：何も送信していません（doctor：ライターは見つかったが
+どれも開けない）、5 ファームウェアフォルダーのイメージが拒否された：
+何も送信していません（images：いずれかが拒否された）。
 </translation>
     </message>
 </context>
@@ -922,6 +931,44 @@ is a stand-in and the writers are reached through HID (nothing sent),
     <message>
         <source>programmer;writer;firmware;flash;ISP;</source>
         <translation>ライター;書き込み器;ファームウェア;書き込み;ISP;programmer;writer;firmware;flash;</translation>
+    </message>
+</context>
+<context>
+    <name>DevicePlaces</name>
+    <message>
+        <source>cannot reach the device manager (udev)</source>
+        <translation>デバイスマネージャー（udev）に接続できません</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 はシンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 は別のユーザーのものです</translation>
+    </message>
+    <message>
+        <source>another program has kept %1 locked for %2 s; close it or try again</source>
+        <translation>別のプログラムが %1 を %2 秒間ロックしたままです。そのプログラムを閉じるか、もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 は読み取り専用です</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 an image may have</source>
+        <translation>%1 は %2 バイトあり、イメージに許される %3 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>%1 changed while it was read</source>
+        <translation>%1 は読み取り中に変更されました</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1194,93 @@ is a stand-in and the writers are reached through HID (nothing sent),
     </message>
 </context>
 <context>
+    <name>OutputFile</name>
+    <message>
+        <source>it is a pipe, not a regular file</source>
+        <translation>パイプであり、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>デバイスであり、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a regular file</source>
+        <translation>ブロックデバイスであり、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>ソケットであり、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>フォルダーであり、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is a block device</source>
+        <translation>ブロックデバイスです</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>読み取り専用です</translation>
+    </message>
+    <message>
+        <source>it is a pipe that no program reads</source>
+        <translation>どのプログラムも読み取っていないパイプです</translation>
+    </message>
+    <message>
+        <source>it was deleted or moved away while watch ran</source>
+        <translation>watch の実行中に削除または移動されました</translation>
+    </message>
+    <message>
+        <source>it cannot be found again: %1</source>
+        <translation>再び見つけられません：%1</translation>
+    </message>
+    <message>
+        <source>it was moved away or replaced by another file while watch ran</source>
+        <translation>watch の実行中に移動されたか、別のファイルに置き換えられました</translation>
+    </message>
+    <message>
+        <source>it was deleted while watch ran</source>
+        <translation>watch の実行中に削除されました</translation>
+    </message>
+    <message>
+        <source>cannot write the trace %1: %2</source>
+        <translation>トレース %1 に書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>cannot write the trace %1: %2; the trace is incomplete</source>
+        <translation>トレース %1 に書き込めません：%2。トレースは不完全です</translation>
+    </message>
+    <message>
+        <source>not open</source>
+        <translation>開かれていません</translation>
+    </message>
+    <message>
+        <source>lock</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>サイズの取得</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>書き込み</translation>
+    </message>
+    <message>
+        <source>flush to disk</source>
+        <translation>ディスクへのフラッシュ</translation>
+    </message>
+</context>
+<context>
     <name>QtWindow</name>
     <message>
         <source>--language needs a language code</source>
@@ -1161,6 +1295,14 @@ is a stand-in and the writers are reached through HID (nothing sent),
         <translation>不明なオプション %1</translation>
     </message>
     <message>
+        <source>quorlex: %1
+Try &apos;quorlex --help&apos;.
+</source>
+        <translation>quorlex: %1
+「quorlex --help」を参照してください。
+</translation>
+    </message>
+    <message>
         <source>Usage: quorlex [--simulate[=OPTIONS]] [--language CODE]
 Re-flashes the USB writer through its boot loader so that it serves
 another IC series: connect, choose the IC series, press Transform.
@@ -1171,9 +1313,9 @@ another IC series: connect, choose the IC series, press Transform.
                         config0, config1, delay (ms per answer), spoil,
                         short, stale, silent, unplug (packet numbers),
                         writer, absent, count, trace=FILE
-  --language CODE       show the window in this language (en, zh_CN,
-                        zh_TW, ja, de) instead of the one chosen in the
-                        window menu or the system&apos;s
+  --language CODE       show the window in this language instead of the
+                        one chosen in the window menu or the system&apos;s;
+                        CODE is one of: %1
   --help                show this text
   --version             show the version
 
@@ -1194,9 +1336,9 @@ USB ライターをブートローダー経由で書き換え、別の IC シリ
                         config0、config1、delay（応答ごとのミリ秒）、
                         spoil、short、stale、silent、unplug（パケット
                         番号）、writer、absent、count、trace=ファイル
-  --language コード     ウィンドウをこの言語（en、zh_CN、zh_TW、ja、de）で
-                        表示します。ウィンドウメニューで選んだ言語や
-                        システムの言語より優先されます
+  --language コード     ウィンドウをこの言語で表示します。ウィンドウメニューで
+                        選んだ言語やシステムの言語より優先されます。
+                        コードは次のいずれかです：%1
   --help                このヘルプを表示します
   --version             バージョンを表示します
 
@@ -1207,30 +1349,6 @@ zk36a.bin、zk37e.bin）は QUORLEX_FIRMWARE_DIR=フォルダー で指定した
 シリーズには内蔵イメージを使います。これは代替イメージで、USB 経由の
 ライターには決して送られません。
 </translation>
-    </message>
-    <message>
-        <source>quorlex: %1
-Try &apos;quorlex --help&apos;.
-</source>
-        <translation>quorlex: %1
-「quorlex --help」を参照してください。
-</translation>
-    </message>
-    <message>
-        <source>&amp;Language</source>
-        <translation>言語(&amp;L)</translation>
-    </message>
-    <message>
-        <source>System language</source>
-        <translation>システムの言語</translation>
-    </message>
-    <message>
-        <source>The language could not be remembered: %1</source>
-        <translation>言語の設定を保存できませんでした：%1</translation>
-    </message>
-    <message>
-        <source>Quorlex shows the language you chose the next time it starts.</source>
-        <translation>選択した言語は、Quorlex の次回起動時から表示されます。</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1383,37 @@ Try &apos;quorlex --help&apos;.
     </message>
 </context>
 <context>
+    <name>Simulator</name>
+    <message>
+        <source>empty item in simulator options &quot;%1&quot;</source>
+        <translation>シミュレーターオプション「%1」に空の項目があります</translation>
+    </message>
+    <message>
+        <source>bad value &quot;%1&quot; for simulator option &quot;%2&quot;</source>
+        <translation>シミュレーターオプション「%2」の値「%1」が正しくありません</translation>
+    </message>
+    <message>
+        <source>unknown simulator option &quot;%1&quot;</source>
+        <translation>不明なシミュレーターオプション「%1」</translation>
+    </message>
+    <message>
+        <source>simulator option &quot;arrive&quot; gives %1 times for count=%2 writers</source>
+        <translation>シミュレーターオプション「arrive」の時刻は %1 個ですが、ライターは count=%2 台です</translation>
+    </message>
+    <message>
+        <source>simulator option &quot;%1=%2&quot; names no writer (count=%3)</source>
+        <translation>シミュレーターオプション「%1=%2」に該当するライターがありません（count=%3）</translation>
+    </message>
+    <message>
+        <source>simulator option &quot;%1=0&quot; can never fire: packet numbers start at 1</source>
+        <translation>シミュレーターオプション「%1=0」は決して発動しません：パケット番号は 1 から始まります</translation>
+    </message>
+    <message>
+        <source>simulator option &quot;%1=%2&quot; can never fire: the tool&apos;s packets carry odd numbers (even ones only after the first sync timed out, as with silent=1)</source>
+        <translation>シミュレーターオプション「%1=%2」は決して発動しません：このツールのパケット番号は奇数です（偶数になるのは最初の同期がタイムアウトした後だけです。silent=1 の場合など）</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePage</name>
     <message>
         <source>Ver %1</source>
@@ -1293,32 +1442,8 @@ Try &apos;quorlex --help&apos;.
 <context>
     <name>Win32Window</name>
     <message>
-        <source>quorlex: %1
-Try &apos;quorlex --help&apos;.
-</source>
-        <translation>quorlex: %1
-「quorlex --help」を参照してください。
-</translation>
-    </message>
-    <message>
         <source>Jump</source>
         <translation>ジャンプ</translation>
-    </message>
-    <message>
-        <source>&amp;Language</source>
-        <translation>言語(&amp;L)</translation>
-    </message>
-    <message>
-        <source>System language</source>
-        <translation>システムの言語</translation>
-    </message>
-    <message>
-        <source>The language could not be remembered: %1</source>
-        <translation>言語の設定を保存できませんでした：%1</translation>
-    </message>
-    <message>
-        <source>Quorlex shows the language you chose the next time it starts.</source>
-        <translation>選択した言語は、Quorlex の次回起動時から表示されます。</translation>
     </message>
 </context>
 <context>
@@ -1562,6 +1687,22 @@ with the given filename extension.</source>
         <translation>ハイパーリンクを開けません：
 
 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>システムの言語</translation>
+    </message>
+    <message>
+        <source>The language could not be remembered: %1</source>
+        <translation>言語の設定を保存できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Quorlex shows the language you chose the next time it starts.</source>
+        <translation>選択した言語は、Quorlex の次回起動時から表示されます。</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,13 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
     </message>
 </context>
 <context>
+    <name>ChildProcess</name>
+    <message>
+        <source>ended by signal %1</source>
+        <translation>被信号 %1 终止</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>%1 needs a value</source>
@@ -655,115 +662,6 @@ The writer at %1 was found but cannot be opened: %2. Plug the writer in again; q
 <context>
     <name>CliHelp</name>
     <message>
-        <source>Usage: quorlex-cli COMMAND [OPTIONS]
-
-Commands:
-  list                     the writers present (path, vendor:product)
-  info                     connect and show the boot loader&apos;s version byte,
-                           device id and configuration words
-  transform --series NAME  re-flash the writer with the image of a series:
-                           &quot;ZK31A&quot;, &quot;ZK32A, ZK33A&quot; (or ZK32A, ZK33A), &quot;ZK34A&quot;,
-                           &quot;ZK36A&quot;, &quot;ZK37E&quot;, or its position 0 to 4
-  transform --all ...      re-flash every writer present at once, one process
-                           each, and print a summary table
-  images                   the image of each series: its source, size, sum,
-                           SHA-256 and state (stand-in, listed, signed,
-                           unverified, refused and why); nothing is sent
-  watch --series NAME ...  re-flash every writer present or plugged in later,
-                           one process each, with a CSV record (--log FILE);
-                           see &apos;quorlex-cli watch --help&apos;
-  updates                  scan the maker&apos;s pages for software versions
-  doctor                   check why a writer cannot be opened (device node,
-                           udev rule, seat session, library versions)
-
-Options:
-  --device PATH            use the writer at PATH only
-  --simulate[=OPTIONS]     use the simulated writer; OPTIONS are KEY=VALUE
-                           pairs such as version=34,spoil=7,delay=2
-  --trace FILE             record every report in both directions to FILE
-                           (a file, or a pipe that a program reads)
-  --json                   (list, info, transform, images, updates) one JSON
-                           document on standard output instead of the text
-  --progress=json          (transform) one JSON line per progress step on
-                           standard error
-  --firmware-dir DIR       (transform, images) the maker&apos;s images from DIR
-                           (zk31a.bin, zk32a.bin, zk34a.bin, zk36a.bin,
-                           zk37e.bin; a series without its file keeps the
-                           built-in image); else QUORLEX_FIRMWARE_DIR, else
-                           the FirmwareFolder setting. Checked before anything
-                           is sent (SHA256SUMS, its signature: man quorlex-cli)
-  --allow-stand-in-images  (transform) FOR TEST BENCHES ONLY: lets a stand-in
-                           image go to a writer reached through HID (an
-                           emulated one). Never a default; a real writer given
-                           a stand-in is left without working firmware
-  --base-url URL           (updates) the site to scan instead of the setting
-  --language CODE          the language of the texts for people: en, zh_CN,
-                           zh_TW, ja, de (else the Language setting, else the
-                           system&apos;s); what machines read stays as it is
-  --help                   this text
-  --version                the program&apos;s version
-
-Exit codes: 0 success, 1 transfer or verification failed, 2 usage error,
-3 no writer found, 4 the series&apos; image is a stand-in and the writer is
-reached through HID: nothing was sent (doctor: a writer found but none can
-be opened), 5 an image from the firmware folder was refused: nothing was
-sent (images: one of them is refused).
-</source>
-        <translation>用法：quorlex-cli 命令 [选项]
-
-命令：
-  list                     列出已连接的烧录器（路径、厂商:产品）
-  info                     连接烧录器，显示引导程序的版本字节、
-                           设备 ID 和配置字
-  transform --series NAME  用某个系列的固件映像重新烧录烧录器：
-                           &quot;ZK31A&quot;、&quot;ZK32A, ZK33A&quot;（或 ZK32A、ZK33A）、&quot;ZK34A&quot;、
-                           &quot;ZK36A&quot;、&quot;ZK37E&quot;，或其序号 0 到 4
-  transform --all ...      同时重新烧录所有已连接的烧录器，每台一个进程，
-                           最后打印汇总表
-  images                   每个系列的固件映像：来源、大小、校验和、
-                           SHA-256 和状态（占位、已列出、已签名、
-                           未验证、已拒绝及原因）；不发送任何数据
-  watch --series NAME ...  重新烧录所有已连接和之后插入的烧录器，
-                           每台一个进程，并写 CSV 记录（--log FILE）；
-                           参见“quorlex-cli watch --help”
-  updates                  在厂商网页上查找软件版本
-  doctor                   检查烧录器为何无法打开（设备节点、
-                           udev 规则、座席会话、库版本）
-
-选项：
-  --device PATH            只使用 PATH 处的烧录器
-  --simulate[=OPTIONS]     使用模拟烧录器；OPTIONS 为 KEY=VALUE
-                           形式的键值对，如 version=34,spoil=7,delay=2
-  --trace FILE             把双向的每个报告记录到 FILE
-                           （文件，或由某个程序读取的管道）
-  --json                   （list、info、transform、images、updates）在
-                           标准输出上输出一个 JSON 文档，代替文字
-  --progress=json          （transform）每个进度步骤在标准错误上
-                           输出一行 JSON
-  --firmware-dir DIR       （transform、images）使用 DIR 中厂商的固件映像
-                           （zk31a.bin、zk32a.bin、zk34a.bin、zk36a.bin、
-                           zk37e.bin；缺少文件的系列保留内置映像）；
-                           否则用 QUORLEX_FIRMWARE_DIR，再否则用
-                           FirmwareFolder 设置。发送前先检查
-                           （SHA256SUMS 及其签名：man quorlex-cli）
-  --allow-stand-in-images  （transform）仅限测试台：允许把占位映像发送给
-                           通过 HID 连接的烧录器（仿真的烧录器）。
-                           绝不是默认值；真实烧录器收到占位映像后
-                           将没有可用的固件
-  --base-url URL           （updates）要查找的网站，代替设置中的网站
-  --language CODE          给人看的文字所用的语言：en、zh_CN、zh_TW、
-                           ja、de（否则用 Language 设置，再否则用系统的
-                           语言）；给机器读的输出保持不变
-  --help                   显示本说明
-  --version                显示程序版本
-
-退出码：0 成功，1 传输或校验失败，2 用法错误，3 未找到烧录器，
-4 该系列的映像是占位映像且烧录器通过 HID 连接：未发送任何数据
-（doctor：找到了烧录器但都无法打开），5 固件文件夹中的映像被拒绝：
-未发送任何数据（images：其中有映像被拒绝）。
-</translation>
-    </message>
-    <message>
         <source>Usage: quorlex-cli watch --series NAME [--jobs K] [--count N] [--log FILE] [--json]
                          [--simulate[=OPTIONS]] [--firmware-dir DIR]
                          [--allow-stand-in-images]
@@ -825,6 +723,117 @@ is a stand-in and the writers are reached through HID (nothing sent),
 退出码：0 每次尝试都成功，1 有尝试失败或无法写入记录（或记录的表头不同），
 2 用法错误，4 该系列的映像是占位映像且烧录器通过 HID 连接（未发送），
 5 固件文件夹中的映像被拒绝（未发送），130 已中断。
+</translation>
+    </message>
+    <message>
+        <source>Usage: quorlex-cli COMMAND [OPTIONS]
+
+Commands:
+  list                     the writers present (path, vendor:product)
+  info                     connect and show the boot loader&apos;s version byte,
+                           device id and configuration words
+  transform --series NAME  re-flash the writer with the image of a series:
+                           &quot;ZK31A&quot;, &quot;ZK32A, ZK33A&quot; (or ZK32A, ZK33A), &quot;ZK34A&quot;,
+                           &quot;ZK36A&quot;, &quot;ZK37E&quot;, or its position 0 to 4
+  transform --all ...      re-flash every writer present at once, one process
+                           each, and print a summary table
+  images                   the image of each series: its source, size, sum,
+                           SHA-256 and state (stand-in, listed, signed,
+                           unverified, refused and why); nothing is sent
+  watch --series NAME ...  re-flash every writer present or plugged in later,
+                           one process each, with a CSV record (--log FILE);
+                           see &apos;quorlex-cli watch --help&apos;
+  updates                  scan the maker&apos;s pages for software versions
+  doctor                   check why a writer cannot be opened (device node,
+                           udev rule, seat session, library versions)
+
+Options:
+  --device PATH            use the writer at PATH only
+  --simulate[=OPTIONS]     use the simulated writer; OPTIONS are KEY=VALUE
+                           pairs such as version=34,spoil=7,delay=2
+  --trace FILE             record every report in both directions to FILE
+                           (a file, or a pipe that a program reads)
+  --json                   (list, info, transform, images, updates) one JSON
+                           document on standard output instead of the text
+  --progress=json          (transform) one JSON line per progress step on
+                           standard error
+  --firmware-dir DIR       (transform, images) the maker&apos;s images from DIR
+                           (zk31a.bin, zk32a.bin, zk34a.bin, zk36a.bin,
+                           zk37e.bin; a series without its file keeps the
+                           built-in image); else QUORLEX_FIRMWARE_DIR, else
+                           the FirmwareFolder setting. Checked before anything
+                           is sent (SHA256SUMS, its signature: man quorlex-cli)
+  --allow-stand-in-images  (transform) FOR TEST BENCHES ONLY: lets a stand-in
+                           image go to a writer reached through HID (an
+                           emulated one). Never a default; a real writer given
+                           a stand-in is left without working firmware
+  --base-url URL           (updates) the site to scan instead of the setting
+  --language CODE          the language of the texts for people (else the
+                           Language setting, else the system&apos;s); what
+                           machines read stays as it is. CODE is one of:
+                           %1
+  --help                   this text
+  --version                the program&apos;s version
+
+Exit codes: 0 success, 1 transfer or verification failed, 2 usage error,
+3 no writer found, 4 the series&apos; image is a stand-in and the writer is
+reached through HID: nothing was sent (doctor: a writer found but none can
+be opened), 5 an image from the firmware folder was refused: nothing was
+sent (images: one of them is refused).
+</source>
+        <translation>用法：quorlex-cli 命令 [选项]
+
+命令：
+  list                     列出已连接的烧录器（路径、厂商:产品）
+  info                     连接烧录器，显示引导程序的版本字节、
+                           设备 ID 和配置字
+  transform --series NAME  用某个系列的固件映像重新烧录烧录器：
+                           &quot;ZK31A&quot;、&quot;ZK32A, ZK33A&quot;（或 ZK32A、ZK33A）、&quot;ZK34A&quot;、
+                           &quot;ZK36A&quot;、&quot;ZK37E&quot;，或其序号 0 到 4
+  transform --all ...      同时重新烧录所有已连接的烧录器，每台一个进程，
+                           最后打印汇总表
+  images                   每个系列的固件映像：来源、大小、校验和、
+                           SHA-256 和状态（占位、已列出、已签名、
+                           未验证、已拒绝及原因）；不发送任何数据
+  watch --series NAME ...  重新烧录所有已连接和之后插入的烧录器，
+                           每台一个进程，并写 CSV 记录（--log FILE）；
+                           参见“quorlex-cli watch --help”
+  updates                  在厂商网页上查找软件版本
+  doctor                   检查烧录器为何无法打开（设备节点、
+                           udev 规则、座席会话、库版本）
+
+选项：
+  --device PATH            只使用 PATH 处的烧录器
+  --simulate[=OPTIONS]     使用模拟烧录器；OPTIONS 为 KEY=VALUE
+                           形式的键值对，如 version=34,spoil=7,delay=2
+  --trace FILE             把双向的每个报告记录到 FILE
+                           （文件，或由某个程序读取的管道）
+  --json                   （list、info、transform、images、updates）在
+                           标准输出上输出一个 JSON 文档，代替文字
+  --progress=json          （transform）每个进度步骤在标准错误上
+                           输出一行 JSON
+  --firmware-dir DIR       （transform、images）使用 DIR 中厂商的固件映像
+                           （zk31a.bin、zk32a.bin、zk34a.bin、zk36a.bin、
+                           zk37e.bin；缺少文件的系列保留内置映像）；
+                           否则用 QUORLEX_FIRMWARE_DIR，再否则用
+                           FirmwareFolder 设置。发送前先检查
+                           （SHA256SUMS 及其签名：man quorlex-cli）
+  --allow-stand-in-images  （transform）仅限测试台：允许把占位映像发送给
+                           通过 HID 连接的烧录器（仿真的烧录器）。
+                           绝不是默认值；真实烧录器收到占位映像后
+                           将没有可用的固件
+  --base-url URL           （updates）要查找的网站，代替设置中的网站
+  --language CODE          给人看的文字所用的语言（否则用 Language 设置，
+                           再否则用系统的语言）；给机器读的输出保持不变。
+                           CODE 为以下之一：
+                           %1
+  --help                   显示本说明
+  --version                显示程序版本
+
+退出码：0 成功，1 传输或校验失败，2 用法错误，3 未找到烧录器，
+4 该系列的映像是占位映像且烧录器通过 HID 连接：未发送任何数据
+（doctor：找到了烧录器但都无法打开），5 固件文件夹中的映像被拒绝：
+未发送任何数据（images：其中有映像被拒绝）。
 </translation>
     </message>
 </context>
@@ -911,6 +920,44 @@ is a stand-in and the writers are reached through HID (nothing sent),
     <message>
         <source>programmer;writer;firmware;flash;ISP;</source>
         <translation>烧录器;编程器;固件;烧写;ISP;programmer;writer;firmware;flash;</translation>
+    </message>
+</context>
+<context>
+    <name>DevicePlaces</name>
+    <message>
+        <source>cannot reach the device manager (udev)</source>
+        <translation>无法连接设备管理器（udev）</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 是符号链接</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 属于另一个用户</translation>
+    </message>
+    <message>
+        <source>another program has kept %1 locked for %2 s; close it or try again</source>
+        <translation>另一个程序已将 %1 锁定 %2 秒；请关闭该程序或重试</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 是只读的</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than the %3 an image may have</source>
+        <translation>%1 有 %2 字节，超过了映像允许的 %3 字节</translation>
+    </message>
+    <message>
+        <source>%1 changed while it was read</source>
+        <translation>%1 在读取过程中发生了变化</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1183,93 @@ is a stand-in and the writers are reached through HID (nothing sent),
     </message>
 </context>
 <context>
+    <name>OutputFile</name>
+    <message>
+        <source>it is a pipe, not a regular file</source>
+        <translation>它是管道，不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>它是设备，不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a regular file</source>
+        <translation>它是块设备，不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>它是套接字，不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>它是文件夹，不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is a block device</source>
+        <translation>它是块设备</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是文件夹</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>它是只读的</translation>
+    </message>
+    <message>
+        <source>it is a pipe that no program reads</source>
+        <translation>它是没有程序读取的管道</translation>
+    </message>
+    <message>
+        <source>it was deleted or moved away while watch ran</source>
+        <translation>它在 watch 运行期间被删除或移走了</translation>
+    </message>
+    <message>
+        <source>it cannot be found again: %1</source>
+        <translation>再也找不到它：%1</translation>
+    </message>
+    <message>
+        <source>it was moved away or replaced by another file while watch ran</source>
+        <translation>它在 watch 运行期间被移走或被另一个文件替换了</translation>
+    </message>
+    <message>
+        <source>it was deleted while watch ran</source>
+        <translation>它在 watch 运行期间被删除了</translation>
+    </message>
+    <message>
+        <source>cannot write the trace %1: %2</source>
+        <translation>无法写入跟踪 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot write the trace %1: %2; the trace is incomplete</source>
+        <translation>无法写入跟踪 %1：%2；跟踪不完整</translation>
+    </message>
+    <message>
+        <source>not open</source>
+        <translation>未打开</translation>
+    </message>
+    <message>
+        <source>lock</source>
+        <translation>加锁</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>读取大小</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>flush to disk</source>
+        <translation>刷新到磁盘</translation>
+    </message>
+</context>
+<context>
     <name>QtWindow</name>
     <message>
         <source>--language needs a language code</source>
@@ -1150,6 +1284,14 @@ is a stand-in and the writers are reached through HID (nothing sent),
         <translation>未知选项 %1</translation>
     </message>
     <message>
+        <source>quorlex: %1
+Try &apos;quorlex --help&apos;.
+</source>
+        <translation>quorlex：%1
+请参阅“quorlex --help”。
+</translation>
+    </message>
+    <message>
         <source>Usage: quorlex [--simulate[=OPTIONS]] [--language CODE]
 Re-flashes the USB writer through its boot loader so that it serves
 another IC series: connect, choose the IC series, press Transform.
@@ -1160,9 +1302,9 @@ another IC series: connect, choose the IC series, press Transform.
                         config0, config1, delay (ms per answer), spoil,
                         short, stale, silent, unplug (packet numbers),
                         writer, absent, count, trace=FILE
-  --language CODE       show the window in this language (en, zh_CN,
-                        zh_TW, ja, de) instead of the one chosen in the
-                        window menu or the system&apos;s
+  --language CODE       show the window in this language instead of the
+                        one chosen in the window menu or the system&apos;s;
+                        CODE is one of: %1
   --help                show this text
   --version             show the version
 
@@ -1182,8 +1324,8 @@ a writer reached through USB.
                         delay（每次应答的毫秒数）、spoil、short、
                         stale、silent、unplug（数据包编号）、writer、
                         absent、count、trace=文件
-  --language 代码       以此语言显示窗口（en、zh_CN、zh_TW、ja、de），
-                        而不使用窗口菜单中所选的语言或系统语言
+  --language 代码       以此语言显示窗口，而不使用窗口菜单中所选的语言
+                        或系统语言；代码为以下之一：%1
   --help                显示本帮助
   --version             显示版本
 
@@ -1192,30 +1334,6 @@ zk37e.bin）取自 QUORLEX_FIRMWARE_DIR=目录 指定的文件夹，否则取自
 在窗口菜单中用“固件文件夹...”所选的文件夹。文件夹中缺少的系列
 使用内置映像：那只是占位映像，绝不会发送给通过 USB 连接的烧录器。
 </translation>
-    </message>
-    <message>
-        <source>quorlex: %1
-Try &apos;quorlex --help&apos;.
-</source>
-        <translation>quorlex：%1
-请参阅“quorlex --help”。
-</translation>
-    </message>
-    <message>
-        <source>&amp;Language</source>
-        <translation>语言(&amp;L)</translation>
-    </message>
-    <message>
-        <source>System language</source>
-        <translation>系统语言</translation>
-    </message>
-    <message>
-        <source>The language could not be remembered: %1</source>
-        <translation>无法保存语言设置：%1</translation>
-    </message>
-    <message>
-        <source>Quorlex shows the language you chose the next time it starts.</source>
-        <translation>Quorlex 将在下次启动时使用您选择的语言。</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1368,37 @@ Try &apos;quorlex --help&apos;.
     </message>
 </context>
 <context>
+    <name>Simulator</name>
+    <message>
+        <source>empty item in simulator options &quot;%1&quot;</source>
+        <translation>模拟器选项“%1”中有空项</translation>
+    </message>
+    <message>
+        <source>bad value &quot;%1&quot; for simulator option &quot;%2&quot;</source>
+        <translation>模拟器选项“%2”的值“%1”无效</translation>
+    </message>
+    <message>
+        <source>unknown simulator option &quot;%1&quot;</source>
+        <translation>未知的模拟器选项“%1”</translation>
+    </message>
+    <message>
+        <source>simulator option &quot;arrive&quot; gives %1 times for count=%2 writers</source>
+        <translation>模拟器选项“arrive”给出了 %1 个时间，但 count=%2 台烧录器</translation>
+    </message>
+    <message>
+        <source>simulator option &quot;%1=%2&quot; names no writer (count=%3)</source>
+        <translation>模拟器选项“%1=%2”没有对应的烧录器（count=%3）</translation>
+    </message>
+    <message>
+        <source>simulator option &quot;%1=0&quot; can never fire: packet numbers start at 1</source>
+        <translation>模拟器选项“%1=0”永远不会触发：数据包编号从 1 开始</translation>
+    </message>
+    <message>
+        <source>simulator option &quot;%1=%2&quot; can never fire: the tool&apos;s packets carry odd numbers (even ones only after the first sync timed out, as with silent=1)</source>
+        <translation>模拟器选项“%1=%2”永远不会触发：本工具的数据包使用奇数编号（只有在第一次同步超时后才会出现偶数，例如 silent=1）</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePage</name>
     <message>
         <source>Ver %1</source>
@@ -1278,32 +1427,8 @@ Try &apos;quorlex --help&apos;.
 <context>
     <name>Win32Window</name>
     <message>
-        <source>quorlex: %1
-Try &apos;quorlex --help&apos;.
-</source>
-        <translation>quorlex：%1
-请参阅“quorlex --help”。
-</translation>
-    </message>
-    <message>
         <source>Jump</source>
         <translation>跳转</translation>
-    </message>
-    <message>
-        <source>&amp;Language</source>
-        <translation>语言(&amp;L)</translation>
-    </message>
-    <message>
-        <source>System language</source>
-        <translation>系统语言</translation>
-    </message>
-    <message>
-        <source>The language could not be remembered: %1</source>
-        <translation>无法保存语言设置：%1</translation>
-    </message>
-    <message>
-        <source>Quorlex shows the language you chose the next time it starts.</source>
-        <translation>Quorlex 将在下次启动时使用您选择的语言。</translation>
     </message>
 </context>
 <context>
@@ -1546,6 +1671,22 @@ with the given filename extension.</source>
         <translation>无法打开超链接：
 
 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>系统语言</translation>
+    </message>
+    <message>
+        <source>The language could not be remembered: %1</source>
+        <translation>无法保存语言设置：%1</translation>
+    </message>
+    <message>
+        <source>Quorlex shows the language you chose the next time it starts.</source>
+        <translation>Quorlex 将在下次启动时使用您选择的语言。</translation>
     </message>
 </context>
 <context>

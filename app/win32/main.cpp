@@ -3,8 +3,9 @@
 // process. With --simulate the dialog runs against the simulated writer, so
 // the whole job can be tried without hardware; otherwise the system's
 // device notifications follow the writer's arrival and removal. The
-// language is chosen before anything is shown (--language CODE, the
-// Language setting, the display language).
+// command line is the Linux window's (app_command_line.h): the language is
+// chosen before anything is shown (--language CODE, the Language setting,
+// the display language), and a code Quorlex lacks is refused.
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -19,8 +20,9 @@
 #include "quorlex/simulated_writer.h"
 #include "quorlex_dlg.h"
 #include "quorlex/tr.h"
+#include "quorlex/ui_languages.h"
+#include "quorlex/update_settings.h"
 #include "quorlex/wide_text.h"
-#include "window_language.h"
 
 namespace quorlex {
 namespace {
@@ -47,14 +49,11 @@ class CQuorlexApp {
       for (int i = 1; i < count; ++i) args.push_back(NarrowText(argv[i]));
       LocalFree(argv);
     }
-    std::string languageError;
-    const std::string language = TakeLanguageOption(args, languageError);
-    SetStartLanguage(language);
     AppCommandLine command = ParseAppCommandLine(args);
-    if (!languageError.empty()) {
-      command.action = AppCommandLine::Action::kError;
-      command.error = languageError;
-    }
+    // The language first, before any text is made.
+    i18n::SetLanguage(StartLanguage(command, ReadLanguageSetting(), SystemUiLanguages()));
+    // A refusal is told in that language.
+    if (command.action == AppCommandLine::Action::kError) command = ParseAppCommandLine(args);
     switch (command.action) {
       case AppCommandLine::Action::kHelp:
         Say(AppHelpText(), false);
@@ -63,7 +62,7 @@ class CQuorlexApp {
         Say(std::string(kQuorlexVersionText) + "\n", false);
         return 0;
       case AppCommandLine::Action::kError:
-        Say(i18n::Fill(i18n::Tr("Win32Window", "quorlex: %1\nTry 'quorlex --help'.\n"), {command.error}), true);
+        Say(AppCommandLineErrorText(command), true);
         return 2;
       case AppCommandLine::Action::kRun:
         break;

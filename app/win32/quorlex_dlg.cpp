@@ -177,7 +177,7 @@ BOOL CQuorlexDlg::OnInitDialog() {
   if (HMENU menu = GetSystemMenu(m_hWnd, FALSE)) {
     if (HMENU languages = MakeLanguageMenu()) {
       AppendMenuW(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(languages),
-                  WideText(i18n::Tr("Win32Window", "&Language")).c_str());
+                  WideText(i18n::Tr(kTextMenuLanguage)).c_str());
     }
     AppendMenuW(menu, MF_STRING, IDM_FIRMWARE_FOLDER, ShownText(kTextMenuFirmwareFolder).c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
@@ -389,7 +389,7 @@ HMENU CQuorlexDlg::MakeLanguageMenu() {
   }
   const std::string setting = i18n::NormalizeLanguage(ReadLanguageSetting());
   for (size_t i = 0; i < m_languageCodes.size() && IDM_LANGUAGE_FIRST + 0x10 * i <= IDM_LANGUAGE_LAST; ++i) {
-    std::string name = i18n::Tr("Win32Window", "System language");
+    std::string name = i18n::Tr(kTextSystemLanguage);
     for (const i18n::Language& language : i18n::Languages()) {
       if (i > 0 && language.code == m_languageCodes[i]) name = language.nativeName;
     }
@@ -404,7 +404,7 @@ void CQuorlexDlg::OnLanguageChosen(size_t index) {
   const std::string code = m_languageCodes[index];
   std::string error;
   if (!WriteLanguageSetting(code, &error)) {
-    m_pPort->MessageBox(i18n::Fill(i18n::Tr("Win32Window", "The language could not be remembered: %1"), {error}), "",
+    m_pPort->MessageBox(i18n::Fill(i18n::Tr(kTextLanguageNotRemembered), {error}), "",
                         MB_OK | MB_ICONEXCLAMATION);
     return;
   }
@@ -419,7 +419,7 @@ void CQuorlexDlg::OnLanguageChosen(size_t index) {
   // in the language of the moment: the window shows one language only from
   // a fresh start.
   if (i18n::ChooseLanguage(std::string(), code, SystemUiLanguages()) == i18n::CurrentLanguage()) return;
-  m_pPort->MessageBox(i18n::Tr("Win32Window", "Quorlex shows the language you chose the next time it starts."), "", MB_OK);
+  m_pPort->MessageBox(i18n::Tr(kTextLanguageNextStart), "", MB_OK);
 }
 
 void CQuorlexDlg::ToggleSimulatedWriter() {

@@ -63,14 +63,7 @@ class Window {
  public:
   Window() {
     simulator = std::make_shared<SimulatedWriter>(SimOptions{});
-    QuorlexDlgOptions options;
-    options.simulator = simulator;
-    options.watchDevices = false;
-    options.prompter = &prompter;
-    options.beepSink = &beeps;
-    options.updatePage.startScan = false;
-    options.updatePage.opener = &opener;
-    dialog = std::make_unique<CQuorlexDlg>(std::move(options));
+    dialog = std::make_unique<CQuorlexDlg>(test::SimulatedWindowOptions(simulator, &prompter, &beeps, &opener));
     int row = 0;
     for (CHyperLink* link : dialog->UpdatePage()->LinksOnScreen())
       link->SetURL("http://127.0.0.1:1/row" + std::to_string(++row) + ".zip");

@@ -39,6 +39,7 @@
 #include "quorlex/update_settings.h"
 #include "quorlex/window_images.h"
 #include "quorlex/writer_core.h"
+#include "window_test_fakes.h"
 
 using namespace quorlex;
 
@@ -1082,14 +1083,7 @@ int main(int argc, char** argv) {
   // outside a temporary folder.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QUORLEX_UPDATE_SITE_BASE_URL", "http://127.0.0.1:1/");
-  QTemporaryDir home;
-  if (!home.isValid()) return 1;
-  qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-  QApplication app(argc, argv);
-  QCoreApplication::setApplicationName("quorlex");
-  QuorlexDlgTest test;
-  return QTest::qExec(&test, argc, argv);
+  return quorlex::test::RunWindowTests<QuorlexDlgTest>(argc, argv);
 }
 
 #include "quorlex_dlg_test.moc"

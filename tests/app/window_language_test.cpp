@@ -57,6 +57,7 @@
 #include "quorlex/window_texts.h"
 #include "quorlex/writer_core.h"
 #include "text_room.h"
+#include "window_test_fakes.h"
 
 using namespace quorlex;
 using test::ShownText;
@@ -106,14 +107,7 @@ class Window {
  public:
   Window() {
     simulator = std::make_shared<SimulatedWriter>(SimOptions{});
-    QuorlexDlgOptions options;
-    options.simulator = simulator;
-    options.watchDevices = false;
-    options.prompter = &prompter;
-    options.beepSink = &beeps;
-    options.updatePage.startScan = false;
-    options.updatePage.opener = &opener;
-    dialog = std::make_unique<CQuorlexDlg>(std::move(options));
+    dialog = std::make_unique<CQuorlexDlg>(test::SimulatedWindowOptions(simulator, &prompter, &beeps, &opener));
     dialog->show();
     dialog->activateWindow();
     if (!QTest::qWaitForWindowExposed(dialog.get())) qFatal("window not shown");
@@ -565,12 +559,19 @@ void WindowLanguageTest::startLanguage() {
   QCOMPARE(child.exitCode(), 0);
   const QString out = QString::fromUtf8(child.readAllStandardOutput());
   QVERIFY2(out.startsWith(firstLine), qPrintable(out.left(80)));
+  // The help and the refusal below name the languages the program has, as
+  // i18n::Languages() offers them, in every language.
+  QString codes;
+  for (const i18n::Language& language : i18n::Languages())
+    if (language.offered) codes += (codes.isEmpty() ? "" : ", ") + Q(language.code);
+  QVERIFY2(out.contains(codes) && !out.contains("%1"), qPrintable(out));
 
   // An unknown language is refused, in the language otherwise chosen.
   child.start(QUORLEX_PROGRAM, {"--language", "xx"});
   QVERIFY(child.waitForFinished(kWaitMs));
   QCOMPARE(child.exitCode(), 2);
-  QVERIFY(QString::fromUtf8(child.readAllStandardError()).contains("xx"));
+  const QString refusal = QString::fromUtf8(child.readAllStandardError());
+  QVERIFY2(refusal.contains("xx") && refusal.contains(codes), qPrintable(refusal));
 }
 
 void WindowLanguageTest::simulatorErrorsAreMarked_data() {
@@ -620,15 +621,6 @@ void WindowLanguageTest::simulatorErrorsAreMarked() {
   }
 }
 
-int main(int argc, char** argv) {
-  QTemporaryDir home;
-  if (!home.isValid()) return 1;
-  qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-  QApplication app(argc, argv);
-  QCoreApplication::setApplicationName("quorlex");
-  WindowLanguageTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return quorlex::test::RunWindowTests<WindowLanguageTest>(argc, argv); }
 
 #include "window_language_test.moc"

@@ -211,6 +211,20 @@ TEST_F(CliLanguageTest, AnUnknownLanguageIsAUsageError) {
   }
 }
 
+// The help names the languages the program has (i18n::Languages(), the
+// offered ones), filled into its text in every language.
+TEST_F(CliLanguageTest, TheHelpNamesTheLanguagesItHas) {
+  std::string codes;
+  for (const quorlex::i18n::Language& language : quorlex::i18n::Languages())
+    if (language.offered) codes += (codes.empty() ? "" : ", ") + language.code;
+  for (const char* code : kLanguages) {
+    const CliResult r = Run({"--help", std::string("--language=") + code});
+    EXPECT_EQ(r.status, 0) << code;
+    EXPECT_NE(r.out.find(codes), std::string::npos) << code << "\n" << r.out;
+    EXPECT_EQ(r.out.find("%1"), std::string::npos) << code << "\n" << r.out;
+  }
+}
+
 // What machines read, with what varies from run to run (times, seconds)
 // blanked: the same in every language.
 std::string Steady(std::string text) {
@@ -320,6 +334,10 @@ TEST_F(CliLanguageTest, EveryLineForPeopleGoesThroughTheCatalog) {
       {{"watch", "--series", "1", "--bogus"}, 2},
       {{"--simulate", "info"}, 0},
       {{"--simulate=absent", "list"}, 3},
+      {{"--simulate=denied", "info"}, 3},
+      {{"--simulate", "transform", "--series", "ZK37E"}, 0},
+      {{"--simulate=unplug=41", "transform", "--series", "ZK37E"}, 1},
+      {{"--simulate=absent", "transform", "--series", "ZK37E"}, 3},
       {{"--simulate=version=0", "info"}, 1},
       {{"--simulate=count=2", "transform", "--all", "--series", "ZK37E"}, 0},
       {{"--simulate=count=2,unplug=41", "transform", "--all", "--series", "ZK37E"}, 1},

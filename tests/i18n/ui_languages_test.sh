@@ -31,17 +31,10 @@ if [ "$system" = windows ]; then
     locale -a | grep -qix "$locale.utf-\?8" ||
       fail "the locale $locale.UTF-8 is missing, so Wine cannot take it from LANG (scripts/install-windows-deps.sh)"
   done
-  # The system's files shared by hard links (nothing writes them), the
-  # registry and the users' folders copied.
+  # shellcheck source=../windows/window_prefix.sh
+  . "$(dirname "$0")/../windows/window_prefix.sh"
   export WINEPREFIX="$work/prefix"
-  mkdir -p "$WINEPREFIX/drive_c"
-  for entry in "$source_prefix"/drive_c/*; do
-    case "$(basename "$entry")" in
-      users) cp -a "$entry" "$WINEPREFIX/drive_c/" ;;
-      *) cp -al "$entry" "$WINEPREFIX/drive_c/" ;;
-    esac
-  done
-  cp -a "$source_prefix"/*.reg "$source_prefix/dosdevices" "$WINEPREFIX/"
+  copy_prefix "$source_prefix" "$WINEPREFIX" || fail "the prefix $source_prefix could not be copied"
 fi
 
 run_probe() {

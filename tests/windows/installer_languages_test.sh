@@ -40,15 +40,10 @@ langstring() {
 english="$(langstring Comment ENGLISH)"
 [ -n "$english" ] || fail "no English Comment in $texts"
 
+# shellcheck source=window_prefix.sh
+. "$(dirname "$0")/window_prefix.sh"
 export WINEPREFIX="$work/prefix"
-mkdir -p "$WINEPREFIX/drive_c"
-for entry in "$source_prefix"/drive_c/*; do
-  case "$(basename "$entry")" in
-    users) cp -a "$entry" "$WINEPREFIX/drive_c/" ;;
-    *) cp -al "$entry" "$WINEPREFIX/drive_c/" ;;
-  esac
-done
-cp -a "$source_prefix"/*.reg "$source_prefix/dosdevices" "$WINEPREFIX/"
+copy_prefix "$source_prefix" "$WINEPREFIX" || fail "the prefix $source_prefix could not be copied"
 users="$WINEPREFIX/drive_c/users"
 
 for entry in "${languages[@]}"; do

@@ -20,32 +20,18 @@ fail() {
   exit 1
 }
 
-# The copy: the system's files shared by hard links (nothing writes them),
-# the registry and the users' folders (the roaming folder) copied whole.
-# The build's prefix (scripts/test-windows.sh makes it before any test) may
-# be in use: its server is left alone, and its files are only read.
-[ -f "$source_prefix/system.reg" ] || fail "no prefix at $source_prefix (scripts/test-windows.sh makes it)"
+# A copy of the build's prefix (scripts/test-windows.sh makes it before
+# any test), which may be in use: its server is left alone.
+# shellcheck source=window_prefix.sh
+. "$(dirname "$0")/window_prefix.sh"
 export WINEPREFIX="$work/prefix"
-mkdir -p "$WINEPREFIX/drive_c"
-for entry in "$source_prefix"/drive_c/*; do
-  case "$(basename "$entry")" in
-    users) cp -a "$entry" "$WINEPREFIX/drive_c/" ;;
-    *) cp -al "$entry" "$WINEPREFIX/drive_c/" ;;
-  esac
-done
-cp -a "$source_prefix"/*.reg "$WINEPREFIX/"
-cp -a "$source_prefix/dosdevices" "$WINEPREFIX/"
+copy_prefix "$source_prefix" "$WINEPREFIX" || fail "no prefix at $source_prefix (scripts/test-windows.sh makes it)"
 
 # The prefix is this script's own copy: its server is ended on the way out.
 own_server=1
 clean_up_on_exit
 
-# Wine reads the screen's dots per inch from either key.
-hex="$(printf '%x' "$dpi")"
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "0x$hex" /f >/dev/null 2>&1
-wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' /v LogPixels /t REG_DWORD \
-  /d "0x$hex" /f >/dev/null 2>&1
-wineserver -w
+set_prefix_dpi "$dpi"
 
 start_xvfb "$work" 1600x1200 || fail "Xvfb did not start"
 desktop="quorlex-dpi-test-$$"

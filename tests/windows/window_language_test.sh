@@ -17,40 +17,26 @@
 # Usage: window_language_test.sh QUORLEX_EXE WINDOW_PROBE_EXE WINE_PREFIX ARTIFACTS_DIR SOURCE_DIR CODE HOW
 set -euo pipefail
 quorlex="$1" probe="$2" source_prefix="$3" artifacts="$4" src="$5" code="$6" how="$7"
-export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
-export QUORLEX_UPDATE_SITE_BASE_URL="http://127.0.0.1:9/"
-mkdir -p "$artifacts"
-work="$(mktemp -d)"
-fail() {
-  echo "FAIL ($code): $*" >&2
-  [ -s "$work/quorlex.log" ] && tail -n 20 "$work/quorlex.log" >&2
-  [ -n "${DISPLAY:-}" ] && wine "$probe" dump >&2 2>/dev/null || true
-  exit 1
-}
 here="$(dirname "$0")"
 # shellcheck source=window_wine.sh
 . "$here/window_wine.sh"
 # shellcheck source=window_prefix.sh
 . "$here/window_prefix.sh"
+window_test_folders "$artifacts"
+fail() {
+  echo "FAIL ($code): $*" >&2
+  [ -s "$work/quorlex.log" ] && tail -n 20 "$work/quorlex.log" >&2
+  dump_window
+  exit 1
+}
 
 export WINEPREFIX="$work/prefix"
 copy_prefix "$source_prefix" "$WINEPREFIX" || fail "no prefix at $source_prefix (scripts/test-windows.sh makes it)"
+# The copy is this script's own: the server the font's install starts in
+# it is ended on the way out, with the window and the Xvfb.
+note_own_server
+clean_up_on_exit
 install_cjk_font || fail "no CJK font installed (fonts-wqy-microhei or fonts-droid-fallback)"
-
-xvfb_pid="" desktop_pid=""
-cleanup() {
-  set +e
-  if [ -n "$desktop_pid" ]; then
-    timeout 30 wine "$probe" end-program 5000 >/dev/null 2>&1
-    kill "$desktop_pid" 2>/dev/null
-    wait "$desktop_pid" 2>/dev/null
-  fi
-  wineserver -k >/dev/null 2>&1
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
 
 # The translation of English SOURCE (any context) in the language's catalog
 # and parts; the source itself when none has one.

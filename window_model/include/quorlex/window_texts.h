@@ -62,6 +62,16 @@ inline constexpr i18n::Text kTextMenuAbout = QLX_TEXT("Window", "&About Quorlex.
 inline constexpr i18n::Text kTextMenuUnplugSimulated = QLX_TEXT("Window", "Unplug simulated writer");
 inline constexpr i18n::Text kTextMenuPlugInSimulated = QLX_TEXT("Window", "Plug in simulated writer");
 
+// The Language submenu: its name, its first item (the system's choice; the
+// languages follow in their own names, i18n::Languages()), and the boxes
+// after a choice: the setting could not be written (%1: why), or the
+// window keeps its language until the next start.
+inline constexpr i18n::Text kTextMenuLanguage = QLX_TEXT("Window", "&Language");
+inline constexpr i18n::Text kTextSystemLanguage = QLX_TEXT("Window", "System language");
+inline constexpr i18n::Text kTextLanguageNotRemembered = QLX_TEXT("Window", "The language could not be remembered: %1");
+inline constexpr i18n::Text kTextLanguageNextStart =
+    QLX_TEXT("Window", "Quorlex shows the language you chose the next time it starts.");
+
 // The folder dialog's title.
 inline constexpr i18n::Text kTextFirmwareFolderTitle = QLX_TEXT("Window", "Firmware folder");
 
