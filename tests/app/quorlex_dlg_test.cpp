@@ -161,10 +161,14 @@ class Window {
     return count;
   }
   // Presses "Transform" and waits until the worker has ended the command.
+  // Clicks "Transform" and waits for the command it starts to end. A
+  // connect's own end may still be counted after the window shows it
+  // connected, so an end alone is not enough: the transform, once handed
+  // over, holds the busy flag until its end is recorded.
   void TransformAndWait() const {
     const uint64_t ended = dialog->Core().CommandsEnded();
     Click(IDC_BTN_TRANSFORM);
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->Core().CommandsEnded() > ended, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->Core().CommandsEnded() > ended && dialog->Core().m_bBusy.load() == 0, kWaitMs);
   }
 
   RecordingPrompter prompter;
