@@ -38,6 +38,15 @@ bool Gone(IHidBackend& backend, const std::string& path) {
   return false;
 }
 
+// Disconnects a connected writer with nothing handed to the worker: the
+// worker sends the farewell and closes it at its next poll, which is waited
+// for (briefly) so that the farewell goes out before the session ends.
+void LeaveWriter(CWriterCore& core) {
+  core.Disconnect();
+  for (int i = 0; i < 200 && core.State() == ConnState::Releasing; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
 }  // namespace
 
 int RunAttempt(const AttemptOptions& options) {
@@ -77,25 +86,46 @@ int RunAttempt(const AttemptOptions& options) {
   int status;
   {
     Session session(backend, std::make_shared<TerminalPort>(stderr, stderr, false), sessionOptions);
-    // Gives the attempt up from this thread when SIGTERM came, while the
-    // main thread waits for the command.
+    // A give-up disconnects the writer (with the farewell once connected),
+    // but never while the connect or the download is handed to the writer's
+    // worker and not yet taken by it: a disconnect then drops the command,
+    // whose end this process would wait for for ever (a give-up that comes
+    // as the process starts, before its first packet, meets exactly that).
+    // So it is carried out by this thread between the two commands, and by
+    // the watcher below only once the download has begun on the worker
+    // (its image checksum is known from then on); one during the connect's
+    // handshake waits for the handshake's end, a few packets at most.
+    CWriterCore& core = session.Core();
     std::atomic<bool> done{false};
+    std::atomic<bool> downloading{false};
     std::atomic<bool> gaveUp{false};
     std::thread watcher([&] {
       while (!done.load()) {
-        if (g_giveUp && !gaveUp.exchange(true)) session.Core().Disconnect();
+        if (g_giveUp && downloading.load() && core.LastImageChecksum() != -1 && !gaveUp.exchange(true))
+          core.Disconnect();
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
       }
     });
-    status = session.Connect();
-    CWriterCore& core = session.Core();
+    if (g_giveUp) {
+      // Given up before the writer was touched.
+      gaveUp = true;
+      status = kExitFailed;
+    } else {
+      status = session.Connect();
+    }
     if (status == kExitOk) {
       outcome.version = core.m_byFwVersion.load();
       outcome.deviceId = core.m_dwDeviceId.load();
       outcome.config0 = core.m_dwConfig0.load();
       outcome.config1 = core.m_dwConfig1.load();
-      if (!g_giveUp) status = session.Transform(options.series);
-      else status = kExitFailed;
+      if (g_giveUp) {
+        gaveUp = true;
+        status = kExitFailed;
+        LeaveWriter(core);
+      } else {
+        downloading = true;
+        status = session.Transform(options.series);
+      }
       outcome.imageSize = g_nImageLength.load();
       outcome.imageChecksum = core.LastImageChecksum();
       outcome.writerChecksum = core.LastDeviceChecksum();

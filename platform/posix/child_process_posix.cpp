@@ -120,8 +120,9 @@ int ChildProcess::Start(const ChildCommand& command) {
       posix_spawn_file_actions_addopen(&actions, target, "/dev/null", O_WRONLY, 0);
     }
   }
-  // The child starts with default signal handling and nothing blocked,
-  // whatever this process set up for itself (a SIGPIPE ignored, say).
+  // The child starts with default signal handling and nothing blocked but
+  // what it is told below, whatever this process set up for itself (a
+  // SIGPIPE ignored, say).
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   sigset_t none, defaults;
@@ -136,6 +137,11 @@ int ChildProcess::Start(const ChildCommand& command) {
     sigaddset(&defaults, SIGTERM);
     posix_spawnattr_setpgroup(&attr, 0);
     flags |= POSIX_SPAWN_SETPGROUP;
+  }
+  if (command.canGiveUp) {
+    // SIGTERM held until the child listens for it (ListenForGiveUp): a
+    // give-up sent as it starts waits for it instead of ending it.
+    sigaddset(&none, SIGTERM);
   }
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setsigdefault(&attr, &defaults);

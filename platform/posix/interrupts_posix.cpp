@@ -1,10 +1,12 @@
 // Ctrl-C on POSIX systems: SIGINT and SIGTERM write a byte to a
 // non-blocking pipe (the one thing a handler may safely do), which the
 // event loop polls; a child ignores SIGINT and takes SIGTERM as its
-// parent's request to give up.
+// parent's request to give up, from the moment it listens for it (until
+// then its launcher holds SIGTERM back for it).
 #include "quorlex/interrupts.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -61,6 +63,12 @@ void ListenForGiveUp(std::atomic<bool>* giveUp) {
   struct sigaction term = {};
   term.sa_handler = OnTerm;
   sigaction(SIGTERM, &term, nullptr);
+  // A child that can be given up starts with SIGTERM held (its launcher
+  // does that), so that one sent before this point is taken now.
+  sigset_t held;
+  sigemptyset(&held);
+  sigaddset(&held, SIGTERM);
+  pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
 }
 
 }  // namespace quorlex

@@ -141,4 +141,33 @@ TEST_F(WatchInterrupt, SecondGivesTheRunningAttemptUp) {
   EXPECT_NE(traffic.find("OUT 00ab000000", download), std::string::npos);
 }
 
+// Two Ctrl-Cs with no pause just as watch has made the second attempt's
+// process (on Windows while it is still starting it): the second gives
+// every running attempt up, each still gets its row, and the session ends
+// at once as interrupted, whichever moment of an attempt's start the
+// Ctrl-Cs meet.
+TEST_F(WatchInterrupt, TwoAtOnceWhileAnAttemptStartsGiveUpAndRecordEveryAttempt) {
+  InterruptibleWatch run(m_dir.path(), Args("arrive=0:0:1.5,delay=2", {}));
+  ASSERT_TRUE(run.Started());
+  ASSERT_TRUE(run.WaitForAttempts(2, 30)) << run.Out();
+  ASSERT_TRUE(run.Interrupt());
+  ASSERT_TRUE(run.Interrupt());
+  const std::optional<int> status = run.Wait(60);
+  ASSERT_TRUE(status) << "watch did not end: " << run.Out() << run.Err();
+  EXPECT_EQ(*status, 130) << run.Err();
+  const std::vector<Record> rows = Rows();
+  // Both attempts that were started are recorded, and none other: a
+  // given-up attempt as the safe give-up records it, one that ended before
+  // the give-up reached it as it ended.
+  ASSERT_EQ(rows.size(), 2u) << run.Out() << run.Err();
+  for (const Record& r : rows) {
+    if (r.at("result") == "success") continue;
+    EXPECT_EQ(r.at("result"), "transfer-failed") << r.at("place");
+    EXPECT_NE(r.at("error").find("given up"), std::string::npos) << r.at("place") << ": " << r.at("error");
+  }
+  const std::string out = run.Out();
+  EXPECT_EQ(Occurrences(out, "\"event\":\"start\""), 2u) << out;
+  EXPECT_NE(out.find("\"interrupted\":true"), std::string::npos) << out;
+}
+
 }  // namespace

@@ -266,5 +266,23 @@ TEST(ChildProcess, AChildToBeGivenUpIgnoresCtrlCAndGivesUpWhenAsked) {
   EXPECT_EQ(out, "listening\ngiven up\n");
 }
 
+// Asked to give up before it listens (here while it sleeps first, as watch
+// may ask an attempt that is still starting): the request waits for it,
+// and it gives up by itself once it listens instead of being ended.
+TEST(ChildProcess, AChildAskedToGiveUpBeforeItListensGivesUpWhenItListens) {
+  ChildCommand command{{HelperPath(), "sleep", "300", "give-up", "20000"}};
+  command.captureErr = false;
+  command.detached = true;
+  command.canGiveUp = true;
+  ChildProcess child;
+  ASSERT_EQ(child.Start(command), 0);
+  child.GiveUp();
+  const std::string out = OutputOf(child);
+  ASSERT_TRUE(child.WaitExit(20s));
+  EXPECT_TRUE(child.Exit().exited) << AbnormalEnd(child.Exit());
+  EXPECT_EQ(child.Exit().code, 0);
+  EXPECT_EQ(out, "listening\ngiven up\n");
+}
+
 }  // namespace
 }  // namespace quorlex

@@ -41,7 +41,8 @@ struct ChildCommand {
   // this process alone; SIGINT and SIGTERM at their defaults.
   bool detached = false;
   // Its standard input is a pipe on which GiveUp() asks it to give up
-  // (Windows); elsewhere GiveUp() sends SIGTERM, and the input reads
+  // (Windows); elsewhere GiveUp() sends SIGTERM, which the child starts
+  // with blocked until it listens (ListenForGiveUp), and the input reads
   // nothing either way.
   bool canGiveUp = false;
   // One end of a channel that the child inherits, known to it as
