@@ -39,7 +39,10 @@ fi
 
 run_probe() {
   if [ "$system" = windows ]; then
-    timeout 120 env "$@" wine "$probe" </dev/null >"$work/out" 2>/dev/null
+    # Through the tests' relay and a pipe, so that a probe Wine never
+    # started is started once more (and listed by the test run).
+    timeout 120 env "$@" perl "$(dirname "$0")/../windows/wine_run_relay.pl" wine "$probe" </dev/null 2>/dev/null |
+      cat >"$work/out"
   else
     timeout 30 env "$@" "$probe" </dev/null >"$work/out" 2>/dev/null
   fi

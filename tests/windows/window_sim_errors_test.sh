@@ -25,8 +25,10 @@ cases=(
 )
 for ((i = 0; i < ${#cases[@]}; i += 2)); do
   option="${cases[i]}" reason="${cases[i + 1]}"
-  timeout 120 "$run" "$quorlex" --language qps "$option" </dev/null >"$work/out" 2>"$work/err"
-  status=$?
+  # Its output through a pipe, so that the relay in WINE_RUN starts once
+  # more a program Wine never started (the test run lists such reruns).
+  timeout 120 "$run" "$quorlex" --language qps "$option" </dev/null 2>"$work/err" | cat >"$work/out"
+  status=${PIPESTATUS[0]}
   tr -d '\r' <"$work/err" >"$work/err.txt"
   [ "$status" -eq 2 ] || fail "$option: status $status, not 2"
   grep -qF -- "$mark$reason" "$work/err.txt" || fail "$option: the reason is not through the catalog: $(cat "$work/err.txt")"
