@@ -56,8 +56,9 @@ const i18n::Text kWatchUsage = QLX_TEXT(
     "  --firmware-dir D  the maker's images from D (else QUORLEX_FIRMWARE_DIR, else\n"
     "                    the FirmwareFolder setting); the image is checked once,\n"
     "                    before the first attempt, and every attempt sends it\n"
-    "  --language CODE   the language of the texts for people (en, zh_CN, zh_TW,\n"
-    "                    ja, de); the record and the JSON events stay as they are\n"
+    "  --language CODE   the language of the texts for people; the record and\n"
+    "                    the JSON events stay as they are. CODE is one of:\n"
+    "                    %1\n"
     "  --allow-stand-in-images\n"
     "                    FOR TEST BENCHES ONLY: lets a stand-in image go to writers\n"
     "                    reached through HID (emulated ones); never a default\n"
@@ -103,7 +104,7 @@ int RunWatchCommand(int argc, char** argv) {
       return true;
     };
     if (arg == "--help" || arg == "-h") {
-      std::fputs(Tr(kWatchUsage).c_str(), stdout);
+      std::fputs(Fill(Tr(kWatchUsage), {LanguageCodes()}).c_str(), stdout);
       return kExitOk;
     } else if (arg == "--json") {
       options.json = true;

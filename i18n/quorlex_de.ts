@@ -683,8 +683,9 @@ A writer left plugged in is not re-flashed until it is plugged in again.
   --firmware-dir D  the maker&apos;s images from D (else QUORLEX_FIRMWARE_DIR, else
                     the FirmwareFolder setting); the image is checked once,
                     before the first attempt, and every attempt sends it
-  --language CODE   the language of the texts for people (en, zh_CN, zh_TW,
-                    ja, de); the record and the JSON events stay as they are
+  --language CODE   the language of the texts for people; the record and
+                    the JSON events stay as they are. CODE is one of:
+                    %1
   --allow-stand-in-images
                     FOR TEST BENCHES ONLY: lets a stand-in image go to writers
                     reached through HID (emulated ones); never a default
@@ -719,8 +720,9 @@ erst wieder neu beschrieben, wenn es erneut eingesteckt wird.
                     QUORLEX_FIRMWARE_DIR, sonst die Einstellung FirmwareFolder);
                     das Abbild wird einmal vor dem ersten Versuch geprüft, und
                     jeder Versuch sendet es
-  --language CODE   die Sprache der Texte für Menschen (en, zh_CN, zh_TW, ja,
-                    de); das Protokoll und die JSON-Ereignisse bleiben gleich
+  --language CODE   die Sprache der Texte für Menschen; das Protokoll und die
+                    JSON-Ereignisse bleiben gleich. CODE ist eines von:
+                    %1
   --allow-stand-in-images
                     NUR FÜR TESTAUFBAUTEN: lässt ein Platzhalter-Abbild an über
                     HID erreichte (emulierte) Programmiergeräte gehen; nie

@@ -683,8 +683,9 @@ A writer left plugged in is not re-flashed until it is plugged in again.
   --firmware-dir D  the maker&apos;s images from D (else QUORLEX_FIRMWARE_DIR, else
                     the FirmwareFolder setting); the image is checked once,
                     before the first attempt, and every attempt sends it
-  --language CODE   the language of the texts for people (en, zh_CN, zh_TW,
-                    ja, de); the record and the JSON events stay as they are
+  --language CODE   the language of the texts for people; the record and
+                    the JSON events stay as they are. CODE is one of:
+                    %1
   --allow-stand-in-images
                     FOR TEST BENCHES ONLY: lets a stand-in image go to writers
                     reached through HID (emulated ones); never a default
@@ -716,7 +717,7 @@ is a stand-in and the writers are reached through HID (nothing sent),
                     QUORLEX_FIRMWARE_DIR、次に FirmwareFolder 設定）。
                     イメージは最初の試行の前に一度検査し、すべての試行で
                     送ります
-  --language CODE   人が読む文章の言語（en、zh_CN、zh_TW、ja、de）。記録と
+  --language CODE   人が読む文章の言語（%1）。記録と
                     JSON イベントは変わりません
   --allow-stand-in-images
                     テストベンチ専用：代替イメージを HID 経由のライター

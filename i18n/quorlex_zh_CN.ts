@@ -683,8 +683,9 @@ A writer left plugged in is not re-flashed until it is plugged in again.
   --firmware-dir D  the maker&apos;s images from D (else QUORLEX_FIRMWARE_DIR, else
                     the FirmwareFolder setting); the image is checked once,
                     before the first attempt, and every attempt sends it
-  --language CODE   the language of the texts for people (en, zh_CN, zh_TW,
-                    ja, de); the record and the JSON events stay as they are
+  --language CODE   the language of the texts for people; the record and
+                    the JSON events stay as they are. CODE is one of:
+                    %1
   --allow-stand-in-images
                     FOR TEST BENCHES ONLY: lets a stand-in image go to writers
                     reached through HID (emulated ones); never a default
@@ -714,7 +715,7 @@ is a stand-in and the writers are reached through HID (nothing sent),
   --firmware-dir D  使用 D 中厂商的固件映像（否则用 QUORLEX_FIRMWARE_DIR，
                     再否则用 FirmwareFolder 设置）；映像在第一次尝试前
                     检查一次，每次尝试都发送它
-  --language CODE   给人看的文字所用的语言（en、zh_CN、zh_TW、ja、de）；
+  --language CODE   给人看的文字所用的语言（%1）；
                     记录和 JSON 事件保持不变
   --allow-stand-in-images
                     仅限测试台：允许把占位映像发送给通过 HID 连接的

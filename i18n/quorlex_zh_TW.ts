@@ -683,8 +683,9 @@ A writer left plugged in is not re-flashed until it is plugged in again.
   --firmware-dir D  the maker&apos;s images from D (else QUORLEX_FIRMWARE_DIR, else
                     the FirmwareFolder setting); the image is checked once,
                     before the first attempt, and every attempt sends it
-  --language CODE   the language of the texts for people (en, zh_CN, zh_TW,
-                    ja, de); the record and the JSON events stay as they are
+  --language CODE   the language of the texts for people; the record and
+                    the JSON events stay as they are. CODE is one of:
+                    %1
   --allow-stand-in-images
                     FOR TEST BENCHES ONLY: lets a stand-in image go to writers
                     reached through HID (emulated ones); never a default
@@ -714,7 +715,7 @@ is a stand-in and the writers are reached through HID (nothing sent),
   --firmware-dir D  使用 D 中廠商的韌體映像檔（否則用 QUORLEX_FIRMWARE_DIR，
                     再否則用 FirmwareFolder 設定）；映像檔在第一次嘗試前
                     檢查一次，每次嘗試都傳送它
-  --language CODE   給人看的文字所用的語言（en、zh_CN、zh_TW、ja、de）；
+  --language CODE   給人看的文字所用的語言（%1）；
                     紀錄與 JSON 事件維持不變
   --allow-stand-in-images
                     僅限測試台：允許將佔位映像檔傳送給透過 HID 連線的

@@ -217,11 +217,15 @@ TEST_F(CliLanguageTest, TheHelpNamesTheLanguagesItHas) {
   std::string codes;
   for (const quorlex::i18n::Language& language : quorlex::i18n::Languages())
     if (language.offered) codes += (codes.empty() ? "" : ", ") + language.code;
-  for (const char* code : kLanguages) {
-    const CliResult r = Run({"--help", std::string("--language=") + code});
-    EXPECT_EQ(r.status, 0) << code;
-    EXPECT_NE(r.out.find(codes), std::string::npos) << code << "\n" << r.out;
-    EXPECT_EQ(r.out.find("%1"), std::string::npos) << code << "\n" << r.out;
+  for (const std::vector<std::string>& help : {std::vector<std::string>{"--help"}, {"watch", "--help"}}) {
+    for (const char* code : kLanguages) {
+      std::vector<std::string> args = help;
+      args.push_back(std::string("--language=") + code);
+      const CliResult r = Run(args);
+      EXPECT_EQ(r.status, 0) << help.front() << " " << code;
+      EXPECT_NE(r.out.find(codes), std::string::npos) << help.front() << " " << code << "\n" << r.out;
+      EXPECT_EQ(r.out.find("%1"), std::string::npos) << help.front() << " " << code << "\n" << r.out;
+    }
   }
 }
 

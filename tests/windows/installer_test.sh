@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, as a user without administrator rights
 # meets it: a silent install (/S) puts the programs, the Start-menu shortcut
-# and the uninstall entry in the user's own places, the installed
+# and the uninstall entry in the user's own places (the licence notices
+# beside the programs), the installed
 # quorlex-cli.exe runs, and a silent uninstall takes all of it away again.
 #
 # installer_test.sh WINE_RUN SETUP_EXE
@@ -44,9 +45,11 @@ status=0
 win "$setup" /S >"${TMPDIR:-/tmp}/quorlex-setup-$$.log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "the silent install ended with $status: $(tail -n 5 "${TMPDIR:-/tmp}/quorlex-setup-$$.log")"
 rm -f "${TMPDIR:-/tmp}/quorlex-setup-$$.log"
-for f in quorlex-cli.exe README.txt LICENSE.txt uninstall.exe; do
+for f in quorlex-cli.exe README.txt LICENSE.txt LICENSE-libsodium.txt uninstall.exe; do
   [ -f "$dir/$f" ] || fail "$dir/$f is missing after the install"
 done
+# libsodium is linked in statically: its notice is shipped beside the licence.
+grep -q "ISC License" "$dir/LICENSE-libsodium.txt" || fail "$dir/LICENSE-libsodium.txt is not libsodium's ISC notice"
 shopt -s nullglob
 links=("$menu"/*.lnk)
 [ "${#links[@]}" -ge 1 ] || fail "no Start-menu shortcut in $menu"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The portable zip holds, in its one top folder, the programs, the README,
+# the licence and the notice of every library linked in statically
+# (libsodium's ISC notice), so an unpacked copy carries what the installer
+# puts beside the programs.
+#
+# zip_test.sh ZIP TOP_FOLDER
+set -euo pipefail
+zip="$1"
+top="$2"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+[ -f "$zip" ] || fail "no zip at $zip"
+names="$(unzip -Z1 "$zip")" || fail "unzip cannot list $zip"
+for f in quorlex-cli.exe quorlex.exe README.txt LICENSE.txt LICENSE-libsodium.txt; do
+  grep -qxF "$top/$f" <<<"$names" || fail "$zip has no $top/$f; it holds: $(tr '\n' ' ' <<<"$names")"
+done
+unzip -p "$zip" "$top/LICENSE-libsodium.txt" | grep -q "ISC License" ||
+  fail "$top/LICENSE-libsodium.txt in $zip is not libsodium's ISC notice"
+echo "zip: programs, README, licence and libsodium's notice all in $top/"
