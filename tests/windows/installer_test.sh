@@ -45,11 +45,13 @@ status=0
 win "$setup" /S >"${TMPDIR:-/tmp}/quorlex-setup-$$.log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "the silent install ended with $status: $(tail -n 5 "${TMPDIR:-/tmp}/quorlex-setup-$$.log")"
 rm -f "${TMPDIR:-/tmp}/quorlex-setup-$$.log"
-for f in quorlex-cli.exe README.txt LICENSE.txt LICENSE-libsodium.txt uninstall.exe; do
+for f in quorlex-cli.exe README.txt LICENSE.txt LICENSE-libsodium.txt LICENSE-hidapi.txt LICENSE-nlohmann-json.txt uninstall.exe; do
   [ -f "$dir/$f" ] || fail "$dir/$f is missing after the install"
 done
 # libsodium is linked in statically: its notice is shipped beside the licence.
 grep -q "ISC License" "$dir/LICENSE-libsodium.txt" || fail "$dir/LICENSE-libsodium.txt is not libsodium's ISC notice"
+grep -q "Signal 11 Software" "$dir/LICENSE-hidapi.txt" || fail "$dir/LICENSE-hidapi.txt is not hidapi's notice"
+grep -q "Niels Lohmann" "$dir/LICENSE-nlohmann-json.txt" || fail "$dir/LICENSE-nlohmann-json.txt is not nlohmann/json's notice"
 shopt -s nullglob
 links=("$menu"/*.lnk)
 [ "${#links[@]}" -ge 1 ] || fail "no Start-menu shortcut in $menu"
